@@ -1,0 +1,53 @@
+#include "lists/listenansicht.h"
+
+#include "lists/listenzeile.h"
+
+#include <QHeaderView>
+
+namespace {
+
+int twips(int wert, const QWidget& w) { return qRound(wert / 15.0 * w.logicalDpiX() / 96.0); }
+
+} // namespace
+
+Listenansicht::Listenansicht(QWidget* eltern) : QTreeView(eltern) {
+    setObjectName(QStringLiteral("ListView1"));
+    setAccessibleName(QStringLiteral("Vokabelliste"));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setAlternatingRowColors(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Listenansicht::zeileZeigen(qsizetype index) {
+    if (!model() || index < 0 || index >= model()->rowCount())
+        return;
+    const QModelIndex ziel = model()->index(int(index), 0);
+    setCurrentIndex(ziel);
+    scrollTo(ziel, QAbstractItemView::PositionAtCenter);
+}
+
+void Listenansicht::resizeEvent(QResizeEvent* ereignis) {
+    QTreeView::resizeEvent(ereignis);
+    spaltenbreitenSetzen();
+}
+
+void Listenansicht::spaltenbreitenSetzen() {
+    if (!model())
+        return;
+    // The two language columns share the width; the hidden cells stay out of sight.
+    const int halbe = width() / 2 - twips(500, *this);
+    setColumnWidth(int(Spalte::Fremdsprache), qMax(halbe, 40));
+    setColumnWidth(int(Spalte::Uebersetzung), qMax(halbe, 40));
+    setColumnWidth(int(Spalte::Note), twips(700, *this));
+    for (int spalte = int(Spalte::Eingangsrang); spalte < kSpaltenzahl; ++spalte)
+        setColumnHidden(spalte, true);
+}

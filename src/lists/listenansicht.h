@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QTreeView>
+
+// The list page's list: a report view over the list model, one line per row.
+class Listenansicht : public QTreeView {
+    Q_OBJECT
+public:
+    explicit Listenansicht(QWidget* eltern = nullptr);
+
+    // Scrolls row `index` (from 0) into view and makes it the current row.
+    void zeileZeigen(qsizetype index);
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void spaltenbreitenSetzen();
+};

@@ -1,0 +1,230 @@
+#include "lists/listenoeffner.h"
+
+#include "lists/adresszeile.h"
+#include "lists/listenansicht.h"
+#include "lists/listenleser.h"
+#include "lists/pfadteile.h"
+#include "lists/statustext.h"
+#include "platform/eingabewaechter.h"
+#include "platform/rueckfrage.h"
+#include "shell/fehlerbericht.h"
+#include "shell/programm.h"
+#include "shell/statusleiste.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace {
+
+// Far beyond any list; a bigger file is not one and would only exhaust memory.
+constexpr qint64 kHoechstgroesse = qint64(1) << 30;
+
+const QString kTitelListe = QStringLiteral("Kartuma - Liste");
+
+Frage unterbrechungsfrage() {
+    return {QStringLiteral("Der Ladevorgang wurde durch eine Eingabe abgebrochen.") +
+                kZeilenende + kZeilenende + QStringLiteral("Weiter einlesen?") + kZeilenende,
+            QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
+            Antwort::Abbrechen};
+}
+
+QString leereListeText(const QString& pfad, bool ohneTabulatoren) {
+    const QString zeilenumbruch2 = kZeilenende + kZeilenende;
+    if (ohneTabulatoren)
+        return pfad + zeilenumbruch2 +
+               QStringLiteral("Es wurde kein Zeilen-Format mit den Trennzeichen TAB erkannt.") +
+               zeilenumbruch2 + QStringLiteral("Tipp: Text-Format im Textprogramm bearbeiten.") +
+               kZeilenende +
+               QStringLiteral("Tipp: Mögliche Trennzeichen in einem Textprogramm austauschen "
+                              "(Ersetzen...).") +
+               kZeilenende;
+    return pfad + zeilenumbruch2 + QStringLiteral("Die Liste ist (noch) leer.") + zeilenumbruch2 +
+           QStringLiteral("Tipp: Neue Vokabeln einfügen oder eine andere Datei öffnen.");
+}
+
+QString bekannteZeile(const Listenzeile& zeile) {
+    return zeile.fremdsprache() + u'\t' + zeile.uebersetzung() + u'\t' + zeile.note();
+}
+
+} // namespace
+
+Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui)
+    : m_programm(programm), m_ui(ui) {}
+
+void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
+    // Timers and menus stay alive while a long file is read; one read at a time.
+    if (m_liestGerade)
+        return;
+    const QScopedValueRollback<bool> sperre(m_liestGerade, true);
+    Vokabelliste& liste = m_programm.liste;
+    Listenattribute& attribute = liste.attribute;
+    Fehlerbericht bericht(m_programm.fehlerliste);
+    const QString titelVorher = m_ui.seitentitel->text();
+    const QString pfad = pfadAngabe.isEmpty() ? attribute.buch : pfadAngabe;
+    const bool einfuegen = m_programm.seiteaktuell == SeitePlusDatei;
+
+    const auto abschliessen = [&] {
+        m_ui.adresse->textSetzen(attribute.buch);
+        m_ui.adresse->lichtAktualisieren(attribute.buch);
+        m_ui.seitentitel->setText(titelVorher);
+        m_ui.status->fortschrittsanzeige(0, false);
+        bericht.melden(QStringLiteral("Einlesen: ") + pfad);
+    };
+
+    if (!dateiVorhanden(pfad)) {
+        m_ui.status->textSetzen(QStringLiteral("Datei nicht gefunden."));
+        abschliessen();
+        return;
+    }
+    // Read before anything is reset: a file that cannot be read leaves the open list alone.
+    QByteArray bytes;
+    if (!dateiLesen(pfad, &bytes, bericht)) {
+        m_ui.status->textSetzen(QStringLiteral("Die Datei kann nicht gelesen werden."));
+        abschliessen();
+        return;
+    }
+
+    QStringList bekannte;
+    if (einfuegen) {
+        bekannte = einfuegenVorbereiten(pfad);
+    } else {
+        m_ui.fenster->setWindowTitle(QStringLiteral("Kartuma - ") + dateiteil(pfad));
+        liste.einrichten();
+        attribute.dauerSek = 0;
+        attribute.zeilenstand.clear();
+    }
+    m_ui.ansicht->hide();
+    m_ui.status->fortschrittsanzeige(30);
+    m_ui.seitentitel->setText(QStringLiteral("Die Liste wird eingelesen..."));
+    if (!einfuegen)
+        attribute.buch = pfad;
+    m_ui.adresse->textSetzen(pfad);
+
+    const bool dateiLeer = bytes.isEmpty();
+    DekodierterText text = textDekodieren(bytes);
+    bytes = QByteArray();
+    if (!einfuegen)
+        attribute.kodierung = text.kodierung;
+    Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
+    Leseergebnis ergebnis;
+    {
+        const LangeArbeit arbeit(waechter);
+        const Leseaufsicht aufsicht{
+            [&] {
+                return !waechter.eingabeAnstehend() ||
+                       m_programm.plattform.rueckfrage.fragen(unterbrechungsfrage()) !=
+                           Antwort::Nein;
+            },
+            [&] { m_ui.status->fortschrittsanzeige(10); }};
+        ergebnis = listeLesen(text.text, einfuegen ? Lesemodus::Einfuegen : Lesemodus::Normal,
+                              bekannte, aufsicht);
+    }
+    text = DekodierterText();
+
+    if (ergebnis.titelzeile) {
+        liste.titelSetzen(ergebnis.titelzeile->spalte1, ergebnis.titelzeile->spalte2);
+        attribute.dauerSek = ergebnis.titelzeile->dauerSek;
+    }
+    const qsizetype neueZeilen = qsizetype(ergebnis.zeilen.size());
+    if (ergebnis.abgebrochen)
+        einlesenAbgebrochen(pfad, bericht);
+    else
+        liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
+    m_ui.ansicht->setFocus();
+
+    attribute.abgebrocheneDatei = pfad + QStringLiteral("_Abgebrochen");
+    m_programm.gemerkte.abgebrocheneDateiMerken(attribute.abgebrocheneDatei);
+    attribute.dateikennung = pfad;
+    if (!einfuegen) {
+        m_programm.gemerkte.zuletztGeoeffnet(pfad);
+        if (ergebnis.titelzeile)
+            attribute.zeilenstand = ergebnis.titelzeile->zeilenstand;
+    }
+    if (!m_programm.gemerkte.istZuletztGeoeffnet(pfad))
+        m_programm.gemerkte.inMerkdateiAufnehmen(pfad, bericht);
+
+    if (einfuegen) {
+        attribute.listeVeraendert = true;
+        attribute.notenVeraendert = true;
+        m_ui.ansicht->zeileZeigen(liste.anzahl() - 1);
+    } else {
+        liste.anfangssortierung();
+        m_ui.ansicht->zeileZeigen(qsizetype(attribute.zeilenstand.toLongLong()) - 1);
+        attribute.listeVeraendert = false;
+        attribute.notenVeraendert = false;
+    }
+    attribute.dauerNeuSek = 0;
+    ergebnisMelden(pfad, ergebnis, neueZeilen, dateiLeer);
+    abschliessen();
+}
+
+bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
+                               Fehlerbericht& bericht) const {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        bericht.fehlschlag(dateiFehlschlag(pfad, datei.error()));
+        return false;
+    }
+    if (datei.size() > kHoechstgroesse) {
+        bericht.fehlschlag(Fehlerart::KeinSpeicher);
+        return false;
+    }
+    *bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        bericht.fehlschlag(dateiFehlschlag(pfad, datei.error()));
+        return false;
+    }
+    return true;
+}
+
+// Insert mode keeps the open list: its rows are marked as already there and become the lines
+// the inserted file must not repeat.
+QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
+    QString& info = m_programm.einfuegeInfo;
+    if (!info.contains(pfad))
+        info += kZeilenende + u'+' + kZeilenende + pfad;
+    Vokabelliste& liste = m_programm.liste;
+    liste.anfangssortierung();
+    QStringList bekannte;
+    bekannte.reserve(liste.anzahl());
+    liste.alleZeilenAendern([&bekannte](Listenzeile& zeile) {
+        zeile.zeilenmarke = Zeilenmarke::Gruen;
+        bekannte << bekannteZeile(zeile);
+    });
+    return bekannte;
+}
+
+void Listenoeffner::einlesenAbgebrochen(const QString& pfad, Fehlerbericht& bericht) {
+    Vokabelliste& liste = m_programm.liste;
+    // An interrupted insert drops only the file's rows; the open list may hold unsaved work.
+    if (m_programm.seiteaktuell != SeitePlusDatei) {
+        liste.attribute.buch.clear();
+        m_ui.adresse->textSetzen(QString());
+        liste.alleEntfernen();
+    }
+    m_ui.seitentitel->setText(QStringLiteral("...abgebrochen"));
+    m_ui.status->fortschrittsanzeige(0, false);
+    m_ui.status->textSetzen(QStringLiteral("Vokabeln = ") + QString::number(liste.anzahl()) +
+                            QStringLiteral(". Der Ladevorgang wurde abgebrochen."));
+    bericht.melden(QStringLiteral("Abbruch vom Benutzer beim Einlesen: ") + pfad);
+}
+
+void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& ergebnis,
+                                   qsizetype neueZeilen, bool dateiLeer) {
+    const Vokabelliste& liste = m_programm.liste;
+    Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
+    if (liste.anzahl() == 0) {
+        const QString text = leereListeText(pfad, !ergebnis.titelzeileGefunden && !dateiLeer);
+        rueckfrage.fragen({text, kTitelListe, Symbol::Information, Knoepfe::Ok, Antwort::Ok});
+    }
+    m_ui.ansicht->show();
+    m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute.zeilenstand, liste.anzahl(),
+                                                   ergebnis.doppelte, neueZeilen));
+    if (m_programm.seiteaktuell == SeitePlusDatei && ergebnis.doppelte > 0)
+        rueckfrage.fragen({QString::number(ergebnis.doppelte) +
+                               QStringLiteral(" doppelte Zeilen (mit Noten) rausgefiltet."),
+                           QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
+                           Antwort::Ok});
+}

@@ -1,0 +1,155 @@
+#include "lists/listenleser.h"
+
+#include "lists/fuehrendezahl.h"
+#include "lists/textzeilen.h"
+
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+namespace {
+
+// Lines are compared ignoring letter case. Hashing the case-folded code points keeps equal
+// lines in one bucket without building a lower-case copy of every line.
+struct OhneGrossKleinHash {
+    size_t operator()(QStringView text) const noexcept {
+        size_t hash = 1469598103934665603ull;
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+            hash = (hash ^ QChar::toCaseFolded(c)) * 1099511628211ull;
+        }
+        return hash;
+    }
+};
+
+struct OhneGrossKleinGleich {
+    bool operator()(QStringView a, QStringView b) const noexcept {
+        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+};
+
+using Zeilenmenge = std::unordered_set<QStringView, OhneGrossKleinHash, OhneGrossKleinGleich>;
+
+constexpr qsizetype kFelder = 4;
+
+// Splits at TABs; fields beyond the fourth are ignored, missing fields stay empty.
+int felderTeilen(QStringView zeile, std::array<QStringView, kFelder>* felder) {
+    int anzahl = 0;
+    qsizetype anfang = 0;
+    while (anzahl < kFelder) {
+        const qsizetype tab = zeile.indexOf(u'\t', anfang);
+        (*felder)[anzahl++] = zeile.sliced(anfang, (tab < 0 ? zeile.size() : tab) - anfang);
+        if (tab < 0)
+            break;
+        anfang = tab + 1;
+    }
+    for (int i = anzahl; i < kFelder; ++i)
+        (*felder)[i] = {};
+    return anzahl;
+}
+
+// Grades are nearly always one digit; sharing their text keeps 100 000 rows from holding
+// 100 000 copies of "6".
+const QString& geteilteZiffer(char16_t ziffer) {
+    static const std::array<QString, 10> ziffern = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9")};
+    return ziffern[ziffer - u'0'];
+}
+
+QString eingangsrangAusFeld(QStringView feld, int laufnummer) {
+    if (istZahl(feld)) {
+        const double wert = std::round(fuehrendeZahl(feld));
+        // Zero, negative and absurd ranks carry no position; the running number does.
+        if (wert >= 1 && wert < 1e15)
+            return zwoelfstellig(static_cast<qint64>(wert));
+    }
+    return zwoelfstellig(laufnummer);
+}
+
+Titelzeile titelzeileAusFeldern(const std::array<QStringView, kFelder>& felder, int anzahl) {
+    Titelzeile titel;
+    titel.spalte1 = felder[0].toString();
+    titel.spalte2 = felder[1].toString();
+    titel.dauerSek = fuehrendeZahl(felder[2]);
+    if (anzahl >= 4)
+        titel.zeilenstand = zahlAlsText(fuehrendeZahl(felder[3]));
+    return titel;
+}
+
+Listenzeile zeileAusFeldern(const std::array<QStringView, kFelder>& felder, int laufnummer,
+                            Lesemodus modus) {
+    Listenzeile zeile;
+    zeile.zelle(Spalte::Fremdsprache) = felder[0].toString();
+    zeile.zelle(Spalte::Uebersetzung) = felder[1].toString();
+    zeile.zelle(Spalte::Note) = noteAusFeld(felder[2]);
+    zeile.zelle(Spalte::Eingangsrang) = eingangsrangAusFeld(felder[3], laufnummer);
+    zeile.zelle(Spalte::Suchrang) = zwoelfstellig(laufnummer);
+    zeile.suchschluesselSetzen();
+    if (modus == Lesemodus::Einfuegen) {
+        zeile.zeilenfarbe = Zeilenfarbe::Blau;
+        zeile.zeilenmarke = Zeilenmarke::MenuPlusDatei;
+    }
+    if (zeile.unvollstaendig())
+        zeile.zeilenmarke = Zeilenmarke::FrageRot;
+    return zeile;
+}
+
+} // namespace
+
+QString noteAusFeld(QStringView feld) {
+    if (!istZahl(feld))
+        return geteilteZiffer(u'6');
+    if (feld.size() == 1)
+        return geteilteZiffer(feld[0].unicode());
+    return feld.toString();
+}
+
+Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& bekannteZeilen,
+                        const Leseaufsicht& aufsicht) {
+    Leseergebnis ergebnis;
+    Zeilenmenge gesehen;
+    for (const QString& bekannt : bekannteZeilen)
+        gesehen.insert(bekannt);
+    bool titelErwartet = modus == Lesemodus::Normal;
+    int laufnummer = 0;
+    std::array<QStringView, kFelder> felder;
+
+    Textzeilen zeilen(text);
+    QStringView zeile;
+    while (zeilen.naechste(&zeile)) {
+        if (aufsicht.weiterLesen && !aufsicht.weiterLesen()) {
+            ergebnis.abgebrochen = true;
+            break;
+        }
+        if (!zeile.contains(u'\t'))
+            continue;
+        if (!gesehen.insert(zeile).second) {
+            ++ergebnis.doppelte;
+            continue;
+        }
+        ++laufnummer;
+        if (laufnummer % 100 == 0 && aufsicht.fortschritt)
+            aufsicht.fortschritt();
+        const int anzahl = felderTeilen(zeile, &felder);
+        if (titelErwartet) {
+            titelErwartet = false;
+            ergebnis.titelzeileGefunden = true;
+            ergebnis.titelzeile = titelzeileAusFeldern(felder, anzahl);
+            laufnummer = 0;
+            continue;
+        }
+        if (modus == Lesemodus::Einfuegen && laufnummer == 1) {
+            ergebnis.titelzeileGefunden = true;
+            continue;
+        }
+        Listenzeile neu = zeileAusFeldern(felder, laufnummer, modus);
+        ergebnis.notensumme += fuehrendeZahl(neu.note());
+        ergebnis.zeilen.push_back(std::move(neu));
+    }
+    return ergebnis;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lists/listenzeile.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+enum class Lesemodus {
+    Normal,    // the file becomes the open list; its first TAB line is the title row
+    Einfuegen, // the file's rows are appended to the open list
+};
+
+struct Titelzeile {
+    QString spalte1;
+    QString spalte2;
+    double dauerSek = 0;
+    QString zeilenstand; // empty when the title row has no fourth field
+};
+
+struct Leseergebnis {
+    std::vector<Listenzeile> zeilen; // the rows added, in file order
+    int doppelte = 0;
+    double notensumme = 0;
+    bool titelzeileGefunden = false;
+    std::optional<Titelzeile> titelzeile; // normal mode only
+    bool abgebrochen = false;
+};
+
+// What the reader asks of its caller while it runs.
+struct Leseaufsicht {
+    // Asked once per line; false ends the read (the user chose to abort).
+    std::function<bool()> weiterLesen;
+    // Called after every 100th accepted line.
+    std::function<void()> fortschritt;
+};
+
+// Turns the lines of a list file into rows. In insert mode `bekannteZeilen` holds every row of
+// the open list as "Fremdsprache TAB Uebersetzung TAB Note"; lines equal to one of them, or to
+// an earlier line of this read, ignoring letter case, are counted as duplicates.
+Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& bekannteZeilen,
+                        const Leseaufsicht& aufsicht);
+
+// The text of a grade field: as is when it holds a number, else "6".
+QString noteAusFeld(QStringView feld);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+class Vokabelliste;
+
+// Shows the open list to a view without copying it: the rows stay in the Vokabelliste.
+class Listenmodell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit Listenmodell(Vokabelliste& liste, QObject* eltern = nullptr);
+
+    int rowCount(const QModelIndex& eltern = {}) const override;
+    int columnCount(const QModelIndex& eltern = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
+    QVariant headerData(int spalte, Qt::Orientation richtung,
+                        int rolle = Qt::DisplayRole) const override;
+
+    // The colour of rows read from a file; the design sets it.
+    void designfarbeSetzen(const QColor& farbe);
+
+private:
+    Vokabelliste& m_liste;
+    QColor m_designfarbe;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class Adresszeile;
+class Fehlerbericht;
+class Listenansicht;
+class QLabel;
+class QWidget;
+class Statusleiste;
+struct Leseergebnis;
+struct Programm;
+
+// The widgets that opening a list drives.
+struct Listenoberflaeche {
+    QWidget* fenster;
+    QLabel* seitentitel;
+    Adresszeile* adresse;
+    Listenansicht* ansicht;
+    Statusleiste* status;
+};
+
+// Opening lists: every way a path reaches the open list ends in `listeEinlesen`.
+class Listenoeffner {
+public:
+    Listenoeffner(Programm& programm, const Listenoberflaeche& ui);
+
+    // Opens `pfad` (empty: reload the open file) as the open list, or, on the "+Datei" page,
+    // appends its rows to the open list.
+    void listeEinlesen(const QString& pfad);
+    // The open dialog, starting near `pfad` (empty: the open file).
+    void oeffnendialog(const QString& pfad);
+    // Reloads from the address line's text.
+    void neuEinlesen();
+
+private:
+    bool dateiLesen(const QString& pfad, QByteArray* bytes, Fehlerbericht& bericht) const;
+    QStringList einfuegenVorbereiten(const QString& pfad);
+    void einlesenAbgebrochen(const QString& pfad, Fehlerbericht& bericht);
+    void ergebnisMelden(const QString& pfad, const Leseergebnis& ergebnis, qsizetype neueZeilen,
+                        bool dateiLeer);
+
+    Programm& m_programm;
+    Listenoberflaeche m_ui;
+    bool m_liestGerade = false;
+};

@@ -1,0 +1,44 @@
+#include "lists/listenoeffner.h"
+
+#include "lists/adresszeile.h"
+#include "lists/pfadteile.h"
+#include "platform/rueckfrage.h"
+#include "shell/programm.h"
+
+#include <QUrl>
+
+namespace {
+
+// What a file manager or a browser puts into the clipboard: quotes around the path, or a file
+// URL, whose percent escapes must be undone to name the file.
+QString adresseBereinigen(QString text) {
+    text.remove(u'"');
+    if (text.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(text);
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return text;
+}
+
+} // namespace
+
+void Listenoeffner::neuEinlesen() {
+    Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
+    const QString pfad = adresseBereinigen(m_ui.adresse->text());
+    if (!dateiVorhanden(pfad)) {
+        rueckfrage.fragen(
+            {QStringLiteral("Abbruch") + kZeilenende + kZeilenende +
+                 QStringLiteral("Der gewünschte Datei-Name ist so nicht vorhanden.") +
+                 kZeilenende +
+                 QStringLiteral("Das veränderte Eingabefeld wird wieder zurückgesetzt."),
+             QStringLiteral("Datei laden..."), Symbol::Information, Knoepfe::Ok, Antwort::Ok});
+        m_ui.adresse->textSetzen(m_programm.liste.attribute.buch);
+        return;
+    }
+    if (rueckfrage.fragen({pfad + kZeilenende + kZeilenende + QStringLiteral("Liste neu einlesen?"),
+                           QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
+                           Antwort::Abbrechen}) != Antwort::Ok)
+        return;
+    listeEinlesen(pfad);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// How a text file's bytes were (or are to be) turned into characters. The writer keeps a file
+// in the encoding it was read in where it can, so that other tools see what they saw before.
+enum class Textkodierung {
+    Windows1252, // single bytes, no byte-order mark (also for plain ASCII)
+    Utf8,        // UTF-8 without a byte-order mark
+    Utf8MitBom,
+    Utf16LE, // with byte-order mark
+    Utf16BE, // with byte-order mark
+};
+
+struct DekodierterText {
+    QString text;
+    Textkodierung kodierung = Textkodierung::Windows1252;
+};
+
+// A byte-order mark decides; else valid UTF-8 is UTF-8; else Windows-1252.
+DekodierterText textDekodieren(QByteArrayView bytes);
+
+// Windows-1252 when every character fits and the text did not come from a Unicode file;
+// otherwise UTF-8 with a byte-order mark, so that no character is ever lost.
+QByteArray textKodieren(const QString& text, Textkodierung gelesenAls);
+
+// Whether every character has a Windows-1252 byte.
+bool passtInWindows1252(QStringView text);

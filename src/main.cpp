@@ -1,0 +1,36 @@
+#include "lists/listenoeffner.h"
+#include "platform/qtdateiwahl.h"
+#include "platform/qteingabewaechter.h"
+#include "platform/qtrueckfrage.h"
+#include "platform/systemuhr.h"
+#include "shell/hauptfenster.h"
+#include "shell/programm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kartuma"));
+    QApplication::setApplicationVersion(QStringLiteral(KARTUMA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("kartuma"));
+
+    QtRueckfrage rueckfrage;
+    QtDateiwahl dateiwahl;
+    QtEingabewaechter eingabewaechter;
+    Systemuhr uhr;
+    Programm programm(Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr});
+    Hauptfenster fenster(programm);
+    rueckfrage.elternSetzen(&fenster);
+    dateiwahl.elternSetzen(&fenster);
+    fenster.show();
+
+    // "kartuma DATEI", as a file manager's "open with" calls it.
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1) {
+        const QString datei = QFileInfo(argumente.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, &fenster, [&fenster, datei] { fenster.oeffner().listeEinlesen(datei); });
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One entry of a file dialog's type list, e.g. {"Textdatei (*.txt)", "*.txt"}.
+struct Dateifilter {
+    QString name;
+    QString muster;
+
+    bool operator==(const Dateifilter&) const = default;
+};
+
+struct Oeffnenwunsch {
+    QString titel;
+    QString startordner;
+    QString dateiname; // preset in the name box; may be empty
+    QList<Dateifilter> filter;
+    int vorgewaehlt = 0; // index into `filter`
+
+    bool operator==(const Oeffnenwunsch&) const = default;
+};
+
+// File dialogs. Tests script the chosen paths.
+class Dateiwahl {
+public:
+    virtual ~Dateiwahl() = default;
+    // The chosen file, or empty when the user cancelled.
+    virtual QString oeffnen(const Oeffnenwunsch& wunsch) = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/dateiwahl.h"
+
+class QWidget;
+
+class QtDateiwahl : public Dateiwahl {
+public:
+    explicit QtDateiwahl(QWidget* eltern = nullptr) : m_eltern(eltern) {}
+    void elternSetzen(QWidget* eltern) { m_eltern = eltern; }
+
+    QString oeffnen(const Oeffnenwunsch& wunsch) override;
+
+private:
+    QWidget* m_eltern;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/eingabewaechter.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+// Lets the window breathe at most every 50 ms during long work and notes key and mouse presses
+// meanwhile. Those presses are swallowed so that a key hit to stop a load does not also type
+// into a field; dialogs opened during the work get their input as usual.
+class QtEingabewaechter : public QObject, public Eingabewaechter {
+    Q_OBJECT
+public:
+    QtEingabewaechter();
+    ~QtEingabewaechter() override;
+
+    void langeArbeitBeginnt() override;
+    void langeArbeitEndet() override;
+    bool eingabeAnstehend() override;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    int m_tiefe = 0;
+    bool m_gedrueckt = false;
+    QElapsedTimer m_seitPause;
+};

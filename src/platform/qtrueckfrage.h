@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/rueckfrage.h"
+
+class QWidget;
+
+// Real message boxes, with the program's German button captions.
+class QtRueckfrage : public Rueckfrage {
+public:
+    explicit QtRueckfrage(QWidget* eltern = nullptr) : m_eltern(eltern) {}
+    void elternSetzen(QWidget* eltern) { m_eltern = eltern; }
+
+    Antwort fragen(const Frage& frage) override;
+
+private:
+    QWidget* m_eltern;
+};

@@ -1,0 +1,3 @@
+#include "platform/systemuhr.h"
+
+QDateTime Systemuhr::jetzt() const { return QDateTime::currentDateTime(); }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/uhr.h"
+
+class Systemuhr : public Uhr {
+public:
+    QDateTime jetzt() const override;
+};

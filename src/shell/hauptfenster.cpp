@@ -1,0 +1,77 @@
+#include "shell/hauptfenster.h"
+
+#include "lists/adresszeile.h"
+#include "lists/listenansicht.h"
+#include "lists/listenmodell.h"
+#include "lists/listenoeffner.h"
+#include "shell/programm.h"
+#include "shell/statusleiste.h"
+#include "shell/symbole.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
+    : QMainWindow(eltern), m_programm(programm) {
+    setObjectName(QStringLiteral("Hauptfenster"));
+    setWindowTitle(QStringLiteral("Kartuma - Leer"));
+    setWindowIcon(symbol(QStringLiteral("kartuma")));
+    resize(960, 680);
+
+    auto* mitte = new QWidget(this);
+    auto* layout = new QVBoxLayout(mitte);
+    layout->setContentsMargins(6, 4, 6, 0);
+    layout->setSpacing(4);
+    m_adresse = new Adresszeile(mitte);
+    m_seitentitel = new QLabel(QStringLiteral("Liste"), mitte);
+    m_seitentitel->setObjectName(QStringLiteral("Label4"));
+    m_seitentitel->setAccessibleName(QStringLiteral("Seitentitel"));
+    QFont titelschrift = m_seitentitel->font();
+    titelschrift.setPointSizeF(titelschrift.pointSizeF() * 1.4);
+    titelschrift.setBold(true);
+    m_seitentitel->setFont(titelschrift);
+    m_seitentitel->setContentsMargins(2, 4, 2, 2);
+    m_ansicht = new Listenansicht(mitte);
+    m_modell = new Listenmodell(programm.liste, this);
+    m_ansicht->setModel(m_modell);
+    layout->addWidget(m_adresse);
+    layout->addWidget(m_seitentitel);
+    layout->addWidget(m_ansicht, 1);
+    setCentralWidget(mitte);
+
+    m_status = new Statusleiste(this);
+    setStatusBar(m_status);
+    if (programm.fehlerliste.gemeldet())
+        m_status->lampeSetzen(QStringLiteral("ICONLEDGELB"));
+    connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
+            [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
+
+    m_oeffner = std::make_unique<Listenoeffner>(
+        programm, Listenoberflaeche{this, m_seitentitel, m_adresse, m_ansicht, m_status});
+    connect(m_adresse, &Adresszeile::lichtGeklickt, this,
+            [this] { m_oeffner->oeffnendialog(QString()); });
+    connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
+    connect(m_adresse, &Adresszeile::textGeaendert, this,
+            [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute.buch); });
+    m_adresse->lichtAktualisieren(programm.liste.attribute.buch);
+    menuesAufbauen();
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::menuesAufbauen() {
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    QAction* oeffnen = datei->addAction(QStringLiteral("Öffnen..."));
+    oeffnen->setObjectName(QStringLiteral("mnuOeffnen"));
+    oeffnen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    connect(oeffnen, &QAction::triggered, this, [this] { m_oeffner->oeffnendialog(QString()); });
+    QAction* neuEinlesen = datei->addAction(QStringLiteral("Neu einlesen..."));
+    neuEinlesen->setObjectName(QStringLiteral("mnuNeuEinlesen"));
+    connect(neuEinlesen, &QAction::triggered, this, [this] { m_oeffner->neuEinlesen(); });
+    datei->addSeparator();
+    QAction* beenden = datei->addAction(QStringLiteral("Beenden"));
+    beenden->setObjectName(QStringLiteral("mnuBeenden"));
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+}

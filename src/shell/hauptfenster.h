@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class Adresszeile;
+class Listenansicht;
+class Listenmodell;
+class Listenoeffner;
+class QLabel;
+class Statusleiste;
+struct Programm;
+
+// The main window composes the address bar, the page title, the list page and the status bar,
+// and hands the user's commands to the command objects.
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Hauptfenster(Programm& programm, QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
+
+    Listenoeffner& oeffner() { return *m_oeffner; }
+    Statusleiste* statusleiste() const { return m_status; }
+    Adresszeile* adresszeile() const { return m_adresse; }
+    Listenansicht* listenansicht() const { return m_ansicht; }
+    QLabel* seitentitel() const { return m_seitentitel; }
+
+private:
+    void menuesAufbauen();
+
+    Programm& m_programm;
+    Statusleiste* m_status;
+    Adresszeile* m_adresse;
+    QLabel* m_seitentitel;
+    Listenansicht* m_ansicht;
+    Listenmodell* m_modell;
+    std::unique_ptr<Listenoeffner> m_oeffner;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "lists/vokabelliste.h"
+#include "preferences/gemerktedateien.h"
+#include "shell/fehlerliste.h"
+#include "shell/seite.h"
+
+class Dateiwahl;
+class Eingabewaechter;
+class Rueckfrage;
+class Uhr;
+
+// What the program takes from its platform; real in the program, scripted in tests.
+struct Plattform {
+    Rueckfrage& rueckfrage;
+    Dateiwahl& dateiwahl;
+    Eingabewaechter& eingabewaechter;
+    Uhr& uhr;
+};
+
+// The program's state that commands share: handed to them by reference, never global.
+struct Programm {
+    explicit Programm(const Plattform& p) : plattform(p) {}
+
+    Plattform plattform;
+    Vokabelliste liste;
+    Fehlerliste fehlerliste;
+    GemerkteDateien gemerkte;
+    int seiteaktuell = SeiteListe;
+    // The edit page's info field: the files inserted so far, each after a line "+".
+    QString einfuegeInfo;
+};

@@ -1,0 +1,87 @@
+#include "shell/statusleiste.h"
+
+#include "shell/fortschritt.h"
+#include "shell/symbole.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+
+namespace {
+
+QLabel* feld(const QString& name, const QString& hinweis, QWidget* eltern) {
+    auto* label = new QLabel(eltern);
+    label->setObjectName(name);
+    label->setToolTip(hinweis);
+    label->setAccessibleName(hinweis);
+    label->setContentsMargins(6, 0, 6, 0);
+    return label;
+}
+
+} // namespace
+
+Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern) {
+    setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(true);
+    m_text = feld(QStringLiteral("StatusBar1_1"), QString(), this);
+    m_text->setAccessibleName(QStringLiteral("Statustext"));
+    m_text->setMinimumWidth(120);
+    m_dauer = feld(QStringLiteral("StatusBar1_2"),
+                   QStringLiteral("Dauer der offenen Liste + Programmdauer"), this);
+    m_uhr = feld(QStringLiteral("StatusBar1_3"), QStringLiteral("Uhrzeit"), this);
+    m_lampenfeld = feld(QStringLiteral("StatusBar1_4"), QStringLiteral("Fehler"), this);
+    m_lampenfeld->setAccessibleDescription(
+        QStringLiteral("Statuslampe: gelb, sobald ein Fehler aufgezeichnet wurde"));
+    m_lampenfeld->setCursor(Qt::PointingHandCursor);
+    m_lampenfeld->installEventFilter(this);
+    addWidget(m_text, 1);
+    addPermanentWidget(m_dauer);
+    addPermanentWidget(m_uhr);
+    addPermanentWidget(m_lampenfeld);
+
+    // Laid over the status text, as wide as its panel, so the text returns when it is hidden.
+    m_balken = new QProgressBar(m_text);
+    m_balken->setObjectName(QStringLiteral("ProgressBar1"));
+    m_balken->setRange(0, 100);
+    m_balken->setTextVisible(false);
+    m_balken->setValue(10);
+    auto* layout = new QHBoxLayout(m_text);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->addWidget(m_balken);
+    m_balken->hide();
+    lampeSetzen(QStringLiteral("ICONLEDAUS"));
+}
+
+void Statusleiste::textSetzen(const QString& text) { m_text->setText(text); }
+
+QString Statusleiste::text() const { return m_text->text(); }
+
+void Statusleiste::lampeSetzen(const QString& schluessel) {
+    m_lampe = schluessel;
+    const int seite = fontMetrics().height();
+    m_lampenfeld->setPixmap(symbol(schluessel).pixmap(seite, seite));
+}
+
+void Statusleiste::fortschrittsanzeige(int wert, bool anzeigen) {
+    if (!anzeigen) {
+        m_balken->setValue(10);
+        m_balken->hide();
+        return;
+    }
+    m_balken->setValue(fortschrittNach(m_balken->value(), wert));
+    m_balken->show();
+    // Painting only: presses stay queued for the long work's input watcher.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool Statusleiste::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == m_lampenfeld && ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+        Q_EMIT lampeGeklickt();
+        return true;
+    }
+    return QStatusBar::eventFilter(ziel, ereignis);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+class QProgressBar;
+
+// The status bar's four panels: status text (with the progress bar laid over it), learning
+// time, clock and the error lamp.
+class Statusleiste : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit Statusleiste(QWidget* eltern = nullptr);
+
+    void textSetzen(const QString& text);
+    QString text() const;
+    void lampeSetzen(const QString& schluessel);
+    QString lampe() const { return m_lampe; }
+
+    // Shows the bar at `wert` (10 steps it on) and lets pending painting through; hidden with
+    // `anzeigen` false.
+    void fortschrittsanzeige(int wert, bool anzeigen = true);
+    QProgressBar* fortschrittsbalken() const { return m_balken; }
+
+Q_SIGNALS:
+    void lampeGeklickt();
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    QLabel* m_text;
+    QLabel* m_dauer;
+    QLabel* m_uhr;
+    QLabel* m_lampenfeld;
+    QProgressBar* m_balken;
+    QString m_lampe;
+};

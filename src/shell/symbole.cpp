@@ -1,0 +1,17 @@
+#include "shell/symbole.h"
+
+#include <QFile>
+#include <QHash>
+
+QIcon symbol(const QString& schluessel) {
+    static QHash<QString, QIcon> geladen;
+    if (schluessel.isEmpty())
+        return {};
+    const auto gefunden = geladen.constFind(schluessel);
+    if (gefunden != geladen.constEnd())
+        return *gefunden;
+    const QString datei = QStringLiteral(":/icons/") + schluessel.toLower() + QStringLiteral(".svg");
+    const QIcon icon = QFile::exists(datei) ? QIcon(datei) : QIcon();
+    geladen.insert(schluessel, icon);
+    return icon;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/dateiwahl.h"
+#include "platform/eingabewaechter.h"
+#include "platform/uhr.h"
+
+#include <QList>
+#include <QSet>
+
+// Answers the open dialog with scripted paths and keeps what it was asked.
+class ScriptedDateiwahl : public Dateiwahl {
+public:
+    void antwortSetzen(const QString& pfad) { m_antworten.append(pfad); }
+    QString oeffnen(const Oeffnenwunsch& wunsch) override {
+        m_wuensche.append(wunsch);
+        return m_antworten.isEmpty() ? QString() : m_antworten.takeFirst();
+    }
+    const QList<Oeffnenwunsch>& wuensche() const { return m_wuensche; }
+
+private:
+    QList<QString> m_antworten;
+    QList<Oeffnenwunsch> m_wuensche;
+};
+
+// Reports a press at the scripted asks (counted from 1 within each long work).
+class ScriptedEingabewaechter : public Eingabewaechter {
+public:
+    void druckBeiFrage(int nummer) { m_druecke.insert(nummer); }
+    void langeArbeitBeginnt() override { m_gefragt = 0; ++m_arbeiten; }
+    void langeArbeitEndet() override {}
+    bool eingabeAnstehend() override { return m_druecke.contains(++m_gefragt); }
+    int arbeiten() const { return m_arbeiten; }
+
+private:
+    QSet<int> m_druecke;
+    int m_gefragt = 0;
+    int m_arbeiten = 0;
+};
+
+class FesteUhr : public Uhr {
+public:
+    QDateTime jetzt() const override { return m_zeit; }
+    void stellen(const QDateTime& zeit) { m_zeit = zeit; }
+
+private:
+    QDateTime m_zeit = QDateTime(QDate(2025, 2, 3), QTime(17, 45));
+};

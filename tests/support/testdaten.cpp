@@ -1,0 +1,14 @@
+#include "testdaten.h"
+
+#include <QFile>
+#include <QTest>
+
+QString testdatei(const QString& name) {
+    return QStringLiteral(KARTUMA_TESTDATEN) + u'/' + name;
+}
+
+void dateiSchreiben(const QString& pfad, const QByteArray& bytes) {
+    QFile datei(pfad);
+    QVERIFY2(datei.open(QIODevice::WriteOnly), qPrintable(pfad));
+    QCOMPARE(datei.write(bytes), bytes.size());
+}
