@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1) {
         const QString datei = QFileInfo(argumente.at(1)).absoluteFilePath();
-        QTimer::singleShot(0, &fenster, [&fenster, datei] { fenster.oeffner().listeEinlesen(datei); });
+        QTimer::singleShot(0, &fenster,
+                           [&fenster, datei] { fenster.oeffner().listeEinlesen(datei); });
     }
     return QApplication::exec();
 }

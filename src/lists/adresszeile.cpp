@@ -33,9 +33,13 @@ Adresszeile::Adresszeile(QWidget* eltern) : QWidget(eltern) {
     connect(m_feld, &QLineEdit::textChanged, this, &Adresszeile::textGeaendert);
 }
 
-QString Adresszeile::text() const { return m_feld->text(); }
+QString Adresszeile::text() const {
+    return m_feld->text();
+}
 
-void Adresszeile::textSetzen(const QString& text) { m_feld->setText(text); }
+void Adresszeile::textSetzen(const QString& text) {
+    m_feld->setText(text);
+}
 
 void Adresszeile::lichtAktualisieren(const QString& buch) {
     m_licht = adresslicht(m_feld->text(), buch);

@@ -4,9 +4,13 @@
 
 namespace {
 
-bool istBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool istBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
-bool istZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+bool istZiffer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Scans a number at `pos`; returns the index behind it, or -1 when no digit was found.
 qsizetype zahlEnde(QStringView text, qsizetype pos, double* wert) {

@@ -6,7 +6,9 @@
 
 namespace {
 
-int twips(int wert, const QWidget& w) { return qRound(wert / 15.0 * w.logicalDpiX() / 96.0); }
+int twips(int wert, const QWidget& w) {
+    return qRound(wert / 15.0 * w.logicalDpiX() / 96.0);
+}
 
 } // namespace
 

@@ -24,10 +24,9 @@ constexpr qint64 kHoechstgroesse = qint64(1) << 30;
 const QString kTitelListe = QStringLiteral("Kartuma - Liste");
 
 Frage unterbrechungsfrage() {
-    return {QStringLiteral("Der Ladevorgang wurde durch eine Eingabe abgebrochen.") +
-                kZeilenende + kZeilenende + QStringLiteral("Weiter einlesen?") + kZeilenende,
-            QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
-            Antwort::Abbrechen};
+    return {QStringLiteral("Der Ladevorgang wurde durch eine Eingabe abgebrochen.") + kZeilenende +
+                kZeilenende + QStringLiteral("Weiter einlesen?") + kZeilenende,
+            QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen};
 }
 
 QString leereListeText(const QString& pfad, bool ohneTabulatoren) {
@@ -111,13 +110,14 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     Leseergebnis ergebnis;
     {
         const LangeArbeit arbeit(waechter);
-        const Leseaufsicht aufsicht{
-            [&] {
-                return !waechter.eingabeAnstehend() ||
-                       m_programm.plattform.rueckfrage.fragen(unterbrechungsfrage()) !=
-                           Antwort::Nein;
-            },
-            [&] { m_ui.status->fortschrittsanzeige(10); }};
+        const Leseaufsicht aufsicht{[&] {
+                                        return !waechter.eingabeAnstehend() ||
+                                               m_programm.plattform.rueckfrage.fragen(
+                                                   unterbrechungsfrage()) != Antwort::Nein;
+                                    },
+                                    [&] {
+                                        m_ui.status->fortschrittsanzeige(10);
+                                    }};
         ergebnis = listeLesen(text.text, einfuegen ? Lesemodus::Einfuegen : Lesemodus::Normal,
                               bekannte, aufsicht);
     }

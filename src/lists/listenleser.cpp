@@ -99,6 +99,16 @@ Listenzeile zeileAusFeldern(const std::array<QStringView, kFelder>& felder, int 
     return zeile;
 }
 
+// The rows of the open list are known as "Fremdsprache TAB Uebersetzung TAB Note"; a file line
+// carries its rank as a fourth field, and a missing grade reads as 6. Comparing the line in the
+// same three-field form is what lets a second insert of the same file find every line known.
+QStringView bekannteForm(QStringView zeile, QString* puffer) {
+    std::array<QStringView, kFelder> felder;
+    felderTeilen(zeile, &felder);
+    *puffer = felder[0] + u'\t' + felder[1] + u'\t' + noteAusFeld(felder[2]);
+    return *puffer;
+}
+
 } // namespace
 
 QString noteAusFeld(QStringView feld) {
@@ -113,8 +123,10 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
                         const Leseaufsicht& aufsicht) {
     Leseergebnis ergebnis;
     Zeilenmenge gesehen;
-    for (const QString& bekannt : bekannteZeilen)
-        gesehen.insert(bekannt);
+    Zeilenmenge bekannt;
+    for (const QString& zeile : bekannteZeilen)
+        bekannt.insert(zeile);
+    QString vergleichsform;
     bool titelErwartet = modus == Lesemodus::Normal;
     int laufnummer = 0;
     std::array<QStringView, kFelder> felder;
@@ -128,6 +140,10 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
         }
         if (!zeile.contains(u'\t'))
             continue;
+        if (!bekannt.empty() && bekannt.contains(bekannteForm(zeile, &vergleichsform))) {
+            ++ergebnis.doppelte;
+            continue;
+        }
         if (!gesehen.insert(zeile).second) {
             ++ergebnis.doppelte;
             continue;

@@ -29,8 +29,7 @@ void Listenoeffner::neuEinlesen() {
     if (!dateiVorhanden(pfad)) {
         rueckfrage.fragen(
             {QStringLiteral("Abbruch") + kZeilenende + kZeilenende +
-                 QStringLiteral("Der gewünschte Datei-Name ist so nicht vorhanden.") +
-                 kZeilenende +
+                 QStringLiteral("Der gewünschte Datei-Name ist so nicht vorhanden.") + kZeilenende +
                  QStringLiteral("Das veränderte Eingabefeld wird wieder zurückgesetzt."),
              QStringLiteral("Datei laden..."), Symbol::Information, Knoepfe::Ok, Antwort::Ok});
         m_ui.adresse->textSetzen(m_programm.liste.attribute.buch);

@@ -13,9 +13,13 @@ bool brauchbar(const QString& pfad) {
 
 } // namespace
 
-QString ordnerteil(const QString& pfad) { return pfad.left(pfad.lastIndexOf(u'/') + 1); }
+QString ordnerteil(const QString& pfad) {
+    return pfad.left(pfad.lastIndexOf(u'/') + 1);
+}
 
-QString dateiteil(const QString& pfad) { return pfad.mid(pfad.lastIndexOf(u'/') + 1); }
+QString dateiteil(const QString& pfad) {
+    return pfad.mid(pfad.lastIndexOf(u'/') + 1);
+}
 
 QString namensteil(const QString& pfad) {
     const QString datei = dateiteil(pfad);

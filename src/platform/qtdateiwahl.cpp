@@ -11,8 +11,8 @@ QString QtDateiwahl::oeffnen(const Oeffnenwunsch& wunsch) {
     QStringList filter;
     for (const Dateifilter& f : wunsch.filter) {
         // Qt reads the patterns from the parentheses; the name already carries them.
-        filter << (f.name.contains(u'(') ? f.name : f.name + QStringLiteral(" (") + f.muster +
-                                                           u')');
+        filter << (f.name.contains(u'(') ? f.name
+                                         : f.name + QStringLiteral(" (") + f.muster + u')');
     }
     dialog.setNameFilters(filter);
     if (wunsch.vorgewaehlt >= 0 && wunsch.vorgewaehlt < filter.size())

@@ -15,7 +15,9 @@ bool istDruck(QEvent::Type typ) {
 
 } // namespace
 
-QtEingabewaechter::QtEingabewaechter() { qApp->installEventFilter(this); }
+QtEingabewaechter::QtEingabewaechter() {
+    qApp->installEventFilter(this);
+}
 
 QtEingabewaechter::~QtEingabewaechter() {
     if (qApp)

@@ -1,3 +1,5 @@
 #include "platform/systemuhr.h"
 
-QDateTime Systemuhr::jetzt() const { return QDateTime::currentDateTime(); }
+QDateTime Systemuhr::jetzt() const {
+    return QDateTime::currentDateTime();
+}

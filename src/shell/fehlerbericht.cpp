@@ -49,9 +49,13 @@ Fehlschlag dateiFehlschlag(const QString& pfad, QFileDevice::FileError fehler) {
     return fehlschlagVon(Fehlerart::GeraeteFehler);
 }
 
-void Fehlerbericht::melden(const QString& kontext) { eintragen(QStringLiteral(", "), kontext); }
+void Fehlerbericht::melden(const QString& kontext) {
+    eintragen(QStringLiteral(", "), kontext);
+}
 
-void Fehlerbericht::meldenDirekt(const QString& kontext) { eintragen(QString(), kontext); }
+void Fehlerbericht::meldenDirekt(const QString& kontext) {
+    eintragen(QString(), kontext);
+}
 
 void Fehlerbericht::eintragen(const QString& verbindung, const QString& kontext) {
     if (!anstehend())

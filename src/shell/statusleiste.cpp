@@ -25,7 +25,7 @@ QLabel* feld(const QString& name, const QString& hinweis, QWidget* eltern) {
 
 Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern) {
     setObjectName(QStringLiteral("StatusBar1"));
-    setSizeGripEnabled(true);
+    setSizeGripEnabled(false);
     m_text = feld(QStringLiteral("StatusBar1_1"), QString(), this);
     m_text->setAccessibleName(QStringLiteral("Statustext"));
     m_text->setMinimumWidth(120);
@@ -55,9 +55,13 @@ Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern) {
     lampeSetzen(QStringLiteral("ICONLEDAUS"));
 }
 
-void Statusleiste::textSetzen(const QString& text) { m_text->setText(text); }
+void Statusleiste::textSetzen(const QString& text) {
+    m_text->setText(text);
+}
 
-QString Statusleiste::text() const { return m_text->text(); }
+QString Statusleiste::text() const {
+    return m_text->text();
+}
 
 void Statusleiste::lampeSetzen(const QString& schluessel) {
     m_lampe = schluessel;

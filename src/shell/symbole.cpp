@@ -10,7 +10,8 @@ QIcon symbol(const QString& schluessel) {
     const auto gefunden = geladen.constFind(schluessel);
     if (gefunden != geladen.constEnd())
         return *gefunden;
-    const QString datei = QStringLiteral(":/icons/") + schluessel.toLower() + QStringLiteral(".svg");
+    const QString datei =
+        QStringLiteral(":/icons/") + schluessel.toLower() + QStringLiteral(".svg");
     const QIcon icon = QFile::exists(datei) ? QIcon(datei) : QIcon();
     geladen.insert(schluessel, icon);
     return icon;

@@ -26,7 +26,10 @@ private:
 class ScriptedEingabewaechter : public Eingabewaechter {
 public:
     void druckBeiFrage(int nummer) { m_druecke.insert(nummer); }
-    void langeArbeitBeginnt() override { m_gefragt = 0; ++m_arbeiten; }
+    void langeArbeitBeginnt() override {
+        m_gefragt = 0;
+        ++m_arbeiten;
+    }
     void langeArbeitEndet() override {}
     bool eingabeAnstehend() override { return m_druecke.contains(++m_gefragt); }
     int arbeiten() const { return m_arbeiten; }

@@ -13,9 +13,9 @@ public:
         const QString basis = m_ordner.path();
         for (const char* unterordner : {"home", "config", "data", "runtime"})
             QDir(basis).mkpath(QString::fromLatin1(unterordner));
-        QFile::setPermissions(basis + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
+        QFile::setPermissions(basis + QStringLiteral("/runtime"), QFileDevice::ReadOwner |
+                                                                      QFileDevice::WriteOwner |
+                                                                      QFileDevice::ExeOwner);
         qputenv("HOME", (basis + QStringLiteral("/home")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (basis + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", (basis + QStringLiteral("/data")).toLocal8Bit());
@@ -29,12 +29,12 @@ private:
     QTemporaryDir m_ordner;
 };
 
-#define KARTUMA_TEST_MAIN(Klasse)                                                                 \
-    int main(int argc, char* argv[]) {                                                            \
-        TestHeim heim;                                                                            \
-        QApplication app(argc, argv);                                                             \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                  \
-        Klasse test;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&test, argc, argv);                                                   \
+#define KARTUMA_TEST_MAIN(Klasse)                                                                  \
+    int main(int argc, char* argv[]) {                                                             \
+        TestHeim heim;                                                                             \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        Klasse test;                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,0 +1,427 @@
+#include "lists/adresszeile.h"
+#include "lists/listenansicht.h"
+#include "lists/listenoeffner.h"
+#include "preferences/gemerktedateien.h"
+#include "shell/statusleiste.h"
+#include "testdaten.h"
+#include "testfenster.h"
+#include "testmain.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kInfo = "[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45 +++]\r\n";
+
+// A list of `zeilen` rows "wort N" / "Wort N" under a title row.
+QByteArray listeMit(int zeilen, const QByteArray& titel = "Englisch\tDeutsch\t12 Sek.\t0000") {
+    QByteArray text = kInfo + titel + "\r\n";
+    for (int i = 1; i <= zeilen; ++i)
+        text += "wort " + QByteArray::number(i) + "\tWort " + QByteArray::number(i) + "\t" +
+                QByteArray::number(i % 7) + "\t" + QByteArray::number(i) + "\r\n";
+    return text;
+}
+
+Frage leereListe(const QString& pfad) {
+    return {pfad + QStringLiteral("\r\n\r\nDie Liste ist (noch) leer.\r\n\r\nTipp: Neue Vokabeln "
+                                  "einfügen oder eine andere Datei öffnen."),
+            QStringLiteral("Kartuma - Liste"), Symbol::Information, Knoepfe::Ok, Antwort::Ok};
+}
+
+Frage keinFormat(const QString& pfad) {
+    return {pfad + QStringLiteral("\r\n\r\nEs wurde kein Zeilen-Format mit den Trennzeichen TAB "
+                                  "erkannt.\r\n\r\nTipp: Text-Format im Textprogramm "
+                                  "bearbeiten.\r\nTipp: Mögliche Trennzeichen in einem "
+                                  "Textprogramm austauschen (Ersetzen...).\r\n"),
+            QStringLiteral("Kartuma - Liste"), Symbol::Information, Knoepfe::Ok, Antwort::Ok};
+}
+
+Frage unterbrechung() {
+    return {QStringLiteral("Der Ladevorgang wurde durch eine Eingabe abgebrochen.\r\n\r\n"
+                           "Weiter einlesen?\r\n"),
+            QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen};
+}
+
+QStringList merkdateiZeilen() {
+    QFile datei(GemerkteDateien::merkdatei());
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestListeEinlesen : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_ordner;
+    std::unique_ptr<Testfenster> m_t;
+
+    QString datei(const QString& name, const QByteArray& inhalt) {
+        const QString pfad = m_ordner.filePath(name);
+        dateiSchreiben(pfad, inhalt);
+        return pfad;
+    }
+    Programm& programm() { return m_t->programm; }
+    Vokabelliste& liste() { return m_t->programm.liste; }
+    QString status() { return m_t->fenster->statusleiste()->text(); }
+    void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
+    QString zelle(int zeile, Spalte spalte) { return liste().zeile(zeile).zelle(spalte); }
+
+private Q_SLOTS:
+    void init() {
+        m_t = std::make_unique<Testfenster>();
+        QFile::remove(GemerkteDateien::merkdatei());
+    }
+    void cleanup() {
+        m_t->rueckfrage.pruefenAllesGefragt();
+        m_t.reset();
+    }
+
+    void oeffnetListeMitTitelzeileUndStatus() {
+        const QString pfad = datei(QStringLiteral("liste 250.txt"), listeMit(250));
+        oeffnen(pfad);
+        QCOMPARE(liste().anzahl(), 250);
+        QCOMPARE(status(), QStringLiteral("Zeile 0 von 250 (250), 0 doppelte Zeilen "
+                                          "rausgefiltert (Neue Zeilen = 250)"));
+        QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - liste 250.txt"));
+        QAbstractItemModel* modell = m_t->fenster->listenansicht()->model();
+        QCOMPARE(modell->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Englisch"));
+        QCOMPARE(modell->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Deutsch"));
+        QCOMPARE(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Note"));
+        QCOMPARE(modell->rowCount(), 250);
+        QCOMPARE(modell->index(9, 1).data().toString(), QStringLiteral("Wort 10"));
+        QCOMPARE(liste().attribute.buch, pfad);
+        QCOMPARE(liste().attribute.dateikennung, pfad);
+        QCOMPARE(liste().attribute.abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+        QCOMPARE(liste().attribute.dauerSek, 12.0);
+        QVERIFY(!liste().attribute.listeVeraendert);
+        QVERIFY(!liste().attribute.notenVeraendert);
+        QCOMPARE(m_t->fenster->adresszeile()->text(), pfad);
+        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
+        QCOMPARE(programm().gemerkte.zuletzt().value(0), pfad);
+        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Liste"));
+        QVERIFY(m_t->fenster->listenansicht()->isVisible());
+        QVERIFY(merkdateiZeilen().isEmpty());
+        QVERIFY(!programm().fehlerliste.gemeldet());
+    }
+
+    void zeilenstandUndDoppelteImStatus() {
+        QByteArray text = listeMit(3, "Englisch\tDeutsch\t0 Sek.\t0002 = Zeilenstand");
+        text += "WORT 1\twort 1\t1\t1\r\n";
+        oeffnen(datei(QStringLiteral("doppelt.txt"), text));
+        QCOMPARE(liste().anzahl(), 3);
+        QCOMPARE(liste().attribute.zeilenstand, QStringLiteral("2"));
+        QCOMPARE(status(), QStringLiteral("Zeile 2 von 3 (4), 1 doppelte Zeilen rausgefiltert "
+                                          "(Neue Zeilen = 3)"));
+        QCOMPARE(m_t->fenster->listenansicht()->currentIndex().row(), 1);
+    }
+
+    void zeilenInAnfangssortierungUndFrageRot() {
+        const QByteArray text = kInfo + "Englisch\tDeutsch\r\n"
+                                        "c\tC\t6\t3\r\n"
+                                        "a\t\t5\t1\r\n"
+                                        "b\tB\t4\t2\r\n";
+        oeffnen(datei(QStringLiteral("sortiert.txt"), text));
+        QCOMPARE(zelle(0, Spalte::Fremdsprache), QStringLiteral("a"));
+        QCOMPARE(zelle(1, Spalte::Fremdsprache), QStringLiteral("b"));
+        QCOMPARE(zelle(2, Spalte::Fremdsprache), QStringLiteral("c"));
+        QCOMPARE(liste().zeile(0).zeilenmarke, QStringLiteral("FRAGEROT"));
+        QVERIFY(liste().zeile(1).zeilenmarke.isEmpty());
+        QCOMPARE(liste().sortierung().pfeil, QStringLiteral("PFEILOBEN"));
+        QVERIFY(!m_t->fenster->listenansicht()
+                     ->model()
+                     ->index(0, 0)
+                     .data(Qt::DecorationRole)
+                     .value<QIcon>()
+                     .isNull());
+    }
+
+    void dateienOhneZeilen_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("ohneFormat");
+        QTest::newRow("leere Datei") << QByteArray() << false;
+        QTest::newRow("nur Titelzeile") << QByteArray(kInfo + "Englisch\tDeutsch\r\n") << false;
+        QTest::newRow("ohne TAB") << QByteArray("eins\r\nzwei, drei\r\n") << true;
+        QTest::newRow("nur Leerzeilen") << QByteArray("\r\n\r\n\n") << true;
+    }
+    void dateienOhneZeilen() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, ohneFormat);
+        const QString pfad = datei(QStringLiteral("ohne.txt"), inhalt);
+        m_t->rueckfrage.erwarten(ohneFormat ? keinFormat(pfad) : leereListe(pfad), Antwort::Ok);
+        oeffnen(pfad);
+        QCOMPARE(liste().anzahl(), 0);
+        QCOMPARE(status(), QStringLiteral("Zeile 0 von 0 (0) (Neue Zeilen = 0)"));
+        QCOMPARE(liste().attribute.buch, pfad);
+    }
+
+    void fehlendeDateiLaesstListeStehen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("fehlt") << QStringLiteral("gibtsnicht.txt");
+        QTest::newRow("Ordner") << QStringLiteral("ordner");
+        QTest::newRow("Jokerzeichen") << QStringLiteral("*.txt");
+    }
+    void fehlendeDateiLaesstListeStehen() {
+        QFETCH(QString, name);
+        QDir(m_ordner.path()).mkpath(QStringLiteral("ordner"));
+        const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
+        oeffnen(vorher);
+        oeffnen(m_ordner.filePath(name));
+        QCOMPARE(status(), QStringLiteral("Datei nicht gefunden."));
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(liste().attribute.buch, vorher);
+        QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
+        QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - vorher.txt"));
+    }
+
+    void unlesbareDateiLaesstListeStehen() {
+        if (geteuid() == 0)
+            QSKIP("root liest jede Datei");
+        const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
+        oeffnen(vorher);
+        const QString gesperrt = datei(QStringLiteral("gesperrt.txt"), listeMit(2));
+        QFile::setPermissions(gesperrt, QFileDevice::WriteOwner);
+        oeffnen(gesperrt);
+        QCOMPARE(status(), QStringLiteral("Die Datei kann nicht gelesen werden."));
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(liste().attribute.buch, vorher);
+        QCOMPARE(programm().fehlerliste.text(),
+                 QStringLiteral("70 = Zugriff verweigert, Einlesen: ") + gesperrt +
+                     QStringLiteral(" _"));
+        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
+    }
+
+    // A regular file whose read fails for every user, root included.
+    void lesefehlerLaesstListeStehen() {
+        const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
+        oeffnen(vorher);
+        const QString kaputt = QStringLiteral("/proc/self/mem");
+        oeffnen(kaputt);
+        QCOMPARE(status(), QStringLiteral("Die Datei kann nicht gelesen werden."));
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(liste().attribute.buch, vorher);
+        QCOMPARE(programm().fehlerliste.text(),
+                 QStringLiteral("57 = Geräte-E/A-Fehler, Einlesen: /proc/self/mem _"));
+        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
+    }
+
+    void abbruchDurchEingabe_data() {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("Nein bricht ab") << Antwort::Nein << 0;
+        QTest::newRow("Ja liest weiter") << Antwort::Ja << 40;
+        QTest::newRow("Abbrechen liest weiter") << Antwort::Abbrechen << 40;
+    }
+    void abbruchDurchEingabe() {
+        QFETCH(Antwort, antwort);
+        QFETCH(int, zeilen);
+        const QString pfad = datei(QStringLiteral("abbruch.txt"), listeMit(40));
+        m_t->eingabewaechter.druckBeiFrage(10);
+        m_t->rueckfrage.erwarten(unterbrechung(), antwort);
+        if (zeilen == 0)
+            m_t->rueckfrage.erwarten(leereListe(pfad), Antwort::Ok);
+        oeffnen(pfad);
+        QCOMPARE(liste().anzahl(), zeilen);
+        if (zeilen == 0) {
+            QVERIFY(liste().attribute.buch.isEmpty());
+            QVERIFY(m_t->fenster->adresszeile()->text().isEmpty());
+            QVERIFY(status().startsWith(QStringLiteral("Zeile 0 von 0 (")));
+            QCOMPARE(liste().attribute.abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+            QCOMPARE(programm().gemerkte.zuletzt().value(0), pfad);
+        } else {
+            QCOMPARE(liste().attribute.buch, pfad);
+        }
+        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Liste"));
+        QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+    }
+
+    void einfuegenHaengtZeilenAn() {
+        const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
+        oeffnen(a);
+        QByteArray b = kInfo + "Franz\tDeutsch\r\n";
+        b += "WORT 2\twort 2\t2\t9\r\n"; // already in the list, other letter case
+        b += "neu\tNeu\t\t\r\n";
+        b += "leer\t\r\n";
+        const QString pfadB = datei(QStringLiteral("b.txt"), b);
+        programm().seiteaktuell = SeitePlusDatei;
+        m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
+                                  QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+        oeffnen(pfadB);
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(liste().attribute.buch, a);
+        QCOMPARE(liste().titelSpalte1(), QStringLiteral("Englisch"));
+        QVERIFY(liste().attribute.listeVeraendert);
+        QVERIFY(liste().attribute.notenVeraendert);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(liste().zeile(i).zeilenmarke, QStringLiteral("GRUEN"));
+        QCOMPARE(liste().zeile(3).zeilenmarke, QStringLiteral("MENUPLUSDATEI"));
+        QCOMPARE(liste().zeile(3).zeilenfarbe, Zeilenfarbe::Blau);
+        QCOMPARE(zelle(3, Spalte::Note), QStringLiteral("6"));
+        // The title line took running number 1 and the known line none.
+        QCOMPARE(zelle(3, Spalte::Eingangsrang), QStringLiteral("000000000002"));
+        QCOMPARE(liste().zeile(4).zeilenmarke, QStringLiteral("FRAGEROT"));
+        QCOMPARE(status(), QStringLiteral("Zeile 0 von 5 (3), 1 doppelte Zeilen rausgefiltert "
+                                          "(Neue Zeilen = 2)"));
+        QCOMPARE(programm().einfuegeInfo, QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(merkdateiZeilen(), QStringList{pfadB});
+        QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - a.txt"));
+
+        // The same file again: every line is known now.
+        m_t->rueckfrage.erwarten({QStringLiteral("3 doppelte Zeilen (mit Noten) rausgefiltet."),
+                                  QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+        oeffnen(pfadB);
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(programm().einfuegeInfo, QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(merkdateiZeilen(), (QStringList{pfadB, pfadB}));
+    }
+
+    void abgebrochenesEinfuegenBehaeltListe() {
+        const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
+        oeffnen(a);
+        programm().seiteaktuell = SeitePlusDatei;
+        m_t->eingabewaechter.druckBeiFrage(4);
+        m_t->rueckfrage.erwarten(unterbrechung(), Antwort::Nein);
+        m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
+                                  QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+        oeffnen(datei(QStringLiteral("b.txt"), listeMit(20, "Franz\tDeutsch")));
+        QCOMPARE(liste().anzahl(), 3);
+        QCOMPARE(liste().attribute.buch, a);
+        QCOMPARE(m_t->fenster->adresszeile()->text(), a);
+    }
+
+    void normalesOeffnenSchreibtNichtInMerkdatei() {
+        oeffnen(datei(QStringLiteral("a.txt"), listeMit(2)));
+        oeffnen(datei(QStringLiteral("b.txt"), listeMit(2)));
+        QVERIFY(merkdateiZeilen().isEmpty());
+        QCOMPARE(programm().gemerkte.zuletzt().size(), 2);
+    }
+
+    void neuEinlesenAusAdresszeile_data() {
+        QTest::addColumn<QString>("vorsatz");
+        QTest::addColumn<QString>("nachsatz");
+        QTest::newRow("Pfad") << QString() << QString();
+        QTest::newRow("Anführungszeichen") << QStringLiteral("\"") << QStringLiteral("\"");
+        QTest::newRow("Datei-URL") << QStringLiteral("file://") << QString();
+    }
+    void neuEinlesenAusAdresszeile() {
+        QFETCH(QString, vorsatz);
+        QFETCH(QString, nachsatz);
+        const QString pfad = datei(QStringLiteral("neu einlesen.txt"), listeMit(4));
+        QString adresse = vorsatz + pfad + nachsatz;
+        if (vorsatz.startsWith(QStringLiteral("file")))
+            adresse.replace(u' ', QStringLiteral("%20"));
+        QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+        feld->setText(adresse);
+        QCOMPARE(m_t->fenster->adresszeile()->licht(), vorsatz.isEmpty()
+                                                           ? QStringLiteral("ICONLEDNEU")
+                                                           : QStringLiteral("ICONLEDFRAGEROT"));
+        m_t->rueckfrage.erwarten({pfad + QStringLiteral("\r\n\r\nListe neu einlesen?"),
+                                  QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
+                                  Antwort::Abbrechen},
+                                 Antwort::Ok);
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(liste().anzahl(), 4);
+        QCOMPARE(liste().attribute.buch, pfad);
+    }
+
+    void neuEinlesenAbbrechenUndUnbekannt() {
+        const QString pfad = datei(QStringLiteral("a.txt"), listeMit(4));
+        oeffnen(pfad);
+        QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+        const QString andere = datei(QStringLiteral("b.txt"), listeMit(1));
+        feld->setText(andere);
+        m_t->rueckfrage.erwarten({andere + QStringLiteral("\r\n\r\nListe neu einlesen?"),
+                                  QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
+                                  Antwort::Abbrechen},
+                                 Antwort::Abbrechen);
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(liste().anzahl(), 4);
+
+        feld->setText(m_ordner.filePath(QStringLiteral("fehlt.txt")));
+        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDFRAGEROT"));
+        m_t->rueckfrage.erwarten({QStringLiteral("Abbruch\r\n\r\nDer gewünschte Datei-Name ist "
+                                                 "so nicht vorhanden.\r\nDas veränderte "
+                                                 "Eingabefeld wird wieder zurückgesetzt."),
+                                  QStringLiteral("Datei laden..."), Symbol::Information,
+                                  Knoepfe::Ok, Antwort::Ok},
+                                 Antwort::Ok);
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(feld->text(), pfad);
+        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
+        feld->clear();
+        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDFRAGE"));
+    }
+
+    void oeffnendialogMitDateitypen() {
+        const QString pfad = datei(QStringLiteral("Vokabeln Lektion 1.txt"),
+                                   listeMit(2, "Englisch\tDeutsch Lektion 001"));
+        oeffnen(pfad);
+        const QString zweite = datei(QStringLiteral("zweite.txt"), listeMit(7));
+        m_t->dateiwahl.antwortSetzen(zweite);
+        QTest::keyClick(m_t->fenster.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
+        const Oeffnenwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
+        QCOMPARE(wunsch.titel, QStringLiteral("Öffnen"));
+        QCOMPARE(wunsch.startordner, m_ordner.path() + u'/');
+        QCOMPARE(wunsch.vorgewaehlt, 1);
+        const QList<Dateifilter> erwartet = {
+            {QStringLiteral("Textdatei (*.txt)"), QStringLiteral("*.txt")},
+            {QStringLiteral("Vokabel-Datei (*Vokabel*.txt)"), QStringLiteral("*Vokabel*.txt")},
+            {QStringLiteral("Sicherungskopie (*.txt)"), QStringLiteral("*Sicherungskopie*.txt")},
+            {QStringLiteral("Englisc (*Englisc*.*)"), QStringLiteral("*Englisc*.*")},
+            {QStringLiteral("Deutsch (*Deutsch*.*)"), QStringLiteral("*Deutsch*.*")},
+            {QStringLiteral("Vokabeln L (*Vokabeln L*.*)"), QStringLiteral("*Vokabeln L*.*")},
+            {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
+        };
+        QCOMPARE(wunsch.filter, erwartet);
+        QCOMPARE(liste().attribute.buch, zweite);
+        QCOMPARE(liste().anzahl(), 7);
+
+        // Cancelled: nothing happens.
+        m_t->fenster->oeffner().oeffnendialog(QString());
+        QCOMPARE(liste().attribute.buch, zweite);
+    }
+
+    void oeffnendialogOhneListeStartetInDokumenten() {
+        m_t->fenster->oeffner().oeffnendialog(QString());
+        QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
+        QVERIFY(m_t->dateiwahl.wuensche().constFirst().startordner.endsWith(u'/'));
+        QCOMPARE(m_t->dateiwahl.wuensche().constFirst().filter.size(), 6);
+    }
+
+    void riesigeZeileWirdGekuerztAngezeigt() {
+        const QByteArray riesig(5 * 1024 * 1024, 'x');
+        const QString pfad =
+            datei(QStringLiteral("riesig.txt"), kInfo + "A\tB\r\n" + riesig + "\tkurz\t3\t1\r\n");
+        oeffnen(pfad);
+        QCOMPARE(liste().anzahl(), 1);
+        QCOMPARE(zelle(0, Spalte::Fremdsprache).size(), riesig.size());
+        const QString angezeigt =
+            m_t->fenster->listenansicht()->model()->index(0, 0).data().toString();
+        QVERIFY(angezeigt.size() < 1000);
+    }
+
+    void fehlerlampeLeuchtetBeimEintrag() {
+        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDAUS"));
+        programm().fehlerliste.eintragen(QStringLiteral("53 = Datei nicht gefunden, Test"));
+        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
+    }
+};
+
+KARTUMA_TEST_MAIN(TestListeEinlesen)
+#include "tst_listeeinlesen.moc"
