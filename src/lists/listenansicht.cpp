@@ -24,6 +24,10 @@ Listenansicht::Listenansicht(QWidget* eltern) : QTreeView(eltern) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
+    // Hidden while a file is read; the rest of the window must not jump meanwhile.
+    QSizePolicy politik = sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    setSizePolicy(politik);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -156,6 +156,10 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         attribute.notenVeraendert = false;
     }
     attribute.dauerNeuSek = 0;
+    // The window looks settled before a message about the result appears over it.
+    m_ui.seitentitel->setText(titelVorher);
+    m_ui.status->fortschrittsanzeige(0, false);
+    m_ui.ansicht->show();
     ergebnisMelden(pfad, ergebnis, neueZeilen, dateiLeer);
     abschliessen();
 }
@@ -219,7 +223,6 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
         const QString text = leereListeText(pfad, !ergebnis.titelzeileGefunden && !dateiLeer);
         rueckfrage.fragen({text, kTitelListe, Symbol::Information, Knoepfe::Ok, Antwort::Ok});
     }
-    m_ui.ansicht->show();
     m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute.zeilenstand, liste.anzahl(),
                                                    ergebnis.doppelte, neueZeilen));
     if (m_programm.seiteaktuell == SeitePlusDatei && ergebnis.doppelte > 0)
