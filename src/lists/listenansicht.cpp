@@ -3,8 +3,32 @@
 #include "lists/listenzeile.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 namespace {
+
+// A little air between the rows, and the space for a row's mark kept free on every row, so the
+// first column's texts stand in one line whether a row carries a mark or not.
+class Zeilendelegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize groesse = QStyledItemDelegate::sizeHint(option, index);
+        groesse.rheight() += 6;
+        return groesse;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == 0 && option->icon.isNull()) {
+            const int seite = option->widget->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationSize = QSize(seite, seite);
+        }
+    }
+};
 
 int twips(int wert, const QWidget& w) {
     return qRound(wert / 15.0 * w.logicalDpiX() / 96.0);
@@ -28,6 +52,7 @@ Listenansicht::Listenansicht(QWidget* eltern) : QTreeView(eltern) {
     QSizePolicy politik = sizePolicy();
     politik.setRetainSizeWhenHidden(true);
     setSizePolicy(politik);
+    setItemDelegate(new Zeilendelegat(this));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
