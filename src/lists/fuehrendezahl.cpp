@@ -64,7 +64,15 @@ bool istZahl(QStringView text) {
 }
 
 QString zahlAlsText(double zahl) {
-    if (std::isfinite(zahl) && zahl == std::trunc(zahl) && std::fabs(zahl) < 1e15)
+    if (!std::isfinite(zahl))
+        return QStringLiteral("0");
+    if (zahl == std::trunc(zahl) && std::fabs(zahl) < 9e18)
         return QString::number(static_cast<qint64>(zahl));
-    return QString::number(zahl, 'g', 15);
+    // Never in exponent form: the leading-number reading would stop at the "e".
+    QString text = QString::number(zahl, 'f', 10);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }

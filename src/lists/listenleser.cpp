@@ -127,7 +127,7 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
     for (const QString& zeile : bekannteZeilen)
         bekannt.insert(zeile);
     QString vergleichsform;
-    bool titelErwartet = modus == Lesemodus::Normal;
+    bool titelGesehen = false;
     int laufnummer = 0;
     std::array<QStringView, kFelder> felder;
 
@@ -140,6 +140,19 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
         }
         if (!zeile.contains(u'\t'))
             continue;
+        // The first TAB line is the title row in both modes. Were it tested against the open
+        // list's rows first, a title that happens to match one would make the next real row the
+        // title, and that row would be lost.
+        if (!titelGesehen) {
+            titelGesehen = true;
+            gesehen.insert(zeile);
+            ergebnis.titelzeileGefunden = true;
+            if (modus == Lesemodus::Normal)
+                ergebnis.titelzeile = titelzeileAusFeldern(felder, felderTeilen(zeile, &felder));
+            else
+                laufnummer = 1; // the inserted file's title takes the first running number
+            continue;
+        }
         if (!bekannt.empty() && bekannt.contains(bekannteForm(zeile, &vergleichsform))) {
             ++ergebnis.doppelte;
             continue;
@@ -151,18 +164,7 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
         ++laufnummer;
         if (laufnummer % 100 == 0 && aufsicht.fortschritt)
             aufsicht.fortschritt();
-        const int anzahl = felderTeilen(zeile, &felder);
-        if (titelErwartet) {
-            titelErwartet = false;
-            ergebnis.titelzeileGefunden = true;
-            ergebnis.titelzeile = titelzeileAusFeldern(felder, anzahl);
-            laufnummer = 0;
-            continue;
-        }
-        if (modus == Lesemodus::Einfuegen && laufnummer == 1) {
-            ergebnis.titelzeileGefunden = true;
-            continue;
-        }
+        felderTeilen(zeile, &felder);
         Listenzeile neu = zeileAusFeldern(felder, laufnummer, modus);
         ergebnis.notensumme += fuehrendeZahl(neu.note());
         ergebnis.zeilen.push_back(std::move(neu));

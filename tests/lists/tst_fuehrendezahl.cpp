@@ -64,6 +64,8 @@ void TestFuehrendeZahl::alsText_data() {
     QTest::newRow("halb") << 5.5 << QStringLiteral("5.5");
     QTest::newRow("Viertel negativ") << -0.25 << QStringLiteral("-0.25");
     QTest::newRow("zwoelf Stellen") << 999999999999.0 << QStringLiteral("999999999999");
+    QTest::newRow("siebzehn Stellen") << 1e16 << QStringLiteral("10000000000000000");
+    QTest::newRow("riesig") << 1e20 << QStringLiteral("100000000000000000000");
 }
 
 void TestFuehrendeZahl::alsText() {

@@ -327,9 +327,10 @@ void TestListenleser::einfuegen_data() {
                        zeile("", "Wort", "3", 3, 3, "FRAGEROT")}
         << 0 << true;
     // The title of the inserted file is the first line that is not already known.
-    QTest::newRow("bekannte erste Zeile macht die naechste zur Titelzeile")
+    QTest::newRow("Titelzeile wie eine bekannte Zeile bleibt Titelzeile")
         << QStringList{QStringLiteral("e\td\t6")} << QStringLiteral("E\tD\r\nx\ty\r\nz\tw\r\n")
-        << QStringList{zeile("z", "w", "6", 2, 2, plus)} << 1 << true;
+        << QStringList{zeile("x", "y", "6", 2, 2, plus), zeile("z", "w", "6", 3, 3, plus)} << 0
+        << true;
     QTest::newRow("nur Titelzeile") << QStringList{} << kTitel << QStringList{} << 0 << true;
 }
 
