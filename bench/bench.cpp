@@ -1,1 +1,233 @@
-int main() { return 0; }
+// Times reading and opening generated lists of 1 000, 10 000 and 100 000 rows and reports the
+// peak memory. A report, not a test: it always ends with exit code 0.
+
+#include "listengenerator.h"
+#include "messung.h"
+#include "stilleports.h"
+
+#include "lists/listenleser.h"
+#include "lists/listenoeffner.h"
+#include "lists/textkodierung.h"
+#include "shell/hauptfenster.h"
+#include "shell/programm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kSaat = 20250203;
+constexpr double kZielLesenMBs = 50;
+constexpr double kZielOeffnenSek = 0.25;
+constexpr double kZielSpeicherMB = 150;
+
+struct Groesse {
+    int zeilen;
+    int laeufe; // timed runs; fewer for the big list, whose runs vary little
+};
+const std::vector<Groesse> kGroessen = {{1000, 7}, {10000, 7}, {100000, 5}};
+
+// The benchmark starts itself once more with this argument to time a cold open.
+const QString kFrischerStart = QStringLiteral("--frisch-oeffnen");
+
+// Opening a list remembers it in the data folder; the benchmark must not leave that, or
+// anything else, in the real home. Must run before QApplication reads the environment.
+void heimUmlenken(const QString& basis) {
+    for (const char* unterordner : {"home", "config", "data", "runtime"})
+        QDir(basis).mkpath(QString::fromLatin1(unterordner));
+    QFile::setPermissions(basis + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", QFile::encodeName(basis + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(basis + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(basis + QStringLiteral("/data")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(basis + QStringLiteral("/runtime")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QtMessageHandler weitereMeldungen = nullptr;
+
+// The offscreen platform complains about every size hint it cannot pass on, dozens of times per
+// open; that is not a finding and would bury the report. Everything else still gets through.
+void meldungFiltern(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (weitereMeldungen)
+        weitereMeldungen(typ, kontext, text);
+}
+
+QString zeilenName(const QString& was, int zeilen) {
+    return was + u' ' + QString::number(zeilen) + QStringLiteral(" Zeilen");
+}
+
+// The real main window over ports that never wait for anyone.
+struct Messfenster {
+    StilleRueckfrage rueckfrage;
+    LeereDateiwahl dateiwahl;
+    RuhigerEingabewaechter eingabewaechter;
+    Echtzeituhr uhr;
+    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr}};
+    Hauptfenster fenster{programm};
+
+    Messfenster() {
+        fenster.show();
+        QCoreApplication::processEvents();
+    }
+
+    // The open command as the user triggers it, until the view has laid out and painted.
+    void oeffnen(const QString& pfad) {
+        fenster.oeffner().listeEinlesen(pfad);
+        QCoreApplication::processEvents();
+    }
+
+    void schliessen() {
+        programm.liste.alleEntfernen();
+        QCoreApplication::processEvents();
+    }
+};
+
+// What the open command does before the list exists: the file's bytes, decoded, split into
+// rows with the duplicate filter.
+Leseergebnis lesen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const DekodierterText text = textDekodieren(datei.readAll());
+    const Leseaufsicht aufsicht{[] { return true; }, {}};
+    return listeLesen(text.text, Lesemodus::Normal, {}, aufsicht);
+}
+
+void lesenMessen(const Testliste& liste, int laeufe, Bericht& bericht) {
+    Leseergebnis ergebnis;
+    const double dauer = medianSekunden(
+        laeufe,
+        // The rows of the run before are freed outside the clock: freeing is not reading.
+        [&] { ergebnis = Leseergebnis(); }, [&] { ergebnis = lesen(liste.pfad); });
+    const QString name = zeilenName(QStringLiteral("lesen"), liste.zeilen);
+    if (int(ergebnis.zeilen.size()) != liste.zeilen - liste.doppelte ||
+        ergebnis.doppelte != liste.doppelte)
+        bericht.hinweis(QStringLiteral("Warnung: %1 ergab %2 Zeilen und %3 doppelte, erwartet "
+                                       "%4 und %5")
+                            .arg(name)
+                            .arg(ergebnis.zeilen.size())
+                            .arg(ergebnis.doppelte)
+                            .arg(liste.zeilen - liste.doppelte)
+                            .arg(liste.doppelte));
+    bericht.mindestens(name, double(liste.bytes) / 1e6 / dauer, 1, QStringLiteral("MB/s"),
+                       kZielLesenMBs);
+}
+
+void oeffnenMessen(Messfenster& messfenster, const Testliste& liste, int laeufe, Bericht& bericht) {
+    const double dauer = medianSekunden(
+        laeufe,
+        // Freeing the list open before belongs to that list's size, not to this file's.
+        [&] { messfenster.schliessen(); }, [&] { messfenster.oeffnen(liste.pfad); });
+    const QString name = zeilenName(QStringLiteral("oeffnen"), liste.zeilen);
+    const qsizetype zeilen = messfenster.programm.liste.anzahl();
+    if (zeilen != liste.zeilen - liste.doppelte)
+        bericht.hinweis(QStringLiteral("Warnung: %1 ergab %2 Zeilen, erwartet %3")
+                            .arg(name)
+                            .arg(zeilen)
+                            .arg(liste.zeilen - liste.doppelte));
+    bericht.hoechstens(name, dauer, 3, QStringLiteral("s"), kZielOeffnenSek);
+}
+
+// The child's side of the cold open: one open, then its duration, the peak memory and the
+// number of questions asked, on one line.
+int frischOeffnenImKind(const QString& pfad) {
+    Messfenster messfenster;
+    const double dauer = sekunden([&] { messfenster.oeffnen(pfad); });
+    std::printf("%.6f %.1f %d\n", dauer, spitzenspeicherMB(), messfenster.rueckfrage.anzahl());
+    return 0;
+}
+
+struct FrischerStart {
+    double sekunden = -1;
+    double spitzeMB = -1;
+    int fragen = 0;
+};
+
+// A program that has just started and opens the big list: fresh memory, cold caches. It runs in
+// a process of its own, so nothing measured before shapes its heap or raises its peak.
+FrischerStart frischOeffnen(const QString& pfad) {
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(), {kFrischerStart, pfad});
+    FrischerStart ergebnis;
+    if (!kind.waitForFinished(300000) || kind.exitStatus() != QProcess::NormalExit)
+        return ergebnis;
+    const QList<QByteArray> werte = kind.readAllStandardOutput().trimmed().split(' ');
+    if (werte.size() == 3) {
+        ergebnis.sekunden = werte[0].toDouble();
+        ergebnis.spitzeMB = werte[1].toDouble();
+        ergebnis.fragen = werte[2].toInt();
+    }
+    return ergebnis;
+}
+
+void fragenMelden(int fragen, Bericht& bericht) {
+    if (fragen > 0)
+        bericht.hinweis(
+            QStringLiteral("Warnung: %1 Rueckfragen beim Oeffnen, erwartet keine").arg(fragen));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir ordner;
+    if (!ordner.isValid()) {
+        std::printf("Kein temporaerer Ordner: %s\n", ordner.errorString().toUtf8().constData());
+        return 0;
+    }
+    heimUmlenken(ordner.path());
+    weitereMeldungen = qInstallMessageHandler(meldungFiltern);
+    QApplication app(argc, argv);
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.size() == 3 && argumente[1] == kFrischerStart)
+        return frischOeffnenImKind(argumente[2]);
+
+    Bericht bericht;
+    std::vector<Testliste> listen;
+    for (const Groesse& groesse : kGroessen) {
+        listen.push_back(testlisteSchreiben(ordner.path(), groesse.zeilen, kSaat));
+        if (listen.back().pfad.isEmpty()) {
+            bericht.hinweis(QStringLiteral("Die Testliste kann nicht geschrieben werden."));
+            return 0;
+        }
+    }
+    const FrischerStart frisch = frischOeffnen(listen.back().pfad);
+
+    for (size_t i = 0; i < listen.size(); ++i)
+        lesenMessen(listen[i], kGroessen[i].laeufe, bericht);
+    {
+        Messfenster messfenster;
+        for (size_t i = 0; i < listen.size(); ++i)
+            oeffnenMessen(messfenster, listen[i], kGroessen[i].laeufe, bericht);
+        fragenMelden(messfenster.rueckfrage.anzahl(), bericht);
+    }
+
+    if (frisch.sekunden < 0)
+        bericht.hinweis(QStringLiteral("Warnung: das Oeffnen gleich nach dem Start liess sich "
+                                       "nicht messen"));
+    else
+        bericht.hinweis(QStringLiteral("oeffnen %1 Zeilen gleich nach dem Start (ein Lauf, "
+                                       "ohne Ziel): %2 s")
+                            .arg(listen.back().zeilen)
+                            .arg(frisch.sekunden, 0, 'f', 3));
+    fragenMelden(frisch.fragen, bericht);
+    bericht.hoechstens(QStringLiteral("Spitzenspeicher"), frisch.spitzeMB, 0, QStringLiteral("MB"),
+                       kZielSpeicherMB);
+    // A long session reads and opens big lists again and again; the allocator then keeps memory
+    // it was given back, so this peak lies above the one of a single open.
+    bericht.hinweis(
+        QStringLiteral("Spitzenspeicher nach allen Laeufen dieses Prozesses (ohne Ziel): %1 MB")
+            .arg(spitzenspeicherMB(), 0, 'f', 0));
+    bericht.schluss();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/dateiwahl.h"
+#include "platform/eingabewaechter.h"
+#include "platform/rueckfrage.h"
+#include "platform/uhr.h"
+
+// Ports that never wait for anyone, so a measurement times the program and not a dialog.
+
+// Takes the offered answer. A list that opens without trouble asks nothing, so the count tells
+// whether a figure came from an open that went wrong.
+class StilleRueckfrage : public Rueckfrage {
+public:
+    Antwort fragen(const Frage& frage) override {
+        ++m_fragen;
+        return frage.vorgabe;
+    }
+    int anzahl() const { return m_fragen; }
+
+private:
+    int m_fragen = 0;
+};
+
+class LeereDateiwahl : public Dateiwahl {
+public:
+    QString oeffnen(const Oeffnenwunsch&) override { return {}; }
+};
+
+// Nobody presses a key during a benchmark.
+class RuhigerEingabewaechter : public Eingabewaechter {
+public:
+    void langeArbeitBeginnt() override {}
+    void langeArbeitEndet() override {}
+    bool eingabeAnstehend() override { return false; }
+};
+
+class Echtzeituhr : public Uhr {
+public:
+    QDateTime jetzt() const override { return QDateTime::currentDateTime(); }
+};
