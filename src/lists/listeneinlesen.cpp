@@ -18,8 +18,9 @@
 
 namespace {
 
-// Far beyond any list; a bigger file is not one and would only exhaust memory.
-constexpr qint64 kHoechstgroesse = qint64(1) << 30;
+// Some 1.5 million rows of usual length, far beyond any list; a bigger file is not one, and its
+// rows could exhaust the memory.
+constexpr qint64 kHoechstgroesse = qint64(64) << 20;
 
 const QString kTitelListe = QStringLiteral("Kartuma - Liste");
 

@@ -2,36 +2,12 @@
 
 #include "lists/fuehrendezahl.h"
 #include "lists/textzeilen.h"
+#include "lists/zeilenmenge.h"
 
 #include <array>
 #include <cmath>
-#include <unordered_set>
 
 namespace {
-
-// Lines are compared ignoring letter case. Hashing the case-folded code points keeps equal
-// lines in one bucket without building a lower-case copy of every line.
-struct OhneGrossKleinHash {
-    size_t operator()(QStringView text) const noexcept {
-        size_t hash = 1469598103934665603ull;
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            char32_t c = text[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
-                c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
-            hash = (hash ^ QChar::toCaseFolded(c)) * 1099511628211ull;
-        }
-        return hash;
-    }
-};
-
-struct OhneGrossKleinGleich {
-    bool operator()(QStringView a, QStringView b) const noexcept {
-        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-    }
-};
-
-using Zeilenmenge = std::unordered_set<QStringView, OhneGrossKleinHash, OhneGrossKleinGleich>;
 
 constexpr qsizetype kFelder = 4;
 
@@ -122,10 +98,15 @@ QString noteAusFeld(QStringView feld) {
 Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& bekannteZeilen,
                         const Leseaufsicht& aufsicht) {
     Leseergebnis ergebnis;
-    Zeilenmenge gesehen;
-    Zeilenmenge bekannt;
+    // Reserving up front spares the growing of the table and the row vector. Every row needs a
+    // line and a TAB, so the smaller count bounds the rows.
+    const qsizetype zeilenGeschaetzt =
+        qMin(qMax(text.count(u'\n'), text.count(u'\r')), text.count(u'\t')) + 1;
+    ergebnis.zeilen.reserve(size_t(zeilenGeschaetzt));
+    Zeilenmenge gesehen(zeilenGeschaetzt);
+    Zeilenmenge bekannt(bekannteZeilen.size());
     for (const QString& zeile : bekannteZeilen)
-        bekannt.insert(zeile);
+        bekannt.einfuegen(zeile);
     QString vergleichsform;
     bool titelGesehen = false;
     int laufnummer = 0;
@@ -145,7 +126,7 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
         // title, and that row would be lost.
         if (!titelGesehen) {
             titelGesehen = true;
-            gesehen.insert(zeile);
+            gesehen.einfuegen(zeile);
             ergebnis.titelzeileGefunden = true;
             if (modus == Lesemodus::Normal)
                 ergebnis.titelzeile = titelzeileAusFeldern(felder, felderTeilen(zeile, &felder));
@@ -153,11 +134,11 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
                 laufnummer = 1; // the inserted file's title takes the first running number
             continue;
         }
-        if (!bekannt.empty() && bekannt.contains(bekannteForm(zeile, &vergleichsform))) {
+        if (!bekannt.leer() && bekannt.enthaelt(bekannteForm(zeile, &vergleichsform))) {
             ++ergebnis.doppelte;
             continue;
         }
-        if (!gesehen.insert(zeile).second) {
+        if (!gesehen.einfuegen(zeile)) {
             ++ergebnis.doppelte;
             continue;
         }

@@ -71,12 +71,19 @@ void Statusleiste::lampeSetzen(const QString& schluessel) {
 
 void Statusleiste::fortschrittsanzeige(int wert, bool anzeigen) {
     if (!anzeigen) {
-        m_balken->setValue(10);
+        m_wert = 10;
+        m_balken->setValue(m_wert);
         m_balken->hide();
         return;
     }
-    m_balken->setValue(fortschrittNach(m_balken->value(), wert));
+    m_wert = fortschrittNach(m_wert, wert);
+    // A bar repaints at once on every new value; during a long read that would cost more than
+    // the reading. The eye needs no more than a picture every 50 ms.
+    if (m_balken->isVisible() && m_seitMalen.isValid() && m_seitMalen.elapsed() < 50)
+        return;
+    m_balken->setValue(m_wert);
     m_balken->show();
+    m_seitMalen.start();
     // Painting only: presses stay queued for the long work's input watcher.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStatusBar>
 
 class QLabel;
@@ -21,6 +22,7 @@ public:
     // `anzeigen` false.
     void fortschrittsanzeige(int wert, bool anzeigen = true);
     QProgressBar* fortschrittsbalken() const { return m_balken; }
+    int fortschrittswert() const { return m_wert; }
 
 Q_SIGNALS:
     void lampeGeklickt();
@@ -34,5 +36,7 @@ private:
     QLabel* m_uhr;
     QLabel* m_lampenfeld;
     QProgressBar* m_balken;
+    int m_wert = 10;
+    QElapsedTimer m_seitMalen;
     QString m_lampe;
 };

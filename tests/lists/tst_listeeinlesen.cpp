@@ -214,6 +214,20 @@ private Q_SLOTS:
         QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
     }
 
+    void zuGrosseDateiLaesstListeStehen() {
+        const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
+        oeffnen(vorher);
+        const QString gross = datei(QStringLiteral("gross.txt"), "a\tb\r\n");
+        QFile datei(gross);
+        QVERIFY(datei.resize(qint64(65) << 20)); // sparse: costs no disk
+        oeffnen(gross);
+        QCOMPARE(status(), QStringLiteral("Die Datei kann nicht gelesen werden."));
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(programm().fehlerliste.text(),
+                 QStringLiteral("7 = Nicht genügend Speicher, Einlesen: ") + gross +
+                     QStringLiteral(" _"));
+    }
+
     void abbruchDurchEingabe_data() {
         QTest::addColumn<Antwort>("antwort");
         QTest::addColumn<int>("zeilen");
