@@ -3,6 +3,7 @@
 #include "lists/vokabelliste.h"
 #include "shell/symbole.h"
 
+#include <QColor>
 #include <QFont>
 
 namespace {
@@ -70,7 +71,7 @@ QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
         case Zeilenfarbe::Design:
             break;
         }
-        return m_designfarbe.isValid() ? QVariant(m_designfarbe) : QVariant();
+        return {};
     case Qt::FontRole:
         if (zeile.hervorgehoben) {
             QFont fett;
@@ -110,11 +111,4 @@ QVariant Listenmodell::headerData(int spalte, Qt::Orientation richtung, int roll
     default:
         return QString();
     }
-}
-
-void Listenmodell::designfarbeSetzen(const QColor& farbe) {
-    m_designfarbe = farbe;
-    if (m_liste.anzahl() > 0)
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, kSpaltenzahl - 1),
-                           {Qt::ForegroundRole});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QColor>
 
 class Vokabelliste;
 
@@ -17,10 +16,6 @@ public:
     QVariant headerData(int spalte, Qt::Orientation richtung,
                         int rolle = Qt::DisplayRole) const override;
 
-    // The colour of rows read from a file; the design sets it.
-    void designfarbeSetzen(const QColor& farbe);
-
 private:
     Vokabelliste& m_liste;
-    QColor m_designfarbe;
 };

@@ -29,14 +29,6 @@ void Vokabelliste::einrichten() {
     alleEntfernen();
 }
 
-void Vokabelliste::zeileAendern(qsizetype index,
-                                const std::function<void(Listenzeile&)>& aenderung) {
-    if (index < 0 || index >= anzahl())
-        return;
-    aenderung(m_zeilen[size_t(index)]);
-    Q_EMIT zeilenGeaendert(index, index);
-}
-
 void Vokabelliste::alleZeilenAendern(const std::function<void(Listenzeile&)>& aenderung) {
     if (m_zeilen.empty())
         return;

@@ -49,8 +49,6 @@ public:
     void alleEntfernen();
     // Empties the list for a file to be read or a new list: no rows, the initial sort state.
     void einrichten();
-    // Changes one row through `aenderung` and tells the views.
-    void zeileAendern(qsizetype index, const std::function<void(Listenzeile&)>& aenderung);
     void alleZeilenAendern(const std::function<void(Listenzeile&)>& aenderung);
 
     // Rows back into the order of their initial positions, as the file had them.

@@ -22,7 +22,6 @@ public:
     // `anzeigen` false.
     void fortschrittsanzeige(int wert, bool anzeigen = true);
     QProgressBar* fortschrittsbalken() const { return m_balken; }
-    int fortschrittswert() const { return m_wert; }
 
 Q_SIGNALS:
     void lampeGeklickt();

@@ -102,6 +102,7 @@ private Q_SLOTS:
         QCOMPARE(liste().attribute.buch, pfad);
         QCOMPARE(liste().attribute.dateikennung, pfad);
         QCOMPARE(liste().attribute.abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+        QCOMPARE(programm().gemerkte.abgebrocheneDatei(), pfad + QStringLiteral("_Abgebrochen"));
         QCOMPARE(liste().attribute.dauerSek, 12.0);
         QVERIFY(!liste().attribute.listeVeraendert);
         QVERIFY(!liste().attribute.notenVeraendert);

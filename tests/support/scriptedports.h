@@ -26,18 +26,13 @@ private:
 class ScriptedEingabewaechter : public Eingabewaechter {
 public:
     void druckBeiFrage(int nummer) { m_druecke.insert(nummer); }
-    void langeArbeitBeginnt() override {
-        m_gefragt = 0;
-        ++m_arbeiten;
-    }
+    void langeArbeitBeginnt() override { m_gefragt = 0; }
     void langeArbeitEndet() override {}
     bool eingabeAnstehend() override { return m_druecke.contains(++m_gefragt); }
-    int arbeiten() const { return m_arbeiten; }
 
 private:
     QSet<int> m_druecke;
     int m_gefragt = 0;
-    int m_arbeiten = 0;
 };
 
 class FesteUhr : public Uhr {

@@ -3,7 +3,6 @@
 #include <QTest>
 
 Antwort ScriptedRueckfrage::fragen(const Frage& frage) {
-    m_gefragt.append(frage);
     if (m_erwartet.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("Unerwartete Frage: ") + beschreibung(frage)),
                      __FILE__, __LINE__);
@@ -25,9 +24,4 @@ void ScriptedRueckfrage::pruefenAllesGefragt() const {
         QTest::qFail(qPrintable(QStringLiteral("Nicht gestellte Frage: ") +
                                 beschreibung(m_erwartet.constFirst().frage)),
                      __FILE__, __LINE__);
-}
-
-void ScriptedRueckfrage::zuruecksetzen() {
-    m_erwartet.clear();
-    m_gefragt.clear();
 }

@@ -11,11 +11,8 @@ public:
     void erwarten(const Frage& frage, Antwort antwort) { m_erwartet.append({frage, antwort}); }
     Antwort fragen(const Frage& frage) override;
 
-    // The questions asked so far, for tests that check them afterwards.
-    const QList<Frage>& gefragt() const { return m_gefragt; }
     // Fails the test when a scripted question was not asked.
     void pruefenAllesGefragt() const;
-    void zuruecksetzen();
 
 private:
     struct Erwartung {
@@ -23,5 +20,4 @@ private:
         Antwort antwort;
     };
     QList<Erwartung> m_erwartet;
-    QList<Frage> m_gefragt;
 };
