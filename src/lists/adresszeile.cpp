@@ -1,23 +1,21 @@
 #include "lists/adresszeile.h"
 
 #include "lists/adresslicht.h"
+#include "shell/klickfeld.h"
 #include "shell/symbole.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 Adresszeile::Adresszeile(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Adressleiste"));
-    m_lichtfeld = new QLabel(this);
+    m_lichtfeld = new Klickfeld(this);
     m_lichtfeld->setObjectName(QStringLiteral("Picture6"));
     m_lichtfeld->setToolTip(QStringLiteral("Datei auswählen..."));
     m_lichtfeld->setAccessibleName(QStringLiteral("Dateilampe"));
     m_lichtfeld->setAccessibleDescription(QStringLiteral("Datei auswählen..."));
     m_lichtfeld->setCursor(Qt::PointingHandCursor);
-    m_lichtfeld->installEventFilter(this);
+    connect(m_lichtfeld, &Klickfeld::geklickt, this, &Adresszeile::lichtGeklickt);
     m_feld = new QLineEdit(this);
     m_feld->setObjectName(QStringLiteral("Eingabefeld"));
     m_feld->setAccessibleName(QStringLiteral("Adresszeile"));
@@ -45,13 +43,4 @@ void Adresszeile::lichtAktualisieren(const QString& buch) {
     m_licht = adresslicht(m_feld->text(), buch);
     const int seite = m_feld->sizeHint().height() - 6;
     m_lichtfeld->setPixmap(symbol(m_licht).pixmap(seite, seite));
-}
-
-bool Adresszeile::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ziel == m_lichtfeld && ereignis->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
-        Q_EMIT lichtGeklickt();
-        return true;
-    }
-    return QWidget::eventFilter(ziel, ereignis);
 }

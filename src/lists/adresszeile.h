@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class Klickfeld;
 class QLineEdit;
 
 // The address line: the open file's full path with a status light in front of it.
@@ -23,11 +23,8 @@ Q_SIGNALS:
     void eingabeBestaetigt();
     void textGeaendert();
 
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-
 private:
-    QLabel* m_lichtfeld;
+    Klickfeld* m_lichtfeld;
     QLineEdit* m_feld;
     QString m_licht;
 };

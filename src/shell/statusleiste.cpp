@@ -1,19 +1,19 @@
 #include "shell/statusleiste.h"
 
 #include "shell/fortschritt.h"
+#include "shell/klickfeld.h"
 #include "shell/symbole.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 
 namespace {
 
-QLabel* feld(const QString& name, const QString& hinweis, QWidget* eltern) {
-    auto* label = new QLabel(eltern);
+template <typename Feld = QLabel>
+Feld* feld(const QString& name, const QString& hinweis, QWidget* eltern) {
+    auto* label = new Feld(eltern);
     label->setObjectName(name);
     label->setToolTip(hinweis);
     label->setAccessibleName(hinweis);
@@ -32,11 +32,11 @@ Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern) {
     m_dauer = feld(QStringLiteral("StatusBar1_2"),
                    QStringLiteral("Dauer der offenen Liste + Programmdauer"), this);
     m_uhr = feld(QStringLiteral("StatusBar1_3"), QStringLiteral("Uhrzeit"), this);
-    m_lampenfeld = feld(QStringLiteral("StatusBar1_4"), QStringLiteral("Fehler"), this);
+    m_lampenfeld = feld<Klickfeld>(QStringLiteral("StatusBar1_4"), QStringLiteral("Fehler"), this);
     m_lampenfeld->setAccessibleDescription(
         QStringLiteral("Statuslampe: gelb, sobald ein Fehler aufgezeichnet wurde"));
     m_lampenfeld->setCursor(Qt::PointingHandCursor);
-    m_lampenfeld->installEventFilter(this);
+    connect(m_lampenfeld, &Klickfeld::geklickt, this, &Statusleiste::lampeGeklickt);
     addWidget(m_text, 1);
     addPermanentWidget(m_dauer);
     addPermanentWidget(m_uhr);
@@ -86,13 +86,4 @@ void Statusleiste::fortschrittsanzeige(int wert, bool anzeigen) {
     m_seitMalen.start();
     // Painting only: presses stay queued for the long work's input watcher.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-bool Statusleiste::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ziel == m_lampenfeld && ereignis->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
-        Q_EMIT lampeGeklickt();
-        return true;
-    }
-    return QStatusBar::eventFilter(ziel, ereignis);
 }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QStatusBar>
 
+class Klickfeld;
 class QLabel;
 class QProgressBar;
 
@@ -26,14 +27,11 @@ public:
 Q_SIGNALS:
     void lampeGeklickt();
 
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-
 private:
     QLabel* m_text;
     QLabel* m_dauer;
     QLabel* m_uhr;
-    QLabel* m_lampenfeld;
+    Klickfeld* m_lampenfeld;
     QProgressBar* m_balken;
     int m_wert = 10;
     QElapsedTimer m_seitMalen;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -417,6 +418,19 @@ private Q_SLOTS:
         QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
         QVERIFY(m_t->dateiwahl.wuensche().constFirst().startordner.endsWith(u'/'));
         QCOMPARE(m_t->dateiwahl.wuensche().constFirst().filter.size(), 6);
+    }
+
+    void klickAufLichtUndLampe() {
+        auto* licht = m_t->fenster->findChild<QLabel*>(QStringLiteral("Picture6"));
+        QVERIFY(licht);
+        QTest::mouseClick(licht, Qt::LeftButton);
+        QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
+        auto* lampe = m_t->fenster->findChild<QLabel*>(QStringLiteral("StatusBar1_4"));
+        QVERIFY(lampe);
+        QSignalSpy geklickt(m_t->fenster->statusleiste(), &Statusleiste::lampeGeklickt);
+        QTest::mouseClick(lampe, Qt::LeftButton);
+        QTest::mouseClick(lampe, Qt::RightButton);
+        QCOMPARE(geklickt.size(), 1);
     }
 
     void riesigeZeileWirdGekuerztAngezeigt() {
