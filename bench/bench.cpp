@@ -1,5 +1,6 @@
-// Times reading and opening generated lists of 1 000, 10 000 and 100 000 rows and reports the
-// peak memory. A report, not a test: it always ends with exit code 0.
+// Times reading and opening generated lists of 1 000, 10 000 and 100 000 rows, reading and
+// writing a settings store of 500 keys, and reports the peak memory. A report, not a test: it
+// always ends with exit code 0.
 
 #include "listengenerator.h"
 #include "messung.h"
@@ -8,7 +9,9 @@
 #include "lists/listenleser.h"
 #include "lists/listenoeffner.h"
 #include "lists/textkodierung.h"
+#include "shell/einstellungsspeicher.h"
 #include "shell/hauptfenster.h"
+#include "shell/inidatei.h"
 #include "shell/programm.h"
 
 #include <QApplication>
@@ -26,6 +29,7 @@ constexpr std::uint32_t kSaat = 20250203;
 constexpr double kZielLesenMBs = 50;
 constexpr double kZielOeffnenSek = 0.25;
 constexpr double kZielSpeicherMB = 150;
+constexpr double kZielEinstellungLesenUs = 1000;
 
 struct Groesse {
     int zeilen;
@@ -177,6 +181,68 @@ void fragenMelden(int fragen, Bericht& bericht) {
             QStringLiteral("Warnung: %1 Rueckfragen beim Oeffnen, erwartet keine").arg(fragen));
 }
 
+// A store as a long-used program has it: the options and six full remembered lists, 500 keys.
+QString einstellungsdateiSchreiben(const QString& ordner, QStringList* bereiche) {
+    *bereiche = {QStringLiteral("Optionen"),
+                 QStringLiteral("Recent_Liste"),
+                 QStringLiteral("Recent_Dateien"),
+                 QStringLiteral("Recent_Ordner"),
+                 QStringLiteral("Recent_Suche"),
+                 QStringLiteral("Recent_SucheEinstellungen"),
+                 QStringLiteral("Recent_SucheSpalttrennungen")};
+    Inidaten inhalt;
+    for (int i = 0; i < 500; ++i)
+        inhalt.setzen(bereiche->at(i % bereiche->size()), QStringLiteral("Recent%1").arg(i),
+                      QStringLiteral("/home/anna/Listen/Englisch %1.txt").arg(i));
+    const QString pfad = ordner + QStringLiteral("/einstellungen/Kartuma.ini");
+    QDir().mkpath(ordner + QStringLiteral("/einstellungen"));
+    QFile datei(pfad);
+    const QByteArray bytes = iniSchreiben(inhalt);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
+        return QString();
+    return pfad;
+}
+
+// One read as the program does it all the time, in a store file that has not changed: the check
+// on disk and a hash lookup. One write: lock, read, replace.
+void einstellungenMessen(const QString& ordner, Bericht& bericht) {
+    QStringList bereiche;
+    const QString pfad = einstellungsdateiSchreiben(ordner, &bereiche);
+    if (pfad.isEmpty()) {
+        bericht.hinweis(QStringLiteral("Die Einstellungsdatei kann nicht geschrieben werden."));
+        return;
+    }
+    Einstellungsspeicher speicher(pfad);
+    int i = 0;
+    int falsch = 0;
+    QString bereich, schluessel;
+    const double lesen = medianSekunden(
+        20001,
+        [&] {
+            ++i;
+            bereich = bereiche.at((i % 500) % bereiche.size());
+            schluessel = QStringLiteral("RECENT%1").arg(i % 500);
+        },
+        [&] {
+            if (speicher.einstellungLesen(bereich, schluessel, QString()).isEmpty())
+                ++falsch;
+        });
+    if (falsch > 0)
+        bericht.hinweis(QStringLiteral("Warnung: %1 Einstellungen nicht gefunden").arg(falsch));
+    bericht.hoechstens(QStringLiteral("einstellungen lesen 500 Schluessel"), lesen * 1e6, 2,
+                       QStringLiteral("us je Lesen"), kZielEinstellungLesenUs);
+
+    const double schreiben = medianSekunden(
+        21, [&] { ++i; },
+        [&] {
+            speicher.einstellungSchreiben(QStringLiteral("Optionen"), QStringLiteral("Design"),
+                                          QString::number(i % 10));
+        });
+    bericht.hinweis(QStringLiteral("einstellungen schreiben 500 Schluessel (ohne Ziel): %1 ms "
+                                   "je Schreiben")
+                        .arg(schreiben * 1e3, 0, 'f', 2));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -211,6 +277,7 @@ int main(int argc, char* argv[]) {
             oeffnenMessen(messfenster, listen[i], kGroessen[i].laeufe, bericht);
         fragenMelden(messfenster.rueckfrage.anzahl(), bericht);
     }
+    einstellungenMessen(ordner.path(), bericht);
 
     if (frisch.sekunden < 0)
         bericht.hinweis(QStringLiteral("Warnung: das Oeffnen gleich nach dem Start liess sich "

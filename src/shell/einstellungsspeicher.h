@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
+class Fehlerliste;
+
+// The per-user store of every preference, remembered list and run-time mark: sections of keys
+// with text values, in an INI-style file that people and other tools can read and edit.
+//
+// Section and key names are compared without letter case and written as first created. There is
+// no cache that could go stale: every read checks whether the file changed on disk (another
+// running copy may have written it) and reads it again if so. Every write takes the file's lock,
+// reads the current file, changes it and replaces it atomically, so two running copies never
+// lose each other's keys.
+class Einstellungsspeicher {
+public:
+    // `datei` is the store file; `fehlerliste` receives the notice about a damaged store.
+    explicit Einstellungsspeicher(QString datei, Fehlerliste* fehlerliste = nullptr);
+    ~Einstellungsspeicher();
+    Einstellungsspeicher(const Einstellungsspeicher&) = delete;
+    Einstellungsspeicher& operator=(const Einstellungsspeicher&) = delete;
+
+    // $XDG_CONFIG_HOME/Kartuma/Kartuma.ini
+    static QString standardDatei();
+    const QString& datei() const;
+
+    // The stored value, or `vorgabe` only when the key does not exist (an empty value is "").
+    QString einstellungLesen(const QString& bereich, const QString& schluessel,
+                             const QString& vorgabe) const;
+    // The leading number of the value (0 for text that does not begin with a number).
+    double zahlLesen(const QString& bereich, const QString& schluessel, double vorgabe) const;
+    void einstellungSchreiben(const QString& bereich, const QString& schluessel,
+                              const QString& wert);
+    void einstellungLoeschen(const QString& bereich, const QString& schluessel);
+    void bereichLoeschen(const QString& bereich);
+    // Everything: the next start looks like the first one.
+    void alleEinstellungenLoeschen();
+    // Every key of the section with its value, in the order of first creation.
+    QList<std::pair<QString, QString>> bereichAuflisten(const QString& bereich) const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> m_d;
+};
