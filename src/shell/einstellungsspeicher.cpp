@@ -291,6 +291,21 @@ void Einstellungsspeicher::einstellungSchreiben(const QString& bereich, const QS
     m_d->aendern([&](Inidaten& inhalt) { return inhalt.setzen(bereich, schluessel, wert); }, true);
 }
 
+void Einstellungsspeicher::einstellungenSchreiben(const QString& bereich,
+                                                  const QList<std::pair<QString, QString>>& werte) {
+    if (bereich.isEmpty() || werte.isEmpty())
+        return;
+    m_d->aendern(
+        [&](Inidaten& inhalt) {
+            bool geaendert = false;
+            for (const auto& [schluessel, wert] : werte)
+                if (!schluessel.isEmpty())
+                    geaendert = inhalt.setzen(bereich, schluessel, wert) || geaendert;
+            return geaendert;
+        },
+        true);
+}
+
 void Einstellungsspeicher::einstellungLoeschen(const QString& bereich, const QString& schluessel) {
     m_d->aendern([&](Inidaten& inhalt) { return inhalt.entfernen(bereich, schluessel); }, false);
 }

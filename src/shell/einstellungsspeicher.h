@@ -35,6 +35,9 @@ public:
     double zahlLesen(const QString& bereich, const QString& schluessel, double vorgabe) const;
     void einstellungSchreiben(const QString& bereich, const QString& schluessel,
                               const QString& wert);
+    // Several keys of one section in a single write, as the remembered lists rotate theirs.
+    void einstellungenSchreiben(const QString& bereich,
+                                const QList<std::pair<QString, QString>>& werte);
     void einstellungLoeschen(const QString& bereich, const QString& schluessel);
     void bereichLoeschen(const QString& bereich);
     // Everything: the next start looks like the first one.

@@ -4,13 +4,13 @@
 #include "lists/listenansicht.h"
 #include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
+#include "preferences/merkbefehle.h"
+#include "shell/dateimenue.h"
 #include "shell/programm.h"
 #include "shell/statusleiste.h"
 #include "shell/symbole.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
@@ -50,6 +50,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
 
     m_oeffner = std::make_unique<Listenoeffner>(
         programm, Listenoberflaeche{this, m_seitentitel, m_adresse, m_ansicht, m_status});
+    m_merkbefehle = std::make_unique<Merkbefehle>(programm);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
             [this] { m_oeffner->oeffnendialog(QString()); });
     connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
@@ -62,16 +63,6 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
 Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::menuesAufbauen() {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    QAction* oeffnen = datei->addAction(QStringLiteral("Öffnen..."));
-    oeffnen->setObjectName(QStringLiteral("mnuOeffnen"));
-    oeffnen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    connect(oeffnen, &QAction::triggered, this, [this] { m_oeffner->oeffnendialog(QString()); });
-    QAction* neuEinlesen = datei->addAction(QStringLiteral("Neu einlesen..."));
-    neuEinlesen->setObjectName(QStringLiteral("mnuNeuEinlesen"));
-    connect(neuEinlesen, &QAction::triggered, this, [this] { m_oeffner->neuEinlesen(); });
-    datei->addSeparator();
-    QAction* beenden = datei->addAction(QStringLiteral("Beenden"));
-    beenden->setObjectName(QStringLiteral("mnuBeenden"));
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    m_programm.gemerkte.einlesen(Merkliste::Liste);
+    dateimenueAufbauen(*this, m_programm, *m_oeffner, *m_merkbefehle);
 }

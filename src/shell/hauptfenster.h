@@ -8,6 +8,7 @@ class Adresszeile;
 class Listenansicht;
 class Listenmodell;
 class Listenoeffner;
+class Merkbefehle;
 class QLabel;
 class Statusleiste;
 struct Programm;
@@ -36,4 +37,5 @@ private:
     Listenansicht* m_ansicht;
     Listenmodell* m_modell;
     std::unique_ptr<Listenoeffner> m_oeffner;
+    std::unique_ptr<Merkbefehle> m_merkbefehle;
 };

@@ -2,6 +2,7 @@
 
 #include "lists/vokabelliste.h"
 #include "preferences/gemerktedateien.h"
+#include "shell/einstellungsspeicher.h"
 #include "shell/fehlerliste.h"
 #include "shell/seite.h"
 
@@ -25,7 +26,8 @@ struct Programm {
     Plattform plattform;
     Vokabelliste liste;
     Fehlerliste fehlerliste;
-    GemerkteDateien gemerkte;
+    Einstellungsspeicher einstellungen{Einstellungsspeicher::standardDatei(), &fehlerliste};
+    GemerkteDateien gemerkte{einstellungen};
     int seiteaktuell = SeiteListe;
     // The edit page's info field: the files inserted so far, each after a line "+".
     QString einfuegeInfo;

@@ -76,6 +76,12 @@ private:
     QString status() { return m_t->fenster->statusleiste()->text(); }
     void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
     QString zelle(int zeile, Spalte spalte) { return liste().zeile(zeile).zelle(spalte); }
+    QStringList zuletzt() {
+        QStringList pfade;
+        for (const Recenteintrag& eintrag : programm().gemerkte.eintraege(Merkliste::Liste))
+            pfade << eintrag.pfad;
+        return pfade;
+    }
 
 private Q_SLOTS:
     void init() {
@@ -103,13 +109,15 @@ private Q_SLOTS:
         QCOMPARE(liste().attribute.buch, pfad);
         QCOMPARE(liste().attribute.dateikennung, pfad);
         QCOMPARE(liste().attribute.abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
-        QCOMPARE(programm().gemerkte.abgebrocheneDatei(), pfad + QStringLiteral("_Abgebrochen"));
+        QCOMPARE(programm().einstellungen.einstellungLesen(
+                     QStringLiteral("Optionen"), QStringLiteral("AbgebrocheneDatei"), QString()),
+                 pfad + QStringLiteral("_Abgebrochen"));
         QCOMPARE(liste().attribute.dauerSek, 12.0);
         QVERIFY(!liste().attribute.listeVeraendert);
         QVERIFY(!liste().attribute.notenVeraendert);
         QCOMPARE(m_t->fenster->adresszeile()->text(), pfad);
         QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
-        QCOMPARE(programm().gemerkte.zuletzt().value(0), pfad);
+        QCOMPARE(zuletzt().value(0), pfad);
         QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Liste"));
         QVERIFY(m_t->fenster->listenansicht()->isVisible());
         QVERIFY(merkdateiZeilen().isEmpty());
@@ -252,7 +260,7 @@ private Q_SLOTS:
             QVERIFY(m_t->fenster->adresszeile()->text().isEmpty());
             QVERIFY(status().startsWith(QStringLiteral("Zeile 0 von 0 (")));
             QCOMPARE(liste().attribute.abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
-            QCOMPARE(programm().gemerkte.zuletzt().value(0), pfad);
+            QCOMPARE(zuletzt().value(0), pfad);
         } else {
             QCOMPARE(liste().attribute.buch, pfad);
         }
@@ -324,7 +332,7 @@ private Q_SLOTS:
         oeffnen(datei(QStringLiteral("a.txt"), listeMit(2)));
         oeffnen(datei(QStringLiteral("b.txt"), listeMit(2)));
         QVERIFY(merkdateiZeilen().isEmpty());
-        QCOMPARE(programm().gemerkte.zuletzt().size(), 2);
+        QCOMPARE(zuletzt().size(), 2);
     }
 
     void neuEinlesenAusAdresszeile_data() {

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void aenderungEinesAnderen_data();
     void aenderungEinesAnderen();
     void jedeAenderungWirdGesehen();
+    void mehrereSchluesselAufEinmal();
     void verschachteltesSchreiben_data();
     void verschachteltesSchreiben();
     void vieleVerschachtelteSchreibvorgaenge();
@@ -560,6 +561,21 @@ void TestEinstellungsspeicher::jedeAenderungWirdGesehen() {
         QCOMPARE(leser.einstellungLesen(kOptionen, QStringLiteral("Design"), kVorgabe),
                  QStringLiteral("y"));
     }
+}
+
+void TestEinstellungsspeicher::mehrereSchluesselAufEinmal() {
+    Ablage ablage;
+    Einstellungsspeicher speicher(ablage.datei());
+    speicher.einstellungSchreiben(kOptionen, QStringLiteral("b"), QStringLiteral("alt"));
+    speicher.einstellungenSchreiben(kOptionen, {{QStringLiteral("a"), QStringLiteral("1")},
+                                                {QStringLiteral("B"), QStringLiteral("2")},
+                                                {QString(), QStringLiteral("leer")},
+                                                {QStringLiteral("c"), QString()}});
+    const Einstellungsspeicher anderer(ablage.datei());
+    const QList<std::pair<QString, QString>> erwartet = {{QStringLiteral("b"), QStringLiteral("2")},
+                                                         {QStringLiteral("a"), QStringLiteral("1")},
+                                                         {QStringLiteral("c"), QString()}};
+    QCOMPARE(anderer.bereichAuflisten(kOptionen), erwartet);
 }
 
 void TestEinstellungsspeicher::verschachteltesSchreiben_data() {

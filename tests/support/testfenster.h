@@ -5,6 +5,8 @@
 #include "shell/hauptfenster.h"
 #include "shell/programm.h"
 
+#include <QTest>
+
 #include <memory>
 
 // The real main window over scripted ports, shown offscreen.
@@ -17,8 +19,13 @@ struct Testfenster {
     std::unique_ptr<Hauptfenster> fenster;
 
     Testfenster() {
+        // Every test starts like a first start.
+        programm.einstellungen.alleEinstellungenLoeschen();
         fenster = std::make_unique<Hauptfenster>(programm);
         fenster->resize(900, 600);
         fenster->show();
+        // Shortcuts reach only the active window.
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     }
 };
