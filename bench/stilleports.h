@@ -23,7 +23,8 @@ private:
 
 class LeereDateiwahl : public Dateiwahl {
 public:
-    QString oeffnen(const Oeffnenwunsch&) override { return {}; }
+    QString oeffnen(const Dateiwunsch&) override { return {}; }
+    QString speichern(const Dateiwunsch&) override { return {}; }
 };
 
 // Nobody presses a key during a benchmark.

@@ -11,14 +11,14 @@ struct Dateifilter {
     bool operator==(const Dateifilter&) const = default;
 };
 
-struct Oeffnenwunsch {
+struct Dateiwunsch {
     QString titel;
     QString startordner;
     QString dateiname; // preset in the name box; may be empty
     QList<Dateifilter> filter;
     int vorgewaehlt = 0; // index into `filter`
 
-    bool operator==(const Oeffnenwunsch&) const = default;
+    bool operator==(const Dateiwunsch&) const = default;
 };
 
 // File dialogs. Tests script the chosen paths.
@@ -26,5 +26,8 @@ class Dateiwahl {
 public:
     virtual ~Dateiwahl() = default;
     // The chosen file, or empty when the user cancelled.
-    virtual QString oeffnen(const Oeffnenwunsch& wunsch) = 0;
+    virtual QString oeffnen(const Dateiwunsch& wunsch) = 0;
+    // The file to save to, or empty when the user cancelled. Asks nothing about an existing
+    // file: the program asks its own question.
+    virtual QString speichern(const Dateiwunsch& wunsch) = 0;
 };

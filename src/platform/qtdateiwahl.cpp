@@ -4,10 +4,14 @@
 #include <QFileDialog>
 #include <QStringList>
 
-QString QtDateiwahl::oeffnen(const Oeffnenwunsch& wunsch) {
-    QFileDialog dialog(m_eltern, wunsch.titel, wunsch.startordner);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+QString waehlen(QWidget* eltern, const Dateiwunsch& wunsch, bool speichern) {
+    QFileDialog dialog(eltern, wunsch.titel, wunsch.startordner);
+    dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks its own question about overwriting, with its own wording.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     QStringList filter;
     for (const Dateifilter& f : wunsch.filter) {
         // Qt reads the patterns from the parentheses; the name already carries them.
@@ -22,4 +26,14 @@ QString QtDateiwahl::oeffnen(const Oeffnenwunsch& wunsch) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::fromNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QString QtDateiwahl::oeffnen(const Dateiwunsch& wunsch) {
+    return waehlen(m_eltern, wunsch, false);
+}
+
+QString QtDateiwahl::speichern(const Dateiwunsch& wunsch) {
+    return waehlen(m_eltern, wunsch, true);
 }

@@ -9,7 +9,8 @@ public:
     explicit QtDateiwahl(QWidget* eltern = nullptr) : m_eltern(eltern) {}
     void elternSetzen(QWidget* eltern) { m_eltern = eltern; }
 
-    QString oeffnen(const Oeffnenwunsch& wunsch) override;
+    QString oeffnen(const Dateiwunsch& wunsch) override;
+    QString speichern(const Dateiwunsch& wunsch) override;
 
 private:
     QWidget* m_eltern;

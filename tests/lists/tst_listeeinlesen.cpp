@@ -399,7 +399,7 @@ private Q_SLOTS:
         m_t->dateiwahl.antwortSetzen(zweite);
         QTest::keyClick(m_t->fenster.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
-        const Oeffnenwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
+        const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
         QCOMPARE(wunsch.titel, QStringLiteral("Öffnen"));
         QCOMPARE(wunsch.startordner, m_ordner.path() + u'/');
         QCOMPARE(wunsch.vorgewaehlt, 1);

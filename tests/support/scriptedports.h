@@ -11,15 +11,16 @@
 class ScriptedDateiwahl : public Dateiwahl {
 public:
     void antwortSetzen(const QString& pfad) { m_antworten.append(pfad); }
-    QString oeffnen(const Oeffnenwunsch& wunsch) override {
+    QString oeffnen(const Dateiwunsch& wunsch) override {
         m_wuensche.append(wunsch);
         return m_antworten.isEmpty() ? QString() : m_antworten.takeFirst();
     }
-    const QList<Oeffnenwunsch>& wuensche() const { return m_wuensche; }
+    QString speichern(const Dateiwunsch& wunsch) override { return oeffnen(wunsch); }
+    const QList<Dateiwunsch>& wuensche() const { return m_wuensche; }
 
 private:
     QList<QString> m_antworten;
-    QList<Oeffnenwunsch> m_wuensche;
+    QList<Dateiwunsch> m_wuensche;
 };
 
 // Reports a press at the scripted asks (counted from 1 within each long work).
