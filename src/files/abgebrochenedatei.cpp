@@ -1,0 +1,56 @@
+#include "files/abgebrochenedatei.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+// Seconds from `kopie` to `buch`, each cut to the whole second first, so that the fractions a
+// file system keeps do not decide which file is newer.
+qint64 sekundenAbstand(const QDateTime& buch, const QDateTime& kopie) {
+    return buch.toSecsSinceEpoch() - kopie.toSecsSinceEpoch();
+}
+
+bool belegt(const QString& pfad) {
+    const QFileInfo info(pfad);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QString abgebrocheneDateiVon(const QString& listenpfad) {
+    return listenpfad + kAbgebrochenEndung;
+}
+
+QString neueAbgebrocheneDatei(const QString& tempOrdner) {
+    QString ordner = tempOrdner;
+    if (!ordner.endsWith(u'/'))
+        ordner += u'/';
+    QString pfad;
+    do {
+        const QString name = QString::number(QRandomGenerator::global()->generate(), 16);
+        pfad = ordner + QStringLiteral("Neu_") + name + kAbgebrochenEndung;
+    } while (belegt(pfad));
+    return pfad;
+}
+
+bool abgebrocheneKopieSchreiben(bool listenseiteSichtbar, bool listeVeraendert,
+                                const std::optional<QDateTime>& buchZeit,
+                                const std::optional<QDateTime>& kopieZeit, bool kopieVorhanden) {
+    if (!listenseiteSichtbar || !listeVeraendert)
+        return false;
+    if (!kopieVorhanden)
+        return true;
+    if (!buchZeit || !kopieZeit || !buchZeit->isValid() || !kopieZeit->isValid())
+        return false;
+    return sekundenAbstand(*buchZeit, *kopieZeit) < 0;
+}
+
+bool abgebrocheneKopieLoeschen(const std::optional<QDateTime>& buchZeit,
+                               const std::optional<QDateTime>& kopieZeit) {
+    if (!kopieZeit || !kopieZeit->isValid())
+        return false;
+    if (!buchZeit || !buchZeit->isValid())
+        return true;
+    return sekundenAbstand(*buchZeit, *kopieZeit) > 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+
+#include <optional>
+
+// The abandoned-session copy: while a list has unsaved changes, the whole list is written every
+// minute to a companion file, so that a crash or a power cut loses at most a minute's work.
+
+inline const QString kAbgebrochenEndung = QStringLiteral("_Abgebrochen");
+
+// The copy of the list at `listenpfad`: the path followed by "_Abgebrochen".
+QString abgebrocheneDateiVon(const QString& listenpfad);
+
+// The copy of a new list, which has no file yet: the temporary folder, "Neu_", a name no file
+// there has, and "_Abgebrochen".
+QString neueAbgebrocheneDatei(const QString& tempOrdner = QDir::tempPath());
+
+// Whether the minute's copy is to be written now. Only while the list page shows a list with
+// unsaved row changes; a missing copy is always written; an existing one only while the list
+// file is older than it (whole seconds). When the two times cannot be compared - a new list has
+// no file - it is not refreshed, so a new list gets its copy once.
+bool abgebrocheneKopieSchreiben(bool listenseiteSichtbar, bool listeVeraendert,
+                                const std::optional<QDateTime>& buchZeit,
+                                const std::optional<QDateTime>& kopieZeit, bool kopieVorhanden);
+
+// Whether a normal exit deletes the copy: when the list file was saved after it (whole
+// seconds), or when there is no list file to compare with. A list left with unsaved changes
+// keeps its copy. Without a time of the copy there is nothing known to delete.
+bool abgebrocheneKopieLoeschen(const std::optional<QDateTime>& buchZeit,
+                               const std::optional<QDateTime>& kopieZeit);

@@ -1,0 +1,228 @@
+#include "files/sicherungskopie.h"
+
+#include "lists/pfadteile.h"
+#include "shell/fehlerbericht.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTimeZone>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QDateTime aufDerUhrVon(const QDateTime& zeit, const QDateTime& bezug) {
+    switch (bezug.timeSpec()) {
+    case Qt::LocalTime:
+        return zeit.toLocalTime();
+    case Qt::UTC:
+        return zeit.toUTC();
+    case Qt::OffsetFromUTC:
+        return zeit.toOffsetFromUtc(bezug.offsetFromUtc());
+    case Qt::TimeZone:
+        return zeit.toTimeZone(bezug.timeZone());
+    }
+    return zeit;
+}
+
+QDateTime aufMinuteGekuerzt(QDateTime zeit) {
+    zeit.setTime(QTime(zeit.time().hour(), zeit.time().minute()));
+    return zeit;
+}
+
+QDateTime aufStundeGekuerzt(QDateTime zeit) {
+    zeit.setTime(QTime(zeit.time().hour(), 0));
+    return zeit;
+}
+
+Fehlschlag fehlschlagAusErrno(int fehler) {
+    switch (fehler) {
+    case ENOSPC:
+    case EDQUOT:
+        return fehlschlagVon(Fehlerart::DatentraegerVoll);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return fehlschlagVon(Fehlerart::ZugriffVerweigert);
+    case ENOENT:
+        return fehlschlagVon(Fehlerart::DateiNichtGefunden);
+    case ENOTDIR:
+        return fehlschlagVon(Fehlerart::PfadNichtGefunden);
+    case EISDIR:
+    case EBUSY:
+    case EEXIST:
+    case ENOTEMPTY:
+        return fehlschlagVon(Fehlerart::PfadZugriffsfehler);
+    case ENAMETOOLONG:
+        return fehlschlagVon(Fehlerart::DateinameFalsch);
+    default:
+        return fehlschlagVon(Fehlerart::GeraeteFehler);
+    }
+}
+
+// Errors of link() that only say this file system, or this file, takes no further hard link;
+// a copy still works then.
+bool ohneHardlink(int fehler) {
+    return fehler == EXDEV || fehler == EPERM || fehler == EMLINK || fehler == ENOTSUP ||
+           fehler == EOPNOTSUPP || fehler == ENOSYS;
+}
+
+// A hidden name in the backup's folder, so the later rename stays within one file system and
+// a file manager does not show the half-made copy.
+QByteArray zwischenname(const QString& ordner) {
+    const QString zufall = QString::number(QRandomGenerator::global()->generate(), 16);
+    return QFile::encodeName(ordner + QStringLiteral(".Sicherungskopie_") + zufall +
+                             QStringLiteral(".tmp"));
+}
+
+class Deskriptor {
+public:
+    explicit Deskriptor(int fd) : m_fd(fd) {}
+    ~Deskriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Deskriptor(const Deskriptor&) = delete;
+    Deskriptor& operator=(const Deskriptor&) = delete;
+    int fd() const { return m_fd; }
+    bool offen() const { return m_fd >= 0; }
+    // Close errors are write errors on some file systems (NFS), so they are reported.
+    bool schliessen() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool allesSchreiben(int fd, const char* daten, ssize_t anzahl) {
+    while (anzahl > 0) {
+        const ssize_t geschrieben = ::write(fd, daten, static_cast<size_t>(anzahl));
+        if (geschrieben < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        daten += geschrieben;
+        anzahl -= geschrieben;
+    }
+    return true;
+}
+
+// Copies `quelle` to the new file `ziel` with the source's permissions and modification time,
+// so the backup menu shows when this version was saved, as it does for a hard link.
+// 0 on success, else the errno of the failing step.
+int kopieren(const QByteArray& quelle, const QByteArray& ziel) {
+    Deskriptor ein(::open(quelle.constData(), O_RDONLY | O_CLOEXEC));
+    if (!ein.offen())
+        return errno;
+    struct stat stand {};
+    if (::fstat(ein.fd(), &stand) != 0)
+        return errno;
+    Deskriptor aus(
+        ::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, stand.st_mode & 07777));
+    if (!aus.offen())
+        return errno;
+    char puffer[65536];
+    for (;;) {
+        const ssize_t gelesen = ::read(ein.fd(), puffer, sizeof puffer);
+        if (gelesen == 0)
+            break;
+        if (gelesen < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (!allesSchreiben(aus.fd(), puffer, gelesen))
+            return errno;
+    }
+    const timespec zeiten[2] = {stand.st_atim, stand.st_mtim};
+    ::futimens(aus.fd(), zeiten); // without the time the copy is still a good backup
+    if (::fsync(aus.fd()) != 0 || !aus.schliessen())
+        return errno;
+    return 0;
+}
+
+// The old content under a fresh hidden name beside the backup. 0 on success, else an errno.
+int zwischenkopieAnlegen(const QByteArray& quelle, const QString& ordner, QByteArray* ziel) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        *ziel = zwischenname(ordner);
+        // AT_SYMLINK_FOLLOW: a list reached through a symbolic link is backed up by its content,
+        // not by a second link to the link.
+        if (::linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, ziel->constData(),
+                     AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        const int fehler = errno;
+        if (fehler == EEXIST)
+            continue;
+        if (!ohneHardlink(fehler))
+            return fehler;
+        const int kopierfehler = kopieren(quelle, *ziel);
+        if (kopierfehler == EEXIST)
+            continue;
+        if (kopierfehler != 0)
+            ::unlink(ziel->constData());
+        return kopierfehler;
+    }
+    return EEXIST;
+}
+
+} // namespace
+
+QString sicherungspraefix(Sicherungsslot slot) {
+    switch (slot) {
+    case Sicherungsslot::Minuten:
+        return QStringLiteral("Sicherungskopie3_von ");
+    case Sicherungsslot::Stunde:
+        return QStringLiteral("Sicherungskopie2_von ");
+    case Sicherungsslot::Tag:
+        return QStringLiteral("Sicherungskopie1_von ");
+    }
+    return {};
+}
+
+Sicherungsslot sicherungsslot(const QDateTime& geaendert, const QDateTime& jetzt) {
+    if (!geaendert.isValid() || !jetzt.isValid() || geaendert > jetzt)
+        return Sicherungsslot::Minuten;
+    const QDateTime vorher = aufDerUhrVon(geaendert, jetzt);
+    const qint64 stunden = aufStundeGekuerzt(vorher).secsTo(aufStundeGekuerzt(jetzt)) / 3600;
+    const qint64 minuten = aufMinuteGekuerzt(vorher).secsTo(aufMinuteGekuerzt(jetzt)) / 60;
+    Sicherungsslot slot = stunden >= 24 ? Sicherungsslot::Tag : Sicherungsslot::Stunde;
+    if (minuten < 5)
+        slot = Sicherungsslot::Minuten;
+    return slot;
+}
+
+QString sicherungspfad(const QString& listenpfad, Sicherungsslot slot) {
+    return ordnerteil(listenpfad) + sicherungspraefix(slot) + dateiteil(listenpfad);
+}
+
+QString sicherungskopieErstellen(const QString& pfad, const QDateTime& jetzt,
+                                 Fehlerbericht& bericht) {
+    if (!dateiVorhanden(pfad))
+        return {};
+    const QString ziel =
+        sicherungspfad(pfad, sicherungsslot(QFileInfo(pfad).lastModified(), jetzt));
+    QByteArray zwischen;
+    const int fehler = zwischenkopieAnlegen(QFile::encodeName(pfad), ordnerteil(ziel), &zwischen);
+    if (fehler != 0) {
+        bericht.fehlschlag(fehlschlagAusErrno(fehler));
+        return {};
+    }
+    if (::rename(zwischen.constData(), QFile::encodeName(ziel).constData()) != 0) {
+        bericht.fehlschlag(fehlschlagAusErrno(errno));
+        ::unlink(zwischen.constData());
+        return {};
+    }
+    // When the old backup already was a link to this very file, rename() succeeds without
+    // doing anything and the temporary name is left behind.
+    ::unlink(zwischen.constData());
+    return ziel;
+}

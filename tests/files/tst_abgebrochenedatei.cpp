@@ -1,0 +1,135 @@
+#include "testmain.h"
+
+#include "files/abgebrochenedatei.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+// An invalid time in a table stands for a time that is not there.
+std::optional<QDateTime> zeitOderNichts(const QDateTime& zeit) {
+    return zeit.isValid() ? std::optional<QDateTime>(zeit) : std::nullopt;
+}
+
+QDateTime um(int stunde, int minute, int sekunde, int ms = 0) {
+    return QDateTime(QDate(2024, 3, 11), QTime(stunde, minute, sekunde, ms));
+}
+
+const QDateTime kKeine;
+
+} // namespace
+
+class TestAbgebrocheneDatei : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dateiDerListe();
+    void neueListe();
+    void neueListeImAngegebenenOrdner();
+    void schreiben_data();
+    void schreiben();
+    void loeschen_data();
+    void loeschen();
+};
+
+void TestAbgebrocheneDatei::dateiDerListe() {
+    QCOMPARE(abgebrocheneDateiVon(QStringLiteral("/home/anna/Englisch 1.txt")),
+             QStringLiteral("/home/anna/Englisch 1.txt_Abgebrochen"));
+}
+
+void TestAbgebrocheneDatei::neueListe() {
+    const QString erste = neueAbgebrocheneDatei();
+    const QString zweite = neueAbgebrocheneDatei();
+    const QString anfang = QDir::tempPath() + QStringLiteral("/Neu_");
+    QVERIFY2(erste.startsWith(anfang), qPrintable(erste));
+    QVERIFY(erste.endsWith(QStringLiteral("_Abgebrochen")));
+    QVERIFY(erste.size() > anfang.size() + 12);
+    QVERIFY(erste != zweite);
+    // Only a name: the copy is written when the list has something to keep.
+    QVERIFY(!QFileInfo::exists(erste));
+}
+
+void TestAbgebrocheneDatei::neueListeImAngegebenenOrdner() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString mitStrich = neueAbgebrocheneDatei(ordner.path() + u'/');
+    QVERIFY(mitStrich.startsWith(ordner.path() + QStringLiteral("/Neu_")));
+    const QString ohneStrich = neueAbgebrocheneDatei(ordner.path());
+    QVERIFY(ohneStrich.startsWith(ordner.path() + QStringLiteral("/Neu_")));
+    QVERIFY(!ohneStrich.mid(ordner.path().size() + 1).contains(u'/'));
+}
+
+void TestAbgebrocheneDatei::schreiben_data() {
+    QTest::addColumn<bool>("sichtbar");
+    QTest::addColumn<bool>("veraendert");
+    QTest::addColumn<QDateTime>("buch");
+    QTest::addColumn<QDateTime>("kopie");
+    QTest::addColumn<bool>("vorhanden");
+    QTest::addColumn<bool>("erwartet");
+
+    QTest::newRow("erste Kopie") << true << true << um(10, 0, 0) << kKeine << false << true;
+    QTest::newRow("Listenseite verborgen")
+        << false << true << um(10, 0, 0) << kKeine << false << false;
+    QTest::newRow("verborgen mit alter Kopie")
+        << false << true << um(10, 0, 0) << um(10, 5, 0) << true << false;
+    QTest::newRow("Liste unveraendert")
+        << true << false << um(10, 0, 0) << kKeine << false << false;
+    QTest::newRow("Kopie juenger als die Liste")
+        << true << true << um(10, 0, 0) << um(10, 1, 0) << true << true;
+    QTest::newRow("Kopie eine Sekunde juenger")
+        << true << true << um(10, 0, 0) << um(10, 0, 1) << true << true;
+    QTest::newRow("dieselbe Sekunde")
+        << true << true << um(10, 0, 0, 200) << um(10, 0, 0, 900) << true << false;
+    QTest::newRow("Bruchteile ueber eine Sekundengrenze")
+        << true << true << um(10, 0, 0, 900) << um(10, 0, 1, 100) << true << true;
+    QTest::newRow("Liste nach der Kopie gespeichert")
+        << true << true << um(10, 3, 0) << um(10, 1, 0) << true << false;
+    QTest::newRow("neue Liste ohne Kopie") << true << true << kKeine << kKeine << false << true;
+    QTest::newRow("neue Liste mit Kopie")
+        << true << true << kKeine << um(10, 1, 0) << true << false;
+    QTest::newRow("Zeit der Kopie unbekannt")
+        << true << true << um(10, 0, 0) << kKeine << true << false;
+}
+
+void TestAbgebrocheneDatei::schreiben() {
+    QFETCH(bool, sichtbar);
+    QFETCH(bool, veraendert);
+    QFETCH(QDateTime, buch);
+    QFETCH(QDateTime, kopie);
+    QFETCH(bool, vorhanden);
+    QFETCH(bool, erwartet);
+    QCOMPARE(abgebrocheneKopieSchreiben(sichtbar, veraendert, zeitOderNichts(buch),
+                                        zeitOderNichts(kopie), vorhanden),
+             erwartet);
+}
+
+void TestAbgebrocheneDatei::loeschen_data() {
+    QTest::addColumn<QDateTime>("buch");
+    QTest::addColumn<QDateTime>("kopie");
+    QTest::addColumn<bool>("erwartet");
+
+    QTest::newRow("nach der Kopie gespeichert") << um(10, 5, 0) << um(10, 4, 0) << true;
+    QTest::newRow("eine Sekunde danach") << um(10, 4, 1) << um(10, 4, 0) << true;
+    QTest::newRow("dieselbe Sekunde") << um(10, 4, 0, 900) << um(10, 4, 0, 100) << false;
+    QTest::newRow("ungespeicherte Aenderungen") << um(10, 0, 0) << um(10, 4, 0) << false;
+    QTest::newRow("neue Liste ohne Datei") << kKeine << um(10, 4, 0) << true;
+    QTest::newRow("keine Kopie") << um(10, 0, 0) << kKeine << false;
+    QTest::newRow("gar nichts") << kKeine << kKeine << false;
+}
+
+void TestAbgebrocheneDatei::loeschen() {
+    QFETCH(QDateTime, buch);
+    QFETCH(QDateTime, kopie);
+    QFETCH(bool, erwartet);
+    QCOMPARE(abgebrocheneKopieLoeschen(zeitOderNichts(buch), zeitOderNichts(kopie)), erwartet);
+}
+
+KARTUMA_TEST_MAIN(TestAbgebrocheneDatei)
+#include "tst_abgebrochenedatei.moc"
