@@ -1,4 +1,4 @@
-// Times reading and opening generated lists of 1 000, 10 000 and 100 000 rows, reading and
+// Times reading, opening and saving generated lists of 1 000, 10 000 and 100 000 rows, reading and
 // writing a settings store of 500 keys, and reports the peak memory. A report, not a test: it
 // always ends with exit code 0.
 
@@ -8,7 +8,10 @@
 
 #include "lists/listenleser.h"
 #include "lists/listenoeffner.h"
+#include "lists/listenschreiber.h"
+#include "lists/textdatei.h"
 #include "lists/textkodierung.h"
+#include "lists/vokabelliste.h"
 #include "shell/einstellungsspeicher.h"
 #include "shell/hauptfenster.h"
 #include "shell/inidatei.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr std::uint32_t kSaat = 20250203;
 constexpr double kZielLesenMBs = 50;
 constexpr double kZielOeffnenSek = 0.25;
+constexpr double kZielSpeichernSek = 0.15;
 constexpr double kZielSpeicherMB = 150;
 constexpr double kZielEinstellungLesenUs = 1000;
 
@@ -125,6 +129,36 @@ void lesenMessen(const Testliste& liste, int laeufe, Bericht& bericht) {
                             .arg(liste.doppelte));
     bericht.mindestens(name, double(liste.bytes) / 1e6 / dauer, 1, QStringLiteral("MB/s"),
                        kZielLesenMBs);
+}
+
+// The save as both kinds of save do it: the text composed, encoded, written to a temporary file
+// beside the target and renamed over it. The list is the one read from the generated file.
+void speichernMessen(const Testliste& testliste, int laeufe, const QString& ordner,
+                     Bericht& bericht) {
+    Vokabelliste liste;
+    Leseergebnis gelesen = lesen(testliste.pfad);
+    if (gelesen.titelzeile) {
+        liste.titelSetzen(gelesen.titelzeile->spalte1, gelesen.titelzeile->spalte2);
+        liste.attribute.dauerSek = gelesen.titelzeile->dauerSek;
+        liste.attribute.zeilenstand = gelesen.titelzeile->zeilenstand;
+    }
+    liste.zeilenAnfuegen(std::move(gelesen.zeilen));
+    const QString name = zeilenName(QStringLiteral("speichern"), testliste.zeilen);
+    const QString ziel = ordner + u'/' + name + QStringLiteral(".txt");
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    bool geschrieben = true;
+    const double dauer = medianSekunden(
+        laeufe, [] {},
+        [&] {
+            geschrieben &= !textdateiSchreiben(ziel, listentextErstellen(liste, jetzt),
+                                               liste.attribute.kodierung)
+                                .isEmpty();
+        });
+    if (!geschrieben || qsizetype(lesen(ziel).zeilen.size()) != liste.anzahl())
+        bericht.hinweis(QStringLiteral("Warnung: %1 ergab keine Datei mit %2 Zeilen")
+                            .arg(name)
+                            .arg(liste.anzahl()));
+    bericht.hoechstens(name, dauer, 3, QStringLiteral("s"), kZielSpeichernSek);
 }
 
 void oeffnenMessen(Messfenster& messfenster, const Testliste& liste, int laeufe, Bericht& bericht) {
@@ -271,6 +305,8 @@ int main(int argc, char* argv[]) {
 
     for (size_t i = 0; i < listen.size(); ++i)
         lesenMessen(listen[i], kGroessen[i].laeufe, bericht);
+    for (size_t i = 0; i < listen.size(); ++i)
+        speichernMessen(listen[i], kGroessen[i].laeufe, ordner.path(), bericht);
     {
         Messfenster messfenster;
         for (size_t i = 0; i < listen.size(); ++i)

@@ -1,0 +1,90 @@
+#include "lists/textdatei.h"
+
+#include "files/dateizeit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+void melden(Fehlschlag* fehlschlag, const Fehlschlag& was) {
+    if (fehlschlag)
+        *fehlschlag = was;
+}
+
+// The folder of `pfad`, made when it is missing and its own folder exists.
+bool ordnerBereitstellen(const QString& pfad, Fehlschlag* fehlschlag) {
+    const QFileInfo ordner(QFileInfo(pfad).absolutePath());
+    if (ordner.isDir())
+        return true;
+    // A regular file where the folder should be cannot be turned into one.
+    if (!ordner.exists() && QDir().mkdir(ordner.filePath()))
+        return true;
+    // A folder that could not be made where it might have been is an access failure; a path
+    // that leads nowhere is a path not found.
+    melden(fehlschlag,
+           fehlschlagVon(ordner.dir().exists() && !ordner.exists() ? Fehlerart::PfadZugriffsfehler
+                                                                   : Fehlerart::PfadNichtGefunden));
+    return false;
+}
+
+// Judging a write, not a read: a target that does not exist yet is no failure of its own, so an
+// open that fails in an existing folder is a matter of rights, whether the temporary file could
+// not be made there or the old file may not be replaced.
+Fehlschlag oeffnenFehlschlag(const QString& pfad, QFileDevice::FileError fehler) {
+    const QFileInfo info(pfad);
+    if (fehler == QFileDevice::ResourceError || !info.dir().exists() || info.isDir())
+        return dateiFehlschlag(pfad, fehler);
+    return fehlschlagVon(Fehlerart::ZugriffVerweigert);
+}
+
+// A full disk first shows as a short write without an error; only the next attempt tells why,
+// and that is the failure worth reporting ("Datenträger voll" rather than a device error).
+bool allesSchreiben(QFileDevice& datei, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 geschrieben = datei.write(bytes.data(), bytes.size());
+        if (geschrieben <= 0)
+            return false;
+        bytes = bytes.sliced(geschrieben);
+    }
+    return true;
+}
+
+Fehlschlag schreibFehlschlag(const QString& pfad, QFileDevice::FileError fehler) {
+    return dateiFehlschlag(pfad, fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler);
+}
+
+} // namespace
+
+QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodierung gelesenAls,
+                           Fehlschlag* fehlschlag) {
+    if (pfad.isEmpty() || QFileInfo(pfad).fileName().isEmpty()) {
+        melden(fehlschlag, fehlschlagVon(Fehlerart::DateinameFalsch));
+        return QString();
+    }
+    if (!ordnerBereitstellen(pfad, fehlschlag))
+        return QString();
+    QSaveFile datei(pfad);
+    // Writing straight into the old file would give up the whole point: a read-only folder
+    // fails instead.
+    datei.setDirectWriteFallback(false);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        melden(fehlschlag, oeffnenFehlschlag(pfad, datei.error()));
+        return QString();
+    }
+    // CR LF is the same byte pair in every encoding the writer chooses, and it never changes
+    // that choice, so it is appended without copying the whole text.
+    const QByteArray bytes = textKodieren(text, gelesenAls);
+    if (!allesSchreiben(datei, bytes) || !allesSchreiben(datei, "\r\n") || !datei.commit()) {
+        // An uncommitted QSaveFile removes its temporary file; the target was never touched.
+        melden(fehlschlag, schreibFehlschlag(pfad, datei.error()));
+        return QString();
+    }
+    return pfad;
+}
+
+QString dateidatum(const QString& pfad) {
+    const std::optional<QDateTime> geaendert = dateizeit(pfad);
+    return geaendert ? geaendert->toString(u"dd.MM.yyyy hh:mm:ss") : QString();
+}

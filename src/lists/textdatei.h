@@ -1,0 +1,21 @@
+#pragma once
+
+#include "lists/textkodierung.h"
+#include "shell/fehlerbericht.h"
+
+#include <QString>
+
+// Writes `text` and one more CR LF as the whole new content of `pfad`, encoded as `textKodieren`
+// decides for a file that was read as `gelesenAls`. The bytes go to a temporary file beside the
+// target, reach the disk and then replace the target in one rename: at every instant the path
+// holds the complete old or the complete new content, and a failed write leaves the old file as
+// it was. A missing folder is created, one level only, as lists are saved next to each other
+// and a deeper missing path is more likely a typing error than a wish.
+// Returns `pfad` when the file was written; else an empty text, and `fehlschlag`, when given,
+// says why.
+QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodierung gelesenAls,
+                           Fehlschlag* fehlschlag = nullptr);
+
+// The last change of the file as "dd.mm.yyyy hh:nn:ss" in local time; empty when `pfad` names no
+// regular file or the file tells no time.
+QString dateidatum(const QString& pfad);
