@@ -4,6 +4,7 @@
 #include "lists/listenansicht.h"
 #include "lists/listenleser.h"
 #include "lists/pfadteile.h"
+#include "lists/speicherbefehle.h"
 #include "lists/statustext.h"
 #include "platform/eingabewaechter.h"
 #include "platform/rueckfrage.h"
@@ -78,6 +79,9 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         abschliessen();
         return;
     }
+    // Saved first: reopening the file itself must read what was just written.
+    if (!einfuegen && m_speicher)
+        m_speicher->vorDemOeffnenSichern();
     // Read before anything is reset: a file that cannot be read leaves the open list alone.
     QByteArray bytes;
     if (!dateiLesen(pfad, &bytes, bericht)) {

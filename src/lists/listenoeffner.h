@@ -7,6 +7,7 @@ class Fehlerbericht;
 class Listenansicht;
 class QLabel;
 class QWidget;
+class Speicherbefehle;
 class Statusleiste;
 struct Leseergebnis;
 struct Programm;
@@ -24,6 +25,8 @@ struct Listenoberflaeche {
 class Listenoeffner {
 public:
     Listenoeffner(Programm& programm, const Listenoberflaeche& ui);
+    // What saves a changed list before another one is opened.
+    void speicherbefehleSetzen(Speicherbefehle* speicher) { m_speicher = speicher; }
 
     // Opens `pfad` (empty: reload the open file) as the open list, or, on the "+Datei" page,
     // appends its rows to the open list.
@@ -42,5 +45,6 @@ private:
 
     Programm& m_programm;
     Listenoberflaeche m_ui;
+    Speicherbefehle* m_speicher = nullptr;
     bool m_liestGerade = false;
 };

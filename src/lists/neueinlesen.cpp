@@ -2,6 +2,7 @@
 
 #include "lists/adresszeile.h"
 #include "lists/pfadteile.h"
+#include "lists/speicherbefehle.h"
 #include "platform/rueckfrage.h"
 #include "shell/programm.h"
 
@@ -39,5 +40,19 @@ void Listenoeffner::neuEinlesen() {
                            QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
                            Antwort::Abbrechen}) != Antwort::Ok)
         return;
+    Listenattribute& attribute = m_programm.liste.attribute;
+    if (attribute.listeVeraendert) {
+        const Antwort antwort =
+            rueckfrage.fragen({attribute.buch + kZeilenende + kZeilenende +
+                                   QStringLiteral("Veränderte Liste vorher speichern?"),
+                               QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
+                               Antwort::Abbrechen});
+        if (antwort == Antwort::Abbrechen)
+            return;
+        if (antwort == Antwort::Nein)
+            attribute.listeVeraendert = false;
+        else if (m_speicher)
+            m_speicher->listeSpeichern(attribute.buch, true);
+    }
     listeEinlesen(pfad);
 }

@@ -2,6 +2,13 @@
 
 #include "lists/fuehrendezahl.h"
 
+QString zahlGruppiert(qint64 zahl) {
+    QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
+    for (qsizetype i = ziffern.size() - 3; i > 0; i -= 3)
+        ziffern.insert(i, u'.');
+    return zahl < 0 ? u'-' + ziffern : ziffern;
+}
+
 QString statustextNachEinlesen(const QString& zeilenstand, qsizetype zeilen, int doppelte,
                                qsizetype neueZeilen) {
     QString text = QStringLiteral("Zeile ") + zahlAlsText(fuehrendeZahl(zeilenstand)) +

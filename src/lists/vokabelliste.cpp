@@ -37,6 +37,14 @@ void Vokabelliste::alleZeilenAendern(const std::function<void(Listenzeile&)>& ae
     Q_EMIT zeilenGeaendert(0, anzahl() - 1);
 }
 
+void Vokabelliste::zeilenMarkieren(const std::vector<qsizetype>& indexe, const QString& marke) {
+    if (indexe.empty())
+        return;
+    for (const qsizetype index : indexe)
+        m_zeilen[size_t(index)].zeilenmarke = marke;
+    Q_EMIT zeilenGeaendert(indexe.front(), indexe.back());
+}
+
 void Vokabelliste::anfangssortierung() {
     m_sortierung = {Spalte::Eingangsrang, Sortierreihenfolge::Aufsteigend, true,
                     QStringLiteral("PFEILOBEN")};

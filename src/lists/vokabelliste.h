@@ -50,6 +50,8 @@ public:
     // Empties the list for a file to be read or a new list: no rows, the initial sort state.
     void einrichten();
     void alleZeilenAendern(const std::function<void(Listenzeile&)>& aenderung);
+    // Gives the rows at `indexe` (ascending) the mark `marke`.
+    void zeilenMarkieren(const std::vector<qsizetype>& indexe, const QString& marke);
 
     // Rows back into the order of their initial positions, as the file had them.
     void anfangssortierung();

@@ -1,6 +1,9 @@
 #include "shell/dateimenue.h"
 
+#include "files/dateizeit.h"
+#include "files/sicherungsmenue.h"
 #include "lists/listenoeffner.h"
+#include "lists/speicherbefehle.h"
 #include "preferences/merkbefehle.h"
 #include "preferences/recentmenue.h"
 #include "shell/programm.h"
@@ -31,30 +34,72 @@ Recentmenue* merklistenteil(QMenu* menue, Programm& programm, Merkbefehle& befeh
     return new Recentmenue(programm.gemerkte, liste, menue, trenner, name);
 }
 
+// The three backup copies and the abandoned-session copy, labelled anew whenever the file menu
+// opens, since saving and the minute's copy change them all the time.
+void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oeffner) {
+    QMenu* menue = datei->addMenu(QStringLiteral("Sicherungskopie"));
+    menue->setObjectName(QStringLiteral("mnuSicherungskopie"));
+    QList<QAction*> eintraege;
+    for (int i = 0; i < 4; ++i) {
+        QAction* aktion = menue->addAction(QString());
+        aktion->setObjectName(QStringLiteral("mnuSicherungskopie_") + QString::number(i));
+        QObject::connect(aktion, &QAction::triggered, menue,
+                         [&oeffner, aktion] { oeffner.listeEinlesen(aktion->data().toString()); });
+        eintraege << aktion;
+    }
+    const auto beschriften = [&programm, eintraege] {
+        const auto neu = sicherungseintraege(
+            programm.liste.attribute.buch,
+            programm.einstellungen.einstellungLesen(QStringLiteral("Optionen"),
+                                                    QStringLiteral("AbgebrocheneDatei"), QString()),
+            dateizeit);
+        for (int i = 0; i < 4; ++i) {
+            QString text = neu[size_t(i)].text;
+            eintraege[i]->setText(text.replace(u'&', QStringLiteral("&&")));
+            eintraege[i]->setData(neu[size_t(i)].pfad);
+            eintraege[i]->setEnabled(neu[size_t(i)].aktiv);
+        }
+    };
+    beschriften();
+    QObject::connect(datei, &QMenu::aboutToShow, menue, beschriften);
+}
+
 } // namespace
 
-QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, Listenoeffner& oeffner,
-                          Merkbefehle& befehle) {
+QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateibefehle& befehle) {
+    Listenoeffner& oeffner = befehle.oeffner;
+    Speicherbefehle& speicher = befehle.speicher;
     QMenu* datei = fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
+    QObject::connect(eintrag(datei, QStringLiteral("&Neu..."), QStringLiteral("mnuNeu"),
+                             QStringLiteral("Ctrl+N")),
+                     &QAction::triggered, datei, [&speicher] { speicher.neu(); });
     QObject::connect(eintrag(datei, QStringLiteral("Öffnen..."), QStringLiteral("mnuOeffnen"),
                              QStringLiteral("Ctrl+O")),
                      &QAction::triggered, datei, [&oeffner] { oeffner.oeffnendialog(QString()); });
     QObject::connect(
         eintrag(datei, QStringLiteral("Neu einlesen..."), QStringLiteral("mnuNeuEinlesen")),
         &QAction::triggered, datei, [&oeffner] { oeffner.neuEinlesen(); });
+    QObject::connect(eintrag(datei, QStringLiteral("&Speichern..."), QStringLiteral("mnuSpeichern"),
+                             QStringLiteral("Ctrl+S")),
+                     &QAction::triggered, datei, [&speicher] { speicher.speichern(); });
+    QObject::connect(
+        eintrag(datei, QStringLiteral("Speichern &unter..."), QStringLiteral("mnuSpeichernUnter")),
+        &QAction::triggered, datei, [&speicher] { speicher.speichernUnter(); });
+    sicherungsmenueAufbauen(datei, programm, oeffner);
     datei->addSeparator();
+    Merkbefehle& merken = befehle.merken;
     QObject::connect(eintrag(datei, QStringLiteral("Datei merken"),
                              QStringLiteral("mnuDateiMerken"), QStringLiteral("Ctrl+M")),
-                     &QAction::triggered, datei, [&befehle] { befehle.dateiMerken(); });
+                     &QAction::triggered, datei, [&merken] { merken.dateiMerken(); });
     QObject::connect(
         eintrag(datei, QStringLiteral("Ordner merken"), QStringLiteral("mnuOrdnerMerken")),
-        &QAction::triggered, datei, [&befehle] { befehle.ordnerMerken(); });
+        &QAction::triggered, datei, [&merken] { merken.ordnerMerken(); });
 
     QMenu* dateien = datei->addMenu(QStringLiteral("Dateien-Liste"));
     dateien->setObjectName(QStringLiteral("mnuDateienListe"));
     const Recentmenue* gemerkteDateien =
-        merklistenteil(dateien, programm, befehle, Merkliste::Dateien,
+        merklistenteil(dateien, programm, merken, Merkliste::Dateien,
                        QStringLiteral("mnuRecentMerken"), QStringLiteral("mnuDateienListeLeeren"));
     QObject::connect(gemerkteDateien, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });
@@ -62,7 +107,7 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, Listenoeffne
     QMenu* ordner = datei->addMenu(QStringLiteral("Ordner-Liste"));
     ordner->setObjectName(QStringLiteral("mnuOrdnerListe"));
     const Recentmenue* gemerkteOrdner =
-        merklistenteil(ordner, programm, befehle, Merkliste::Ordner,
+        merklistenteil(ordner, programm, merken, Merkliste::Ordner,
                        QStringLiteral("mnuRecentOrdner"), QStringLiteral("mnuOrdnerListeLeeren"));
     // The dialog starts in the folder; the file name is only a placeholder.
     QObject::connect(gemerkteOrdner, &Recentmenue::gewaehlt, datei, [&oeffner](QString pfad) {
@@ -73,7 +118,7 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, Listenoeffne
 
     datei->addSeparator();
     const Recentmenue* zuletzt =
-        merklistenteil(datei, programm, befehle, Merkliste::Liste, QStringLiteral("mnuRecent"),
+        merklistenteil(datei, programm, merken, Merkliste::Liste, QStringLiteral("mnuRecent"),
                        QStringLiteral("mnuRecentLeeren"));
     QObject::connect(zuletzt, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });

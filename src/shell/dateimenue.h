@@ -4,8 +4,16 @@ class Listenoeffner;
 class Merkbefehle;
 class QMainWindow;
 class QMenu;
+class Speicherbefehle;
 struct Programm;
 
-// The "&Datei" menu: opening, the remembered files and folders, the recent files, leaving.
-QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, Listenoeffner& oeffner,
-                          Merkbefehle& merkbefehle);
+// The commands the file menu reaches.
+struct Dateibefehle {
+    Listenoeffner& oeffner;
+    Speicherbefehle& speicher;
+    Merkbefehle& merken;
+};
+
+// The "&Datei" menu: new list, opening and saving, the backup copies, the remembered files and
+// folders, the recent files, leaving.
+QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateibefehle& befehle);

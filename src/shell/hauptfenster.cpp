@@ -4,6 +4,7 @@
 #include "lists/listenansicht.h"
 #include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
+#include "lists/speicherbefehle.h"
 #include "preferences/merkbefehle.h"
 #include "shell/dateimenue.h"
 #include "shell/programm.h"
@@ -48,8 +49,10 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
             [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
 
-    m_oeffner = std::make_unique<Listenoeffner>(
-        programm, Listenoberflaeche{this, m_seitentitel, m_adresse, m_ansicht, m_status});
+    const Listenoberflaeche ui{this, m_seitentitel, m_adresse, m_ansicht, m_status};
+    m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
+    m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
+    m_oeffner->speicherbefehleSetzen(m_speicher.get());
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
             [this] { m_oeffner->oeffnendialog(QString()); });
@@ -64,5 +67,5 @@ Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
-    dateimenueAufbauen(*this, m_programm, *m_oeffner, *m_merkbefehle);
+    dateimenueAufbauen(*this, m_programm, {*m_oeffner, *m_speicher, *m_merkbefehle});
 }

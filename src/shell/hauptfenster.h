@@ -9,6 +9,7 @@ class Listenansicht;
 class Listenmodell;
 class Listenoeffner;
 class Merkbefehle;
+class Speicherbefehle;
 class QLabel;
 class Statusleiste;
 struct Programm;
@@ -22,6 +23,7 @@ public:
     ~Hauptfenster() override;
 
     Listenoeffner& oeffner() { return *m_oeffner; }
+    Speicherbefehle& speicher() { return *m_speicher; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
     Listenansicht* listenansicht() const { return m_ansicht; }
@@ -38,4 +40,5 @@ private:
     Listenmodell* m_modell;
     std::unique_ptr<Listenoeffner> m_oeffner;
     std::unique_ptr<Merkbefehle> m_merkbefehle;
+    std::unique_ptr<Speicherbefehle> m_speicher;
 };

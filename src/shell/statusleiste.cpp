@@ -59,6 +59,10 @@ void Statusleiste::textSetzen(const QString& text) {
     m_text->setText(text);
 }
 
+void Statusleiste::hinweisSetzen(const QString& hinweis) {
+    m_text->setToolTip(hinweis);
+}
+
 QString Statusleiste::text() const {
     return m_text->text();
 }

@@ -15,6 +15,8 @@ public:
     explicit Statusleiste(QWidget* eltern = nullptr);
 
     void textSetzen(const QString& text);
+    // The status text's tooltip.
+    void hinweisSetzen(const QString& hinweis);
     QString text() const;
     void lampeSetzen(const QString& schluessel);
     QString lampe() const { return m_lampe; }

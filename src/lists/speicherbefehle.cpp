@@ -1,0 +1,315 @@
+#include "lists/speicherbefehle.h"
+
+#include "files/abgebrochenedatei.h"
+#include "files/dateischutz.h"
+#include "files/sicherungskopie.h"
+#include "lists/adresszeile.h"
+#include "lists/listenansicht.h"
+#include "lists/listenschreiber.h"
+#include "lists/pfadteile.h"
+#include "lists/statustext.h"
+#include "lists/textdatei.h"
+#include "platform/dateiwahl.h"
+#include "platform/eingabewaechter.h"
+#include "platform/rueckfrage.h"
+#include "platform/uhr.h"
+#include "shell/fehlerbericht.h"
+#include "shell/programm.h"
+#include "shell/statusleiste.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+const QString kKartuma = QStringLiteral("Kartuma");
+
+Frage hinweis(const QString& text, Symbol symbol = Symbol::Information) {
+    return {text, kKartuma, symbol, Knoepfe::Ok, Antwort::Ok};
+}
+
+Frage okAbbrechen(const QString& text) {
+    return {text, kKartuma, Symbol::Frage, Knoepfe::OkAbbrechen, Antwort::Abbrechen};
+}
+
+Frage unterbrechungsfrage() {
+    return okAbbrechen(
+        QStringLiteral("Speichervorgang durch Eingabe unterbrochen.") + kZeilenende + kZeilenende +
+        QStringLiteral("OK = Speichern der Vokabel-Liste fortsetzen?") + kZeilenende);
+}
+
+// The file types offered when saving: the usual kinds and the two languages of the list.
+QList<Dateifilter> speichertypen(const Vokabelliste& liste) {
+    QList<Dateifilter> filter = {
+        {QStringLiteral("Textdatei (*.txt)"), QStringLiteral("*.txt")},
+        {QStringLiteral("Vokabel-Datei (*Vokabel*.txt)"), QStringLiteral("*Vokabel*.txt")},
+        {QStringLiteral("Sicherungskopie (*.txt)"), QStringLiteral("*Sicherungskopie*.txt")},
+    };
+    for (const QString& titel : {liste.titelSpalte1(), liste.titelSpalte2()}) {
+        const QString wort = titel.left(7);
+        if (!wort.isEmpty())
+            filter.append({wort + QStringLiteral(" (*") + wort + QStringLiteral("*.*)"),
+                           u'*' + wort + QStringLiteral("*.*")});
+    }
+    filter.append({QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")});
+    return filter;
+}
+
+} // namespace
+
+Speicherbefehle::Speicherbefehle(Programm& programm, const Listenoberflaeche& ui)
+    : m_programm(programm), m_ui(ui) {}
+
+bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
+    Vokabelliste& liste = m_programm.liste;
+    const QString pfad = pfadAngabe.isEmpty() ? liste.attribute.buch : pfadAngabe;
+    if (pfad.isEmpty())
+        return false;
+    Fehlerbericht bericht(m_programm.fehlerliste);
+    const QString titelVorher = m_ui.seitentitel->text();
+    m_ui.seitentitel->setText(QStringLiteral("Sichern..."));
+    m_ui.status->fortschrittsanzeige(10);
+    const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
+
+    // A file that is no list, or that another program changed, is kept before it is replaced;
+    // when keeping it fails, nothing is written over it.
+    bool schreiben =
+        !voll || (fremdeDateiUmbenennen(pfad, bericht) && veraenderteDateiKopieren(pfad, bericht));
+    if (schreiben && voll)
+        m_ui.adresse->lichtAktualisieren(liste.attribute.buch);
+    bool geschrieben = false;
+    if (schreiben) {
+        std::vector<qsizetype> zeilen;
+        const std::optional<QString> text =
+            voll ? vollenTextErstellen(jetzt, &zeilen) : listentextErstellen(liste, jetzt);
+        // The backup is taken only once the save is certain: it shares the old file's content
+        // until the new file replaces it, and an interrupted save must leave no such tie behind.
+        if (text && voll && dateiVorhanden(pfad) && liste.attribute.listeVeraendert &&
+            !sicherungskopieErstellen(pfad, jetzt, bericht).isEmpty())
+            m_ui.status->textSetzen(QStringLiteral("Sicherungskopie...") +
+                                    jetzt.toString(QStringLiteral("hh:mm")));
+        if (text) {
+            m_ui.status->fortschrittsanzeige(50);
+            Fehlschlag fehlschlag;
+            geschrieben =
+                !textdateiSchreiben(pfad, *text, liste.attribute.kodierung, &fehlschlag).isEmpty();
+            if (!geschrieben)
+                bericht.fehlschlag(fehlschlag);
+        }
+        if (geschrieben && voll)
+            gespeichertZeigen(pfad, zeilen);
+    }
+    m_ui.seitentitel->setText(titelVorher);
+    m_ui.status->fortschrittsanzeige(0, false);
+    bericht.melden(QStringLiteral("Liste speichern"));
+    return geschrieben;
+}
+
+// The full save's text: a key or mouse press while composing asks whether to go on.
+std::optional<QString> Speicherbefehle::vollenTextErstellen(const QDateTime& jetzt,
+                                                            std::vector<qsizetype>* zeilen) {
+    Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
+    const LangeArbeit arbeit(waechter);
+    const Schreibaufsicht aufsicht{[&] {
+                                       return !waechter.eingabeAnstehend() ||
+                                              m_programm.plattform.rueckfrage.fragen(
+                                                  unterbrechungsfrage()) == Antwort::Ok;
+                                   },
+                                   [&] {
+                                       m_ui.status->fortschrittsanzeige(10);
+                                   }};
+    return listentextErstellen(m_programm.liste, jetzt, aufsicht, zeilen);
+}
+
+bool Speicherbefehle::fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& bericht) {
+    const QFileInfo info(pfad);
+    if (!info.isFile() || info.size() < 1 || siehtAusWieListe(pfad))
+        return true;
+    const QString neu = umbenennungsname(pfad, m_programm.plattform.uhr.jetzt());
+    QFile datei(pfad);
+    if (!datei.rename(neu)) {
+        bericht.fehlschlag(dateiFehlschlag(pfad, datei.error()));
+        return false;
+    }
+    m_programm.plattform.rueckfrage.fragen(hinweis(
+        QStringLiteral("Text-Format für Liste nicht erkannt. Die Datei bleibt unberührt. ") +
+        kZeilenende + pfad + kZeilenende + kZeilenende + QStringLiteral("Neuer Datei-Name:") +
+        kZeilenende + neu + kZeilenende));
+    return true;
+}
+
+bool Speicherbefehle::veraenderteDateiKopieren(const QString& pfad, Fehlerbericht& bericht) {
+    Listenattribute& attribute = m_programm.liste.attribute;
+    // Another file than the one opened or last saved: its content is kept under "~" + name.
+    if (!dateiVorhanden(pfad) || pfad == attribute.dateikennung)
+        return true;
+    const QString kopie = tildekopiename(pfad);
+    QFile datei(pfad);
+    if (!datei.copy(kopie)) {
+        bericht.fehlschlag(dateiFehlschlag(kopie, datei.error()));
+        return false;
+    }
+    m_programm.gemerkte.zuletztGeoeffnet(kopie);
+    m_programm.plattform.rueckfrage.fragen(
+        hinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.") + kZeilenende +
+                pfad + kZeilenende + kZeilenende +
+                QStringLiteral("Der Inhalt bleibt unberührt unter dem Dateinamen:") + kZeilenende +
+                kopie + kZeilenende));
+    return true;
+}
+
+// Marks are set only once the file holds the rows: a failed write must not look saved.
+void Speicherbefehle::gespeichertZeigen(const QString& pfad, const std::vector<qsizetype>& zeilen) {
+    Vokabelliste& liste = m_programm.liste;
+    liste.zeilenMarkieren(zeilen, Zeilenmarke::Haken);
+    liste.attribute.dateikennung = pfad;
+    liste.attribute.listeVeraendert = false;
+    liste.attribute.notenVeraendert = false;
+    liste.attribute.dauerNeuSek = 0;
+    m_ui.fenster->setWindowTitle(QStringLiteral("Kartuma - ") + dateiteil(pfad));
+    m_ui.adresse->textSetzen(pfad);
+    m_ui.adresse->lichtAktualisieren(liste.attribute.buch);
+}
+
+void Speicherbefehle::speichern() {
+    Listenattribute& attribute = m_programm.liste.attribute;
+    Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
+    const QString adresse = m_ui.adresse->text();
+    if (adresse != attribute.buch) {
+        const Antwort antwort = rueckfrage.fragen(
+            {QStringLiteral("Bisheriger Datei-Namen:") + kZeilenende + attribute.buch +
+                 kZeilenende + kZeilenende + QStringLiteral("Veränderte Adresszeile:") +
+                 kZeilenende + adresse + kZeilenende + kZeilenende +
+                 QStringLiteral("Die Veränderung für den Datei-Namen übernehmen?"),
+             kKartuma, Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen});
+        if (antwort == Antwort::Abbrechen)
+            return;
+        if (antwort == Antwort::Ja) {
+            if (QFileInfo::exists(adresse)) {
+                if (rueckfrage.fragen(okAbbrechen(
+                        QStringLiteral("Die Datei ist schon vorhanden!") + kZeilenende +
+                        QStringLiteral("Einen anderen Namen eingeben."))) != Antwort::Ok)
+                    return;
+                attribute.buch = adresse;
+                speichernUnter();
+                return;
+            }
+            attribute.buch = adresse;
+        } else if (!dateiVorhanden(attribute.buch)) {
+            speichernUnter();
+            return;
+        }
+    }
+    if (rueckfrage.fragen(okAbbrechen(attribute.buch + kZeilenende + kZeilenende +
+                                      QStringLiteral("Speichern?") + kZeilenende)) != Antwort::Ok)
+        return;
+    if (dateiVorhanden(attribute.buch))
+        listeSpeichern(attribute.buch, true);
+    else
+        speichernUnter();
+}
+
+void Speicherbefehle::speichernUnter() {
+    Vokabelliste& liste = m_programm.liste;
+    Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
+    Fehlerbericht bericht(m_programm.fehlerliste);
+    const QString buchVorher = liste.attribute.buch;
+    const QString ordner =
+        ordnerVorhanden(buchVorher)
+            ? ordnerteil(buchVorher)
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/';
+    const QString vorschlag = buchVorher.isEmpty()
+                                  ? QStringLiteral("Kartuma_") + liste.titelSpalte1() + u'-' +
+                                        liste.titelSpalte2() + QStringLiteral(".txt")
+                                  : dateiteil(buchVorher);
+    const QString gewaehlt = m_programm.plattform.dateiwahl.speichern(
+        {QStringLiteral("Speichern unter..."), ordner, vorschlag, speichertypen(liste), 0});
+    if (gewaehlt.isEmpty())
+        return;
+    m_ui.status->fortschrittsanzeige(10);
+    QString frage = QStringLiteral("Speichern?") + kZeilenende + gewaehlt;
+    if (QFileInfo::exists(gewaehlt))
+        frage = gewaehlt + kZeilenende + kZeilenende +
+                QStringLiteral("Eine Datei mit diesem Namen ist schon vorhanden.") + kZeilenende +
+                QStringLiteral("Tipp: Abbrechen und unter einem neuen Namen speichern.") +
+                kZeilenende + kZeilenende + QStringLiteral("Überschreiben?") + kZeilenende;
+    if (rueckfrage.fragen(okAbbrechen(frage)) == Antwort::Ok) {
+        m_ui.status->fortschrittsanzeige(30);
+        m_ui.status->textSetzen(QStringLiteral("Bitte warten...Speichern in... ") +
+                                dateiteil(gewaehlt));
+        liste.attribute.buch = gewaehlt;
+        if (listeSpeichern(gewaehlt, true) && dateiVorhanden(gewaehlt)) {
+            m_ui.status->fortschrittsanzeige(80);
+            m_programm.gemerkte.zuletztGeoeffnet(gewaehlt);
+        } else {
+            // The list stays with the file it came from; it was not saved anywhere else.
+            liste.attribute.buch = buchVorher;
+            m_ui.adresse->textSetzen(buchVorher);
+            rueckfrage.fragen(hinweis(gewaehlt + kZeilenende + kZeilenende +
+                                          QStringLiteral("Fehler. Datei nicht gefunden."),
+                                      Symbol::Warnung));
+        }
+    }
+    speichernUnterAbschliessen(bericht);
+}
+
+void Speicherbefehle::speichernUnterAbschliessen(Fehlerbericht& bericht) {
+    const QString buch = m_programm.liste.attribute.buch;
+    m_ui.status->textSetzen(QString());
+    m_ui.status->hinweisSetzen(buch + QStringLiteral("  ") +
+                               zahlGruppiert(QFileInfo(buch).size() / 1000) +
+                               QStringLiteral(" KB"));
+    m_ui.status->fortschrittsanzeige(0, false);
+    bericht.melden(QStringLiteral("Speichern unter..."));
+}
+
+void Speicherbefehle::neu() {
+    Vokabelliste& liste = m_programm.liste;
+    if (liste.attribute.listeVeraendert)
+        speichern();
+    const bool nochVeraendert = liste.attribute.listeVeraendert;
+    if (m_programm.plattform.rueckfrage.fragen(okAbbrechen(
+            QStringLiteral("Neue Liste erstellen?") + kZeilenende + kZeilenende +
+            QStringLiteral("(Eine leere Liste für neue Vokabel-Einträge)") + kZeilenende +
+            (nochVeraendert ? QStringLiteral("(Veränderungen gehen verloren)") : QString()) +
+            kZeilenende)) != Antwort::Ok)
+        return;
+    liste.titelSetzen(QStringLiteral("Englisch"), QStringLiteral("Deutsch Lektion 001"));
+    liste.einrichten();
+    Listenattribute& attribute = liste.attribute;
+    attribute.listeVeraendert = false;
+    attribute.notenVeraendert = false;
+    attribute.buch.clear();
+    attribute.zeilenstand.clear();
+    attribute.dauerSek = 0;
+    attribute.dauerNeuSek = 0;
+    attribute.kodierung = Textkodierung::Windows1252;
+    m_ui.status->textSetzen(QStringLiteral("Neu"));
+    m_ui.fenster->setWindowTitle(QStringLiteral("Kartuma - Neu"));
+    m_ui.adresse->textSetzen(QString());
+    attribute.abgebrocheneDatei = neueAbgebrocheneDatei();
+    m_programm.gemerkte.abgebrocheneDateiMerken(attribute.abgebrocheneDatei);
+}
+
+void Speicherbefehle::speichernWennVeraendert() {
+    const Listenattribute& attribute = m_programm.liste.attribute;
+    if (attribute.listeVeraendert)
+        speichern();
+    else if (attribute.notenVeraendert)
+        listeSpeichern(attribute.buch, false);
+}
+
+void Speicherbefehle::vorDemOeffnenSichern() {
+    const Listenattribute& attribute = m_programm.liste.attribute;
+    if (attribute.listeVeraendert) {
+        if (attribute.buch.isEmpty())
+            speichernUnter();
+        else
+            listeSpeichern(attribute.buch, true);
+    } else if (attribute.notenVeraendert && !attribute.buch.isEmpty()) {
+        listeSpeichern(attribute.buch, false);
+    }
+}

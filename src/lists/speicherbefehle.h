@@ -1,0 +1,45 @@
+#pragma once
+
+#include "lists/listenoeffner.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Fehlerbericht;
+struct Programm;
+
+// Writing the open list back and the commands around it: "Speichern...", "Speichern unter...",
+// "Neu..." and the save that other commands run before they leave a changed list.
+class Speicherbefehle {
+public:
+    Speicherbefehle(Programm& programm, const Listenoberflaeche& ui);
+
+    // Writes the list to `pfad` (empty: the open file). The full save protects a file that is
+    // no list or not the opened one, keeps a backup copy, marks the written rows and clears the
+    // changed flags; the quiet save only writes. True when the file now holds the list.
+    bool listeSpeichern(const QString& pfad, bool voll);
+
+    void speichern();
+    void speichernUnter();
+    void neu();
+    // Before a changed list is left: "Speichern..." for changed rows, the quiet save for
+    // changed grades only.
+    void speichernWennVeraendert();
+    // The same without questions, before another list is opened. A new list that has no file
+    // yet goes through "Speichern unter...", so its rows are only lost by the user's choice.
+    void vorDemOeffnenSichern();
+
+private:
+    std::optional<QString> vollenTextErstellen(const QDateTime& jetzt,
+                                               std::vector<qsizetype>* zeilen);
+    bool fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& bericht);
+    bool veraenderteDateiKopieren(const QString& pfad, Fehlerbericht& bericht);
+    void gespeichertZeigen(const QString& pfad, const std::vector<qsizetype>& zeilen);
+    void speichernUnterAbschliessen(Fehlerbericht& bericht);
+
+    Programm& m_programm;
+    Listenoberflaeche m_ui;
+};

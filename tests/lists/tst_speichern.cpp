@@ -1,0 +1,359 @@
+#include "files/sicherungskopie.h"
+#include "lists/adresszeile.h"
+#include "lists/listenoeffner.h"
+#include "lists/speicherbefehle.h"
+#include "shell/statusleiste.h"
+#include "testdaten.h"
+#include "testfenster.h"
+#include "testmain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray kListe = "[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45 +++]\r\n"
+                          "Englisch\tDeutsch\t0 Sek. (00:00:00)\t0000 = Zeilenstand\r\n"
+                          "house\tHaus\t5\t0001\r\n"
+                          "to go\tgehen\t6\t0002\r\n";
+
+QByteArray lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// The file without its first line, whose time changes with every save.
+QByteArray ohneInfozeile(const QByteArray& text) {
+    return text.mid(text.indexOf("\r\n") + 2);
+}
+
+Frage okAbbrechen(const QString& text) {
+    return {text, QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::OkAbbrechen,
+            Antwort::Abbrechen};
+}
+
+Frage hinweis(const QString& text, Symbol symbol = Symbol::Information) {
+    return {text, QStringLiteral("Kartuma"), symbol, Knoepfe::Ok, Antwort::Ok};
+}
+
+} // namespace
+
+class TestSpeichern : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_ordner;
+    std::unique_ptr<Testfenster> m_t;
+
+    QString datei(const QString& name, const QByteArray& inhalt = kListe) {
+        const QString pfad = m_ordner.filePath(name);
+        dateiSchreiben(pfad, inhalt);
+        return pfad;
+    }
+    Programm& programm() { return m_t->programm; }
+    Vokabelliste& liste() { return m_t->programm.liste; }
+    Speicherbefehle& speicher() { return m_t->fenster->speicher(); }
+    void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
+    // What an edit does to the list: a grade or a text changed, and the flag set.
+    void noteAendern(bool zeilenAuch) {
+        liste().alleZeilenAendern([](Listenzeile& zeile) {
+            if (zeile.fremdsprache() == QStringLiteral("house"))
+                zeile.zelle(Spalte::Note) = QStringLiteral("4");
+        });
+        liste().attribute.notenVeraendert = true;
+        liste().attribute.listeVeraendert = zeilenAuch;
+    }
+    void speichernBestaetigen(const QString& pfad) {
+        m_t->rueckfrage.erwarten(okAbbrechen(pfad + QStringLiteral("\r\n\r\nSpeichern?\r\n")),
+                                 Antwort::Ok);
+    }
+
+private Q_SLOTS:
+    void init() {
+        // Every case starts in an empty folder: backups and renamed files of the last one would
+        // change the names chosen now.
+        QDir(m_ordner.path()).removeRecursively();
+        QDir().mkpath(m_ordner.path());
+        m_t = std::make_unique<Testfenster>();
+    }
+    void cleanup() {
+        m_t->rueckfrage.pruefenAllesGefragt();
+        m_t.reset();
+    }
+
+    void speichernSchreibtDieListeUndBehaeltDieAlte() {
+        const QString pfad = datei(QStringLiteral("liste.txt"));
+        oeffnen(pfad);
+        noteAendern(true);
+        speichernBestaetigen(pfad);
+        QTest::keyClick(m_t->fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ohneInfozeile(lesen(pfad)),
+                 QByteArray("Englisch\tDeutsch\t0 Sek. (00:00:00)\t0000 = Zeilenstand\r\n"
+                            "house\tHaus\t4\t0001\r\n"
+                            "to go\tgehen\t6\t0002\r\n\r\n"));
+        QVERIFY(lesen(pfad).startsWith("[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45, "));
+        QVERIFY(!liste().attribute.listeVeraendert);
+        QVERIFY(!liste().attribute.notenVeraendert);
+        QCOMPARE(liste().zeile(0).zeilenmarke, QStringLiteral("HAKEN"));
+        QCOMPARE(liste().zeile(1).zeilenmarke, QStringLiteral("HAKEN"));
+        // The file was written just now, so the old version goes to the minutes copy.
+        const QString kopie = sicherungspfad(pfad, Sicherungsslot::Minuten);
+        QCOMPARE(lesen(kopie), kListe);
+        QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - liste.txt"));
+    }
+
+    void leiseSpeicherungBeimOeffnenEinerAnderen() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        const QString b = datei(QStringLiteral("b.txt"));
+        oeffnen(a);
+        noteAendern(false);
+        oeffnen(b);
+        QVERIFY(lesen(a).contains("house\tHaus\t4\t0001\r\n"));
+        QVERIFY(!QFile::exists(sicherungspfad(a, Sicherungsslot::Minuten)));
+        QCOMPARE(liste().attribute.buch, b);
+    }
+
+    void leiseSpeicherungAendertNichts() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        noteAendern(true);
+        QVERIFY(speicher().listeSpeichern(QString(), false));
+        QVERIFY(liste().attribute.listeVeraendert);
+        QVERIFY(liste().attribute.notenVeraendert);
+        QVERIFY(liste().zeile(0).zeilenmarke.isEmpty());
+    }
+
+    void veraenderteListeWirdVorDemOeffnenVollGespeichert() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        oeffnen(a);
+        noteAendern(true);
+        oeffnen(datei(QStringLiteral("b.txt")));
+        QVERIFY(lesen(a).contains("house\tHaus\t4\t0001\r\n"));
+        QVERIFY(QFile::exists(sicherungspfad(a, Sicherungsslot::Minuten)));
+    }
+
+    void neueListeOhneDateiFragtNachDemNamen() {
+        oeffnen(datei(QStringLiteral("a.txt")));
+        m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Neue Liste erstellen?\r\n\r\n(Eine "
+                                                            "leere Liste für neue "
+                                                            "Vokabel-Einträge)\r\n\r\n")),
+                                 Antwort::Ok);
+        speicher().neu();
+        QVERIFY(liste().attribute.buch.isEmpty());
+        QCOMPARE(liste().titelSpalte2(), QStringLiteral("Deutsch Lektion 001"));
+        QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - Neu"));
+        QVERIFY(programm()
+                    .einstellungen
+                    .einstellungLesen(QStringLiteral("Optionen"),
+                                      QStringLiteral("AbgebrocheneDatei"), QString())
+                    .contains(QStringLiteral("Neu_")));
+        liste().attribute.listeVeraendert = true;
+        // Cancelled in the save dialog: the rows are given up by the user's choice only.
+        oeffnen(datei(QStringLiteral("b.txt")));
+        QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
+        const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
+        QCOMPARE(wunsch.titel, QStringLiteral("Speichern unter..."));
+        QCOMPARE(wunsch.dateiname, QStringLiteral("Kartuma_Englisch-Deutsch Lektion 001.txt"));
+    }
+
+    void speichernUnterAufEineAndereListe() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        const QByteArray andereListe = "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n";
+        const QString b = datei(QStringLiteral("b.txt"), andereListe);
+        oeffnen(a);
+        m_t->dateiwahl.antwortSetzen(b);
+        m_t->rueckfrage.erwarten(
+            okAbbrechen(b + QStringLiteral("\r\n\r\nEine Datei mit diesem Namen ist schon "
+                                           "vorhanden.\r\nTipp: Abbrechen und unter einem neuen "
+                                           "Namen speichern.\r\n\r\nÜberschreiben?\r\n")),
+            Antwort::Ok);
+        const QString tilde = m_ordner.filePath(QStringLiteral("~b.txt"));
+        m_t->rueckfrage.erwarten(
+            hinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") + b +
+                    QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                   "Dateinamen:\r\n") +
+                    tilde + QStringLiteral("\r\n")),
+            Antwort::Ok);
+        speicher().speichernUnter();
+        QCOMPARE(lesen(tilde), andereListe);
+        QVERIFY(lesen(b).contains("house\tHaus\t5\t0001"));
+        QCOMPARE(liste().attribute.buch, b);
+        QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, b);
+        QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).value(1).pfad, tilde);
+        QCOMPARE(m_t->dateiwahl.wuensche().constFirst().dateiname, QStringLiteral("a.txt"));
+    }
+
+    void fremdeDateiWirdUmbenanntKurzeUeberschrieben_data() {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<bool>("umbenannt");
+        QTest::newRow("zehn Zeilen ohne Kennung") << 10 << true;
+        QTest::newRow("sechs Zeilen ohne Kennung") << 6 << true;
+        QTest::newRow("fuenf Zeilen") << 5 << false;
+    }
+    void fremdeDateiWirdUmbenanntKurzeUeberschrieben() {
+        QFETCH(int, zeilen);
+        QFETCH(bool, umbenannt);
+        QByteArray fremd;
+        for (int i = 0; i < zeilen; ++i)
+            fremd += "Brief an Anna, Zeile " + QByteArray::number(i) + "\r\n";
+        oeffnen(datei(QStringLiteral("liste.txt")));
+        const QString ziel = datei(QStringLiteral("brief.txt"), fremd);
+        m_t->dateiwahl.antwortSetzen(ziel);
+        m_t->rueckfrage.erwarten(
+            okAbbrechen(ziel + QStringLiteral("\r\n\r\nEine Datei mit diesem Namen ist schon "
+                                              "vorhanden.\r\nTipp: Abbrechen und unter einem "
+                                              "neuen Namen speichern.\r\n\r\nÜberschreiben?\r\n")),
+            Antwort::Ok);
+        // 03.02.2025 was a Monday; the test clock stands at 17:45.
+        const QString neu = m_ordner.filePath(QStringLiteral("brief Mo 17.45.00.txt"));
+        if (umbenannt)
+            m_t->rueckfrage.erwarten(
+                hinweis(QStringLiteral("Text-Format für Liste nicht erkannt. Die Datei bleibt "
+                                       "unberührt. \r\n") +
+                        ziel + QStringLiteral("\r\n\r\nNeuer Datei-Name:\r\n") + neu +
+                        QStringLiteral("\r\n")),
+                Antwort::Ok);
+        else
+            m_t->rueckfrage.erwarten(
+                hinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") + ziel +
+                        QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                       "Dateinamen:\r\n") +
+                        m_ordner.filePath(QStringLiteral("~brief.txt")) + QStringLiteral("\r\n")),
+                Antwort::Ok);
+        speicher().speichernUnter();
+        QVERIFY(lesen(ziel).contains("house\tHaus"));
+        QCOMPARE(QFile::exists(neu), umbenannt);
+        if (umbenannt)
+            QCOMPARE(lesen(neu), fremd);
+    }
+
+    void fehlgeschlagenesSpeichernMeldetEsUndBehaeltDenNamen() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        oeffnen(a);
+        // A file stands where the folder would have to be: no user can write there.
+        const QString ziel = a + QStringLiteral("/neu.txt");
+        m_t->dateiwahl.antwortSetzen(ziel);
+        m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Speichern?\r\n") + ziel), Antwort::Ok);
+        m_t->rueckfrage.erwarten(
+            hinweis(ziel + QStringLiteral("\r\n\r\nFehler. Datei nicht gefunden."),
+                    Symbol::Warnung),
+            Antwort::Ok);
+        speicher().speichernUnter();
+        QCOMPARE(liste().attribute.buch, a);
+        QVERIFY(programm().fehlerliste.gemeldet());
+        QVERIFY(programm().fehlerliste.text().contains(QStringLiteral("Liste speichern")));
+        QCOMPARE(lesen(a), kListe);
+    }
+
+    void unterbrochenesSpeichernLaesstDieDateiStehen() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        noteAendern(true);
+        m_t->eingabewaechter.druckBeiFrage(1);
+        m_t->rueckfrage.erwarten(
+            okAbbrechen(QStringLiteral("Speichervorgang durch Eingabe unterbrochen.\r\n\r\nOK = "
+                                       "Speichern der Vokabel-Liste fortsetzen?\r\n")),
+            Antwort::Abbrechen);
+        QVERIFY(!speicher().listeSpeichern(pfad, true));
+        QVERIFY(ohneInfozeile(lesen(pfad)) == ohneInfozeile(kListe));
+        QVERIFY(!QFile::exists(sicherungspfad(pfad, Sicherungsslot::Minuten)));
+        QVERIFY(liste().attribute.listeVeraendert);
+    }
+
+    void neuMitVerworfenemSpeichernWarnt() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        noteAendern(true);
+        m_t->rueckfrage.erwarten(okAbbrechen(pfad + QStringLiteral("\r\n\r\nSpeichern?\r\n")),
+                                 Antwort::Abbrechen);
+        m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Neue Liste erstellen?\r\n\r\n(Eine "
+                                                            "leere Liste für neue "
+                                                            "Vokabel-Einträge)\r\n(Veränderungen "
+                                                            "gehen verloren)\r\n")),
+                                 Antwort::Abbrechen);
+        QTest::keyClick(m_t->fenster.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(liste().anzahl(), 2);
+    }
+
+    void geaenderteAdresszeileWirdGefragt() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        oeffnen(a);
+        const QString neu = m_ordner.filePath(QStringLiteral("neu.txt"));
+        m_t->fenster->adresszeile()->textSetzen(neu);
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Bisheriger Datei-Namen:\r\n") + a +
+                 QStringLiteral("\r\n\r\nVeränderte Adresszeile:\r\n") + neu +
+                 QStringLiteral("\r\n\r\nDie Veränderung für den Datei-Namen übernehmen?"),
+             QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
+             Antwort::Abbrechen},
+            Antwort::Ja);
+        speichernBestaetigen(neu);
+        m_t->dateiwahl.antwortSetzen(neu);
+        m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Speichern?\r\n") + neu), Antwort::Ok);
+        speicher().speichern();
+        QCOMPARE(liste().attribute.buch, neu);
+        QVERIFY(lesen(neu).contains("to go\tgehen"));
+    }
+
+    void unicodeListeUeberstehtSpeichernUndOeffnen() {
+        const QByteArray griechisch = "\xEF\xBB\xBFGriechisch\tDeutsch\r\n"
+                                      "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\tWort\t6\t0001\r\n"
+                                      "\xE6\x97\xA5\xE6\x9C\xAC\tJapan\t6\t0002\r\n";
+        const QString pfad = datei(QStringLiteral("griechisch.txt"), griechisch);
+        oeffnen(pfad);
+        noteAendern(true);
+        QVERIFY(speicher().listeSpeichern(pfad, true));
+        oeffnen(pfad);
+        QCOMPARE(liste().anzahl(), 2);
+        QCOMPARE(liste().zeile(0).fremdsprache(), QStringLiteral("λόγος"));
+        QCOMPARE(liste().zeile(1).fremdsprache(), QStringLiteral("日本"));
+        QVERIFY(lesen(pfad).startsWith("\xEF\xBB\xBF"));
+    }
+
+    void sicherungsmenueZeigtDieKopien() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        noteAendern(true);
+        QVERIFY(speicher().listeSpeichern(pfad, true));
+        auto* datei = m_t->fenster->findChild<QMenu*>(QStringLiteral("mnuDatei"));
+        datei->popup(QPoint(0, 0));
+        datei->hide();
+        auto* minuten = m_t->fenster->findChild<QAction*>(QStringLiteral("mnuSicherungskopie_0"));
+        auto* stunde = m_t->fenster->findChild<QAction*>(QStringLiteral("mnuSicherungskopie_1"));
+        QVERIFY(minuten->isEnabled());
+        QVERIFY(minuten->text().startsWith(QStringLiteral("1. a.txt   ")));
+        QVERIFY(!stunde->isEnabled());
+        QCOMPARE(stunde->text(), QStringLiteral("Sicherungskopie2_von "));
+        minuten->trigger();
+        QCOMPARE(liste().attribute.buch, sicherungspfad(pfad, Sicherungsslot::Minuten));
+        QCOMPARE(liste().zeile(0).note(), QStringLiteral("5"));
+    }
+
+    void neuEinlesenFragtNachDemSpeichern() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        noteAendern(true);
+        QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+        m_t->rueckfrage.erwarten({pfad + QStringLiteral("\r\n\r\nListe neu einlesen?"),
+                                  QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
+                                  Antwort::Abbrechen},
+                                 Antwort::Ok);
+        m_t->rueckfrage.erwarten({pfad + QStringLiteral("\r\n\r\nVeränderte Liste vorher "
+                                                        "speichern?"),
+                                  QStringLiteral("Kartuma"), Symbol::Frage,
+                                  Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
+                                 Antwort::Nein);
+        QTest::keyClick(feld, Qt::Key_Return);
+        // "Nein" drops the row changes; the changed grade is still saved quietly.
+        QVERIFY(lesen(pfad).contains("house\tHaus\t4\t0001"));
+        QVERIFY(!QFile::exists(sicherungspfad(pfad, Sicherungsslot::Minuten)));
+        QCOMPARE(liste().zeile(0).note(), QStringLiteral("4"));
+    }
+};
+
+KARTUMA_TEST_MAIN(TestSpeichern)
+#include "tst_speichern.moc"
