@@ -80,7 +80,8 @@ struct Messfenster {
     LeereDateiwahl dateiwahl;
     RuhigerEingabewaechter eingabewaechter;
     Echtzeituhr uhr;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr}};
+    UntaetigeSchale schale;
+    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale}};
     Hauptfenster fenster{programm};
 
     Messfenster() {

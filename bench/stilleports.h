@@ -3,6 +3,7 @@
 #include "platform/dateiwahl.h"
 #include "platform/eingabewaechter.h"
 #include "platform/rueckfrage.h"
+#include "platform/schale.h"
 #include "platform/uhr.h"
 
 // Ports that never wait for anyone, so a measurement times the program and not a dialog.
@@ -33,6 +34,13 @@ public:
     void langeArbeitBeginnt() override {}
     void langeArbeitEndet() override {}
     bool eingabeAnstehend() override { return false; }
+};
+
+// Hands nothing to the desktop.
+class UntaetigeSchale : public Schale {
+public:
+    bool dateiOeffnen(const QString&) override { return true; }
+    bool imOrdnerZeigen(const QString&) override { return true; }
 };
 
 class Echtzeituhr : public Uhr {

@@ -2,6 +2,7 @@
 #include "platform/qtdateiwahl.h"
 #include "platform/qteingabewaechter.h"
 #include "platform/qtrueckfrage.h"
+#include "platform/qtschale.h"
 #include "platform/systemuhr.h"
 #include "shell/hauptfenster.h"
 #include "shell/programm.h"
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
     QtDateiwahl dateiwahl;
     QtEingabewaechter eingabewaechter;
     Systemuhr uhr;
-    Programm programm(Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr});
+    QtSchale schale;
+    Programm programm(Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale});
     Hauptfenster fenster(programm);
     rueckfrage.elternSetzen(&fenster);
     dateiwahl.elternSetzen(&fenster);

@@ -2,8 +2,10 @@
 
 #include "files/dateizeit.h"
 #include "files/sicherungsmenue.h"
+#include "lists/externoeffnen.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
+#include "platform/schale.h"
 #include "preferences/merkbefehle.h"
 #include "preferences/recentmenue.h"
 #include "shell/programm.h"
@@ -62,6 +64,13 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
     };
     beschriften();
     QObject::connect(datei, &QMenu::aboutToShow, menue, beschriften);
+    menue->addSeparator();
+    QAction* ordner =
+        menue->addAction(QStringLiteral("Ordner...     (umbenennen, verschieben, löschen)"));
+    ordner->setObjectName(QStringLiteral("mnuSicherungskopie_5"));
+    QObject::connect(ordner, &QAction::triggered, menue, [&programm] {
+        programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute.buch);
+    });
 }
 
 } // namespace
@@ -86,6 +95,11 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
     QObject::connect(
         eintrag(datei, QStringLiteral("Speichern &unter..."), QStringLiteral("mnuSpeichernUnter")),
         &QAction::triggered, datei, [&speicher] { speicher.speichernUnter(); });
+    QObject::connect(eintrag(datei, QStringLiteral("Textdatei extern öffnen..."),
+                             QStringLiteral("mnuExternOeffnen")),
+                     &QAction::triggered, datei, [&programm, &speicher, &oeffner] {
+                         externOeffnen(programm, speicher, oeffner);
+                     });
     sicherungsmenueAufbauen(datei, programm, oeffner);
     datei->addSeparator();
     Merkbefehle& merken = befehle.merken;

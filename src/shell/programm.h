@@ -9,6 +9,7 @@
 class Dateiwahl;
 class Eingabewaechter;
 class Rueckfrage;
+class Schale;
 class Uhr;
 
 // What the program takes from its platform; real in the program, scripted in tests.
@@ -17,6 +18,7 @@ struct Plattform {
     Dateiwahl& dateiwahl;
     Eingabewaechter& eingabewaechter;
     Uhr& uhr;
+    Schale& schale;
 };
 
 // The program's state that commands share: handed to them by reference, never global.

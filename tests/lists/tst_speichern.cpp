@@ -333,6 +333,51 @@ private Q_SLOTS:
         QCOMPARE(liste().zeile(0).note(), QStringLiteral("5"));
     }
 
+    void externOeffnen_data() {
+        QTest::addColumn<bool>("veraendert");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("geoeffnet");
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("unveraendert")
+            << false << int(Antwort::Ok) << true << QByteArray("house\tHaus\t5\t0001");
+        QTest::newRow("Ja speichert vorher")
+            << true << int(Antwort::Ja) << true << QByteArray("house\tHaus\t4\t0001");
+        QTest::newRow("Nein oeffnet ohne Speichern")
+            << true << int(Antwort::Nein) << true << QByteArray("house\tHaus\t5\t0001");
+        QTest::newRow("Abbrechen")
+            << true << int(Antwort::Abbrechen) << false << QByteArray("house\tHaus\t5\t0001");
+    }
+    void externOeffnen() {
+        QFETCH(bool, veraendert);
+        QFETCH(int, antwort);
+        QFETCH(bool, geoeffnet);
+        QFETCH(QByteArray, zeile);
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        if (veraendert) {
+            noteAendern(true);
+            m_t->rueckfrage.erwarten(
+                {QStringLiteral("Die Liste wurde verändert.\r\n\r\nJa = Veränderungen in der "
+                                "Liste vorher speichern\r\n\r\nNein = die Datei ohne "
+                                "Veränderungen öffnen\r\n"),
+                 QStringLiteral("Kartuma - Datei im Textprogramm öffnen"), Symbol::Frage,
+                 Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
+                Antwort(antwort));
+            if (Antwort(antwort) == Antwort::Ja)
+                speichernBestaetigen(pfad);
+        }
+        m_t->fenster->findChild<QAction*>(QStringLiteral("mnuExternOeffnen"))->trigger();
+        QCOMPARE(m_t->schale.geoeffnet, geoeffnet ? QStringList{pfad} : QStringList{});
+        QVERIFY(lesen(pfad).contains(zeile));
+    }
+
+    void ordnerDerListeZeigen() {
+        const QString pfad = datei(QStringLiteral("a b.txt"));
+        oeffnen(pfad);
+        m_t->fenster->findChild<QAction*>(QStringLiteral("mnuSicherungskopie_5"))->trigger();
+        QCOMPARE(m_t->schale.gezeigt, QStringList{pfad});
+    }
+
     void neuEinlesenFragtNachDemSpeichern() {
         const QString pfad = datei(QStringLiteral("a.txt"));
         oeffnen(pfad);

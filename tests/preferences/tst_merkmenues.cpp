@@ -93,8 +93,8 @@ private Q_SLOTS:
         const QString a = datei(QStringLiteral("a.txt"));
         oeffnen(a);
         m_t->fenster.reset();
-        Programm zweites(
-            Plattform{m_t->rueckfrage, m_t->dateiwahl, m_t->eingabewaechter, m_t->uhr});
+        Programm zweites(Plattform{m_t->rueckfrage, m_t->dateiwahl, m_t->eingabewaechter, m_t->uhr,
+                                   m_t->schale});
         Hauptfenster fenster(zweites);
         QAction* erste = fenster.findChild<QAction*>(QStringLiteral("mnuRecent_1"));
         QVERIFY(erste);

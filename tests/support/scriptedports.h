@@ -2,10 +2,12 @@
 
 #include "platform/dateiwahl.h"
 #include "platform/eingabewaechter.h"
+#include "platform/schale.h"
 #include "platform/uhr.h"
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 
 // Answers the open dialog with scripted paths and keeps what it was asked.
 class ScriptedDateiwahl : public Dateiwahl {
@@ -34,6 +36,21 @@ public:
 private:
     QSet<int> m_druecke;
     int m_gefragt = 0;
+};
+
+// Records what would be handed to the desktop and starts nothing.
+class ScriptedSchale : public Schale {
+public:
+    bool dateiOeffnen(const QString& datei) override {
+        geoeffnet << datei;
+        return true;
+    }
+    bool imOrdnerZeigen(const QString& pfad) override {
+        gezeigt << pfad;
+        return true;
+    }
+    QStringList geoeffnet;
+    QStringList gezeigt;
 };
 
 class FesteUhr : public Uhr {

@@ -15,7 +15,8 @@ struct Testfenster {
     ScriptedDateiwahl dateiwahl;
     ScriptedEingabewaechter eingabewaechter;
     FesteUhr uhr;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr}};
+    ScriptedSchale schale;
+    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale}};
     std::unique_ptr<Hauptfenster> fenster;
 
     Testfenster() {

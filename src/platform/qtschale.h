@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/schale.h"
+
+class QtSchale : public Schale {
+public:
+    bool dateiOeffnen(const QString& datei) override;
+    bool imOrdnerZeigen(const QString& pfad) override;
+};
