@@ -139,10 +139,13 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
     m_ui.ansicht->setFocus();
 
-    attribute.abgebrocheneDatei = pfad + QStringLiteral("_Abgebrochen");
-    m_programm.gemerkte.abgebrocheneDateiMerken(attribute.abgebrocheneDatei);
-    attribute.dateikennung = pfad;
+    // An inserted file leaves the open list what it is: its file, its identity and the name of
+    // its abandoned-session copy stay those of the open list.
     if (!einfuegen) {
+        attribute.abgebrocheneDatei = pfad + QStringLiteral("_Abgebrochen");
+        m_programm.gemerkte.abgebrocheneDateiMerken(attribute.abgebrocheneDatei);
+        attribute.dateikennung = pfad;
+        dateistempelSetzen(attribute);
         m_programm.gemerkte.zuletztGeoeffnet(pfad);
         if (ergebnis.titelzeile)
             attribute.zeilenstand = ergebnis.titelzeile->zeilenstand;

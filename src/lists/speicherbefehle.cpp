@@ -101,6 +101,9 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
         }
         if (geschrieben && voll)
             gespeichertZeigen(pfad, zeilen);
+        // The program's own write is no change by another program.
+        if (geschrieben && pfad == liste.attribute.dateikennung)
+            dateistempelSetzen(liste.attribute);
     }
     m_ui.seitentitel->setText(titelVorher);
     m_ui.status->fortschrittsanzeige(0, false);
@@ -142,9 +145,14 @@ bool Speicherbefehle::fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& 
 }
 
 bool Speicherbefehle::veraenderteDateiKopieren(const QString& pfad, Fehlerbericht& bericht) {
-    Listenattribute& attribute = m_programm.liste.attribute;
-    // Another file than the one opened or last saved: its content is kept under "~" + name.
-    if (!dateiVorhanden(pfad) || pfad == attribute.dateikennung)
+    const Listenattribute& attribute = m_programm.liste.attribute;
+    // Another file than the one opened or last saved, or that file changed by another program
+    // since: its content is kept under "~" + name.
+    if (!dateiVorhanden(pfad))
+        return true;
+    const QFileInfo info(pfad);
+    if (pfad == attribute.dateikennung && info.lastModified() == attribute.dateizeit &&
+        info.size() == attribute.dateigroesse)
         return true;
     const QString kopie = tildekopiename(pfad);
     QFile datei(pfad);
@@ -166,6 +174,7 @@ void Speicherbefehle::gespeichertZeigen(const QString& pfad, const std::vector<q
     Vokabelliste& liste = m_programm.liste;
     liste.zeilenMarkieren(zeilen, Zeilenmarke::Haken);
     liste.attribute.dateikennung = pfad;
+    dateistempelSetzen(liste.attribute);
     liste.attribute.listeVeraendert = false;
     liste.attribute.notenVeraendert = false;
     liste.attribute.dauerNeuSek = 0;

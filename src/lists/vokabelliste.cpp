@@ -1,6 +1,14 @@
 #include "lists/vokabelliste.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+
+void dateistempelSetzen(Listenattribute& attribute) {
+    const QFileInfo info(attribute.dateikennung);
+    attribute.dateizeit = info.lastModified();
+    attribute.dateigroesse = info.exists() ? info.size() : -1;
+}
 
 Vokabelliste::Vokabelliste() = default;
 

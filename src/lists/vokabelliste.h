@@ -3,6 +3,7 @@
 #include "lists/listenzeile.h"
 #include "lists/textkodierung.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -18,11 +19,17 @@ struct Listenattribute {
     double dauerSek = 0;          // learning time over all runs, kept in the title row
     double dauerNeuSek = 0;       // since the last open, save or new list
     QString dateikennung;         // file last opened or fully saved
-    QString abgebrocheneDatei;    // where the copy of an abandoned session goes
+    // Time and size of that file as the program left it, to notice another program's change.
+    QDateTime dateizeit;
+    qint64 dateigroesse = -1;
+    QString abgebrocheneDatei; // where the copy of an abandoned session goes
     Textkodierung kodierung = Textkodierung::Windows1252; // how `buch` was read
     QString trennzeichenProSpalte = QStringLiteral("\t");
     QString trennzeichenInSpalte = QStringLiteral(", ");
 };
+
+// Notes the time and size of the file `dateikennung` names as it is now.
+void dateistempelSetzen(Listenattribute& attribute);
 
 enum class Sortierreihenfolge { Aufsteigend, Absteigend };
 

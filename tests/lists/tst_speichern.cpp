@@ -187,6 +187,44 @@ private Q_SLOTS:
         QCOMPARE(m_t->dateiwahl.wuensche().constFirst().dateiname, QStringLiteral("a.txt"));
     }
 
+    void vonAussenVeraenderteDateiBleibtErhalten() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        noteAendern(true);
+        // Another program saves its own version meanwhile.
+        const QByteArray fremd = kListe + "new\tneu\t6\t0003\r\n";
+        dateiSchreiben(pfad, fremd);
+        const QString tilde = m_ordner.filePath(QStringLiteral("~a.txt"));
+        speichernBestaetigen(pfad);
+        m_t->rueckfrage.erwarten(
+            hinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") + pfad +
+                    QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                   "Dateinamen:\r\n") +
+                    tilde + QStringLiteral("\r\n")),
+            Antwort::Ok);
+        speicher().speichern();
+        QCOMPARE(lesen(tilde), fremd);
+        QVERIFY(lesen(pfad).contains("house\tHaus\t4\t0001"));
+        // The program's own save is no outside change: the next save asks nothing more.
+        noteAendern(true);
+        speichernBestaetigen(pfad);
+        speicher().speichern();
+    }
+
+    void nachDemEinfuegenBleibtDieListeIhreDatei() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        oeffnen(a);
+        programm().seiteaktuell = SeitePlusDatei;
+        oeffnen(datei(QStringLiteral("b.txt"), "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"));
+        QCOMPARE(liste().anzahl(), 3);
+        speichernBestaetigen(a);
+        speicher().speichern();
+        QVERIFY(lesen(a).contains("chat\tKatze\t3\t0001\r\n"));
+        QCOMPARE(programm().einstellungen.einstellungLesen(
+                     QStringLiteral("Optionen"), QStringLiteral("AbgebrocheneDatei"), QString()),
+                 a + QStringLiteral("_Abgebrochen"));
+    }
+
     void fremdeDateiWirdUmbenanntKurzeUeberschrieben_data() {
         QTest::addColumn<int>("zeilen");
         QTest::addColumn<bool>("umbenannt");
