@@ -2,6 +2,7 @@
 
 #include "files/abgebrochenedatei.h"
 #include "files/dateischutz.h"
+#include "files/dateizeit.h"
 #include "files/sicherungskopie.h"
 #include "lists/adresszeile.h"
 #include "lists/listenansicht.h"
@@ -309,6 +310,31 @@ void Speicherbefehle::speichernWennVeraendert() {
         speichern();
     else if (attribute.notenVeraendert)
         listeSpeichern(attribute.buch, false);
+}
+
+bool Speicherbefehle::minutenkopieSchreiben(bool listenseiteSichtbar) {
+    const Listenattribute& attribute = m_programm.liste.attribute;
+    const QString kopie = attribute.abgebrocheneDatei;
+    if (kopie.isEmpty() ||
+        !abgebrocheneKopieSchreiben(listenseiteSichtbar, attribute.listeVeraendert,
+                                    dateizeit(attribute.buch), dateizeit(kopie),
+                                    QFileInfo::exists(kopie)))
+        return false;
+    const QString zeit = m_programm.plattform.uhr.jetzt().toString(QStringLiteral("hh:mm"));
+    if (!listeSpeichern(kopie, false))
+        return false;
+    m_ui.status->textSetzen(QStringLiteral("autom. Sicherungskopie ") + zeit +
+                            QStringLiteral("  ") + dateiteil(kopie));
+    return true;
+}
+
+void Speicherbefehle::abgebrocheneKopieAufraeumen() {
+    const Listenattribute& attribute = m_programm.liste.attribute;
+    const QString kopie = attribute.abgebrocheneDatei;
+    if (!kopie.isEmpty() && QFileInfo::exists(kopie) &&
+        abgebrocheneKopieLoeschen(dateizeit(attribute.buch), dateizeit(kopie)))
+        QFile::remove(kopie);
+    m_programm.gemerkte.abgebrocheneDateiMerken(QString());
 }
 
 void Speicherbefehle::vorDemOeffnenSichern() {

@@ -32,6 +32,13 @@ public:
     // yet goes through "Speichern unter...", so its rows are only lost by the user's choice.
     void vorDemOeffnenSichern();
 
+    // The minute's copy of a list with unsaved row changes, written quietly to its abandoned-
+    // session file while the list page shows it. True when it was written.
+    bool minutenkopieSchreiben(bool listenseiteSichtbar);
+    // At a normal end: the copy goes when the list was saved after it, and the setting that
+    // would announce it at the next start is emptied.
+    void abgebrocheneKopieAufraeumen();
+
 private:
     std::optional<QString> vollenTextErstellen(const QDateTime& jetzt,
                                                std::vector<qsizetype>* zeilen);

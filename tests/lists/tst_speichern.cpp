@@ -416,6 +416,41 @@ private Q_SLOTS:
         QCOMPARE(m_t->schale.gezeigt, QStringList{pfad});
     }
 
+    void minutenkopieUndAufraeumen() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        const QString kopie = pfad + QStringLiteral("_Abgebrochen");
+        // Nothing to keep while the list is unchanged or hidden.
+        QVERIFY(!speicher().minutenkopieSchreiben(true));
+        noteAendern(true);
+        QVERIFY(!speicher().minutenkopieSchreiben(false));
+        QVERIFY(speicher().minutenkopieSchreiben(true));
+        QVERIFY(lesen(kopie).contains("house\tHaus\t4\t0001"));
+        QCOMPARE(m_t->fenster->statusleiste()->text(),
+                 QStringLiteral("autom. Sicherungskopie 17:45  a.txt_Abgebrochen"));
+        QVERIFY(lesen(pfad).contains("house\tHaus\t5\t0001"));
+        QVERIFY(liste().attribute.listeVeraendert);
+
+        // Ending with the changes unsaved keeps the copy but forgets the notice.
+        speicher().abgebrocheneKopieAufraeumen();
+        QVERIFY(QFile::exists(kopie));
+        QVERIFY(programm()
+                    .einstellungen
+                    .einstellungLesen(QStringLiteral("Optionen"),
+                                      QStringLiteral("AbgebrocheneDatei"), QStringLiteral("fehlt"))
+                    .isEmpty());
+
+        // After a save the copy is out of date and goes.
+        QFile alteKopie(kopie);
+        QVERIFY(alteKopie.open(QIODevice::ReadWrite));
+        QVERIFY(alteKopie.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                      QFileDevice::FileModificationTime));
+        alteKopie.close();
+        QVERIFY(speicher().listeSpeichern(pfad, true));
+        speicher().abgebrocheneKopieAufraeumen();
+        QVERIFY(!QFile::exists(kopie));
+    }
+
     void neuEinlesenFragtNachDemSpeichern() {
         const QString pfad = datei(QStringLiteral("a.txt"));
         oeffnen(pfad);
