@@ -5,6 +5,7 @@
 #include "files/dateizeit.h"
 #include "files/sicherungskopie.h"
 #include "lists/adresszeile.h"
+#include "lists/dateitypen.h"
 #include "lists/listenansicht.h"
 #include "lists/listenschreiber.h"
 #include "lists/pfadteile.h"
@@ -40,23 +41,6 @@ Frage unterbrechungsfrage() {
     return okAbbrechen(
         QStringLiteral("Speichervorgang durch Eingabe unterbrochen.") + kZeilenende + kZeilenende +
         QStringLiteral("OK = Speichern der Vokabel-Liste fortsetzen?") + kZeilenende);
-}
-
-// The file types offered when saving: the usual kinds and the two languages of the list.
-QList<Dateifilter> speichertypen(const Vokabelliste& liste) {
-    QList<Dateifilter> filter = {
-        {QStringLiteral("Textdatei (*.txt)"), QStringLiteral("*.txt")},
-        {QStringLiteral("Vokabel-Datei (*Vokabel*.txt)"), QStringLiteral("*Vokabel*.txt")},
-        {QStringLiteral("Sicherungskopie (*.txt)"), QStringLiteral("*Sicherungskopie*.txt")},
-    };
-    for (const QString& titel : {liste.titelSpalte1(), liste.titelSpalte2()}) {
-        const QString wort = titel.left(7);
-        if (!wort.isEmpty())
-            filter.append({wort + QStringLiteral(" (*") + wort + QStringLiteral("*.*)"),
-                           u'*' + wort + QStringLiteral("*.*")});
-    }
-    filter.append({QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")});
-    return filter;
 }
 
 } // namespace
@@ -236,7 +220,8 @@ void Speicherbefehle::speichernUnter() {
                                         liste.titelSpalte2() + QStringLiteral(".txt")
                                   : dateiteil(buchVorher);
     const QString gewaehlt = m_programm.plattform.dateiwahl.speichern(
-        {QStringLiteral("Speichern unter..."), ordner, vorschlag, speichertypen(liste), 0});
+        {QStringLiteral("Speichern unter..."), ordner, vorschlag,
+         dateitypen({liste.titelSpalte1().left(7), liste.titelSpalte2().left(7)}), 0});
     if (gewaehlt.isEmpty())
         return;
     m_ui.status->fortschrittsanzeige(10);

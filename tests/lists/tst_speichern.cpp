@@ -184,7 +184,18 @@ private Q_SLOTS:
         QCOMPARE(liste().attribute.buch, b);
         QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, b);
         QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).value(1).pfad, tilde);
-        QCOMPARE(m_t->dateiwahl.wuensche().constFirst().dateiname, QStringLiteral("a.txt"));
+        const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
+        QCOMPARE(wunsch.dateiname, QStringLiteral("a.txt"));
+        QCOMPARE(wunsch.startordner, m_ordner.path() + u'/');
+        const QList<Dateifilter> typen = {
+            {QStringLiteral("Textdatei (*.txt)"), QStringLiteral("*.txt")},
+            {QStringLiteral("Vokabel-Datei (*Vokabel*.txt)"), QStringLiteral("*Vokabel*.txt")},
+            {QStringLiteral("Sicherungskopie (*.txt)"), QStringLiteral("*Sicherungskopie*.txt")},
+            {QStringLiteral("Englisc (*Englisc*.*)"), QStringLiteral("*Englisc*.*")},
+            {QStringLiteral("Deutsch (*Deutsch*.*)"), QStringLiteral("*Deutsch*.*")},
+            {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
+        };
+        QCOMPARE(wunsch.filter, typen);
     }
 
     void vonAussenVeraenderteDateiBleibtErhalten() {
