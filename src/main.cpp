@@ -1,15 +1,14 @@
-#include "lists/listenoeffner.h"
 #include "platform/qtdateiwahl.h"
 #include "platform/qteingabewaechter.h"
 #include "platform/qtrueckfrage.h"
 #include "platform/qtschale.h"
 #include "platform/systemuhr.h"
 #include "shell/hauptfenster.h"
+#include "shell/lebenslauf.h"
 #include "shell/programm.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -30,10 +29,7 @@ int main(int argc, char* argv[]) {
 
     // "kartuma DATEI", as a file manager's "open with" calls it.
     const QStringList argumente = QApplication::arguments();
-    if (argumente.size() > 1) {
-        const QString datei = QFileInfo(argumente.at(1)).absoluteFilePath();
-        QTimer::singleShot(0, &fenster,
-                           [&fenster, datei] { fenster.oeffner().listeEinlesen(datei); });
-    }
+    fenster.lebenslauf().laden(argumente.size() > 1 ? QFileInfo(argumente.at(1)).absoluteFilePath()
+                                                    : QString());
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "platform/schale.h"
 #include "preferences/merkbefehle.h"
 #include "preferences/recentmenue.h"
+#include "shell/lebenslauf.h"
 #include "shell/programm.h"
 
 #include <QAction>
@@ -137,6 +138,11 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
     QObject::connect(zuletzt, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });
     datei->addSeparator();
+    Lebenslauf& lebenslauf = befehle.lebenslauf;
+    QObject::connect(eintrag(datei, QStringLiteral("Programmstart mit Datei..."),
+                             QStringLiteral("mnuProgrammstartMitDatei")),
+                     &QAction::triggered, datei,
+                     [&lebenslauf] { lebenslauf.programmstartMitDateiFragen(); });
     QObject::connect(eintrag(datei, QStringLiteral("Beenden"), QStringLiteral("mnuBeenden")),
                      &QAction::triggered, &fenster, &QWidget::close);
 

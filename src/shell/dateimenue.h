@@ -1,6 +1,7 @@
 #pragma once
 
 class Listenoeffner;
+class Lebenslauf;
 class Merkbefehle;
 class QMainWindow;
 class QMenu;
@@ -12,6 +13,7 @@ struct Dateibefehle {
     Listenoeffner& oeffner;
     Speicherbefehle& speicher;
     Merkbefehle& merken;
+    Lebenslauf& lebenslauf;
 };
 
 // The "&Datei" menu: new list, opening and saving, the backup copies, the remembered files and

@@ -7,10 +7,12 @@
 #include "lists/speicherbefehle.h"
 #include "preferences/merkbefehle.h"
 #include "shell/dateimenue.h"
+#include "shell/lebenslauf.h"
 #include "shell/programm.h"
 #include "shell/statusleiste.h"
 #include "shell/symbole.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -54,6 +56,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
     m_oeffner->speicherbefehleSetzen(m_speicher.get());
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
+    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *this, *m_oeffner, *m_speicher);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
             [this] { m_oeffner->oeffnendialog(QString()); });
     connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
@@ -67,5 +70,18 @@ Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
-    dateimenueAufbauen(*this, m_programm, {*m_oeffner, *m_speicher, *m_merkbefehle});
+    dateimenueAufbauen(*this, m_programm, {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf});
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    if (m_lebenslauf->beenden())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
+
+void Hauptfenster::changeEvent(QEvent* ereignis) {
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow())
+        m_lebenslauf->aktiviert();
 }

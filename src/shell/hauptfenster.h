@@ -8,6 +8,7 @@ class Adresszeile;
 class Listenansicht;
 class Listenmodell;
 class Listenoeffner;
+class Lebenslauf;
 class Merkbefehle;
 class Speicherbefehle;
 class QLabel;
@@ -24,10 +25,15 @@ public:
 
     Listenoeffner& oeffner() { return *m_oeffner; }
     Speicherbefehle& speicher() { return *m_speicher; }
+    Lebenslauf& lebenslauf() { return *m_lebenslauf; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
     Listenansicht* listenansicht() const { return m_ansicht; }
     QLabel* seitentitel() const { return m_seitentitel; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     void menuesAufbauen();
@@ -41,4 +47,5 @@ private:
     std::unique_ptr<Listenoeffner> m_oeffner;
     std::unique_ptr<Merkbefehle> m_merkbefehle;
     std::unique_ptr<Speicherbefehle> m_speicher;
+    std::unique_ptr<Lebenslauf> m_lebenslauf;
 };

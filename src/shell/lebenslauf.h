@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class Listenoeffner;
+class QWidget;
+class Speicherbefehle;
+struct Programm;
+
+// The program's start and end: the running mark that tells a second copy (or a crash) apart,
+// the day's run time, the start with the last list, the notice of an abandoned session's copy,
+// and the orderly end with its questions.
+class Lebenslauf : public QObject {
+    Q_OBJECT
+public:
+    Lebenslauf(Programm& programm, QWidget& fenster, Listenoeffner& oeffner,
+               Speicherbefehle& speicher);
+
+    // The start. `startdatei` (from the command line) is opened at once; without it the last
+    // list is reopened two seconds later when the user asked for that.
+    void laden(const QString& startdatei = QString());
+    // Each time the window becomes active.
+    void aktiviert();
+    // The end: saves or asks, then "Programm beenden?". False when the user stays.
+    bool beenden();
+    // "Programmstart mit Datei...".
+    void programmstartMitDateiFragen();
+
+    // How long the end waits for its closing sound; tests need not wait.
+    void abschiedspauseSetzen(int millisekunden) { m_abschiedspauseMs = millisekunden; }
+    bool startzeitgeberLaeuft() const { return m_startzeitgeber.isActive(); }
+
+Q_SIGNALS:
+    // A day's run time for the daily statistics: an earlier day found at the start
+    // (`abgeschlossen`), or today's time so far at the end.
+    void tageszeitBuchen(const QDate& tag, double sekunden, bool abgeschlossen);
+
+private:
+    void startzeitgeberTick();
+    double laufzeitSekunden() const;
+    QString kennung() const;
+
+    Programm& m_programm;
+    QWidget& m_fenster;
+    Listenoeffner& m_oeffner;
+    Speicherbefehle& m_speicher;
+    QTimer m_startzeitgeber;
+    QDateTime m_laufzeitprogramm;
+    bool m_geladen = false;
+    bool m_abgebrochenGemeldet = false;
+    int m_abschiedspauseMs = 1000;
+};
