@@ -12,6 +12,7 @@
 #include "lists/textdatei.h"
 #include "lists/textkodierung.h"
 #include "lists/vokabelliste.h"
+#include "platform/klang.h"
 #include "shell/einstellungsspeicher.h"
 #include "shell/hauptfenster.h"
 #include "shell/inidatei.h"
@@ -74,6 +75,13 @@ QString zeilenName(const QString& was, int zeilen) {
     return was + u' ' + QString::number(zeilen) + QStringLiteral(" Zeilen");
 }
 
+// A benchmark plays no sounds.
+class Stille : public Klang {
+public:
+    void abspielen(const QString&) override {}
+    void anhalten() override {}
+};
+
 // The real main window over ports that never wait for anyone.
 struct Messfenster {
     StilleRueckfrage rueckfrage;
@@ -81,7 +89,8 @@ struct Messfenster {
     RuhigerEingabewaechter eingabewaechter;
     Echtzeituhr uhr;
     UntaetigeSchale schale;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale}};
+    Stille klang;
+    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
     Hauptfenster fenster{programm};
 
     Messfenster() {

@@ -1,5 +1,6 @@
 #include "platform/qtdateiwahl.h"
 #include "platform/qteingabewaechter.h"
+#include "platform/qtklang.h"
 #include "platform/qtrueckfrage.h"
 #include "platform/qtschale.h"
 #include "platform/systemuhr.h"
@@ -21,7 +22,8 @@ int main(int argc, char* argv[]) {
     QtEingabewaechter eingabewaechter;
     Systemuhr uhr;
     QtSchale schale;
-    Programm programm(Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale});
+    QtKlang klang;
+    Programm programm(Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang});
     Hauptfenster fenster(programm);
     rueckfrage.elternSetzen(&fenster);
     dateiwahl.elternSetzen(&fenster);

@@ -76,6 +76,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
 
     if (!dateiVorhanden(pfad)) {
         m_ui.status->textSetzen(QStringLiteral("Datei nicht gefunden."));
+        m_programm.ton(1);
         abschliessen();
         return;
     }
@@ -116,8 +117,10 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     {
         const LangeArbeit arbeit(waechter);
         const Leseaufsicht aufsicht{[&] {
-                                        return !waechter.eingabeAnstehend() ||
-                                               m_programm.plattform.rueckfrage.fragen(
+                                        if (!waechter.eingabeAnstehend())
+                                            return true;
+                                        m_programm.ton(1);
+                                        return m_programm.plattform.rueckfrage.fragen(
                                                    unterbrechungsfrage()) != Antwort::Nein;
                                     },
                                     [&] {
@@ -228,7 +231,10 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
     const Vokabelliste& liste = m_programm.liste;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (liste.anzahl() == 0) {
-        const QString text = leereListeText(pfad, !ergebnis.titelzeileGefunden && !dateiLeer);
+        const bool ohneTabulatoren = !ergebnis.titelzeileGefunden && !dateiLeer;
+        if (ohneTabulatoren)
+            m_programm.ton(1);
+        const QString text = leereListeText(pfad, ohneTabulatoren);
         rueckfrage.fragen({text, kTitelListe, Symbol::Information, Knoepfe::Ok, Antwort::Ok});
     }
     m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute.zeilenstand, liste.anzahl(),

@@ -28,6 +28,7 @@ void Listenoeffner::neuEinlesen() {
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     const QString pfad = adresseBereinigen(m_ui.adresse->text());
     if (!dateiVorhanden(pfad)) {
+        m_programm.ton(1);
         rueckfrage.fragen(
             {QStringLiteral("Abbruch") + kZeilenende + kZeilenende +
                  QStringLiteral("Der gewünschte Datei-Name ist so nicht vorhanden.") + kZeilenende +

@@ -102,8 +102,10 @@ std::optional<QString> Speicherbefehle::vollenTextErstellen(const QDateTime& jet
     Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
     const LangeArbeit arbeit(waechter);
     const Schreibaufsicht aufsicht{[&] {
-                                       return !waechter.eingabeAnstehend() ||
-                                              m_programm.plattform.rueckfrage.fragen(
+                                       if (!waechter.eingabeAnstehend())
+                                           return true;
+                                       m_programm.ton(1);
+                                       return m_programm.plattform.rueckfrage.fragen(
                                                   unterbrechungsfrage()) == Antwort::Ok;
                                    },
                                    [&] {
@@ -166,6 +168,7 @@ void Speicherbefehle::gespeichertZeigen(const QString& pfad, const std::vector<q
     m_ui.fenster->setWindowTitle(QStringLiteral("Kartuma - ") + dateiteil(pfad));
     m_ui.adresse->textSetzen(pfad);
     m_ui.adresse->lichtAktualisieren(liste.attribute.buch);
+    m_programm.ton(8);
 }
 
 void Speicherbefehle::speichern() {
@@ -239,10 +242,12 @@ void Speicherbefehle::speichernUnter() {
         if (listeSpeichern(gewaehlt, true) && dateiVorhanden(gewaehlt)) {
             m_ui.status->fortschrittsanzeige(80);
             m_programm.gemerkte.zuletztGeoeffnet(gewaehlt);
+            m_programm.ton(8);
         } else {
             // The list stays with the file it came from; it was not saved anywhere else.
             liste.attribute.buch = buchVorher;
             m_ui.adresse->textSetzen(buchVorher);
+            m_programm.ton(1);
             rueckfrage.fragen(hinweis(gewaehlt + kZeilenende + kZeilenende +
                                           QStringLiteral("Fehler. Datei nicht gefunden."),
                                       Symbol::Warnung));
@@ -266,6 +271,8 @@ void Speicherbefehle::neu() {
     if (liste.attribute.listeVeraendert)
         speichern();
     const bool nochVeraendert = liste.attribute.listeVeraendert;
+    if (nochVeraendert)
+        m_programm.ton(2);
     if (m_programm.plattform.rueckfrage.fragen(okAbbrechen(
             QStringLiteral("Neue Liste erstellen?") + kZeilenende + kZeilenende +
             QStringLiteral("(Eine leere Liste für neue Vokabel-Einträge)") + kZeilenende +

@@ -71,6 +71,7 @@ Frage hinweis(const QString& text, const QString& titel) {
 void Merkbefehle::dateiMerken() {
     const QString buch = m_programm.liste.attribute.buch;
     const QString pfad = ordnerteil(buch) + dateiteil(buch);
+    m_programm.ton(QStringLiteral("standard"));
     const QString titel = QStringLiteral("Kartuma - Datei merken");
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (!dateiVorhanden(pfad)) {
@@ -86,6 +87,7 @@ void Merkbefehle::dateiMerken() {
 
 void Merkbefehle::ordnerMerken() {
     const QString titel = QStringLiteral("Kartuma - Ordner merken");
+    m_programm.ton(QStringLiteral("standard"));
     const QString ordner = ordnerteil(m_programm.liste.attribute.buch);
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
@@ -115,4 +117,5 @@ void Merkbefehle::listeLeeren(Merkliste liste) {
                            Knoepfe::OkAbbrechen, Antwort::Abbrechen}) != Antwort::Ok)
         return;
     m_programm.gemerkte.leeren(liste);
+    m_programm.ton(QStringLiteral("loeschen"));
 }

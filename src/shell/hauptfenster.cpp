@@ -5,6 +5,7 @@
 #include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
+#include "platform/klang.h"
 #include "preferences/merkbefehle.h"
 #include "shell/dateimenue.h"
 #include "shell/lebenslauf.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
@@ -64,6 +66,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
             [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute.buch); });
     m_adresse->lichtAktualisieren(programm.liste.attribute.buch);
     menuesAufbauen();
+    auto* stille = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stille, &QShortcut::activated, this, [this] { m_programm.plattform.klang.anhalten(); });
 }
 
 Hauptfenster::~Hauptfenster() = default;

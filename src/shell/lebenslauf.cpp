@@ -98,6 +98,7 @@ void Lebenslauf::aktiviert() {
         return;
     m_abgebrochenGemeldet = true;
     m_programm.gemerkte.zuletztGeoeffnet(kopie);
+    m_programm.ton(3);
     m_programm.plattform.rueckfrage.fragen(
         {QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist unter Datei>  "
                         "Sicherungskopie>") +
@@ -127,6 +128,7 @@ bool Lebenslauf::beenden() {
     // A copy started after this one has written its own mark; that one stays.
     if (einstellungen.einstellungLesen(kOptionen, kLaeuft, QString()) == kennung())
         einstellungen.einstellungLoeschen(kOptionen, kLaeuft);
+    m_programm.ton(QStringLiteral("standard"));
     if (m_abschiedspauseMs > 0) {
         QEventLoop warten;
         QTimer::singleShot(m_abschiedspauseMs, &warten, &QEventLoop::quit);

@@ -8,6 +8,7 @@
 
 class Dateiwahl;
 class Eingabewaechter;
+class Klang;
 class Rueckfrage;
 class Schale;
 class Uhr;
@@ -19,6 +20,7 @@ struct Plattform {
     Eingabewaechter& eingabewaechter;
     Uhr& uhr;
     Schale& schale;
+    Klang& klang;
 };
 
 // The program's state that commands share: handed to them by reference, never global.
@@ -33,4 +35,8 @@ struct Programm {
     int seiteaktuell = SeiteListe;
     // The edit page's info field: the files inserted so far, each after a line "+".
     QString einfuegeInfo;
+
+    // Switch sound `nummer` (or by name), when the user has them on.
+    void ton(int nummer);
+    void ton(const QString& name);
 };

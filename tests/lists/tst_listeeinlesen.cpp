@@ -187,6 +187,7 @@ private Q_SLOTS:
         oeffnen(vorher);
         oeffnen(m_ordner.filePath(name));
         QCOMPARE(status(), QStringLiteral("Datei nicht gefunden."));
+        QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
         QCOMPARE(liste().anzahl(), 5);
         QCOMPARE(liste().attribute.buch, vorher);
         QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
@@ -451,6 +452,18 @@ private Q_SLOTS:
         const QString angezeigt =
             m_t->fenster->listenansicht()->model()->index(0, 0).data().toString();
         QVERIFY(angezeigt.size() < 1000);
+    }
+
+    void escapeHaeltDenKlangAn() {
+        QTest::keyClick(m_t->fenster.get(), Qt::Key_Escape);
+        QCOMPARE(m_t->klang.angehalten, 1);
+    }
+
+    void schaltertoeneAusBleibtStill() {
+        programm().einstellungen.einstellungSchreiben(
+            QStringLiteral("Optionen"), QStringLiteral("Schaltertöne"), QStringLiteral("0"));
+        oeffnen(m_ordner.filePath(QStringLiteral("fehlt.txt")));
+        QVERIFY(m_t->klang.gespielt.isEmpty());
     }
 
     void fehlerlampeLeuchtetBeimEintrag() {

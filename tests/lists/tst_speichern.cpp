@@ -104,6 +104,7 @@ private Q_SLOTS:
         const QString kopie = sicherungspfad(pfad, Sicherungsslot::Minuten);
         QCOMPARE(lesen(kopie), kListe);
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - liste.txt"));
+        QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/speichern.wav")});
     }
 
     void leiseSpeicherungBeimOeffnenEinerAnderen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scriptedklang.h"
 #include "scriptedports.h"
 #include "scriptedrueckfrage.h"
 #include "shell/hauptfenster.h"
@@ -16,7 +17,8 @@ struct Testfenster {
     ScriptedEingabewaechter eingabewaechter;
     FesteUhr uhr;
     ScriptedSchale schale;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale}};
+    ScriptedKlang klang;
+    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
     std::unique_ptr<Hauptfenster> fenster;
 
     Testfenster() {
