@@ -26,6 +26,7 @@ class LeereDateiwahl : public Dateiwahl {
 public:
     QString oeffnen(const Dateiwunsch&) override { return {}; }
     QString speichern(const Dateiwunsch&) override { return {}; }
+    QString ordnerWaehlen(const QString&) override { return {}; }
 };
 
 // Nobody presses a key during a benchmark.
@@ -41,6 +42,8 @@ class UntaetigeSchale : public Schale {
 public:
     bool dateiOeffnen(const QString&) override { return true; }
     bool imOrdnerZeigen(const QString&) override { return true; }
+    bool programmStarten(const QString&, const QStringList&) override { return true; }
+    bool adresseOeffnen(const QUrl&) override { return true; }
 };
 
 class Echtzeituhr : public Uhr {

@@ -30,4 +30,6 @@ public:
     // The file to save to, or empty when the user cancelled. Asks nothing about an existing
     // file: the program asks its own question.
     virtual QString speichern(const Dateiwunsch& wunsch) = 0;
+    // The chosen folder, or empty when the user cancelled.
+    virtual QString ordnerWaehlen(const QString& titel) = 0;
 };

@@ -37,3 +37,13 @@ QString QtDateiwahl::oeffnen(const Dateiwunsch& wunsch) {
 QString QtDateiwahl::speichern(const Dateiwunsch& wunsch) {
     return waehlen(m_eltern, wunsch, true);
 }
+
+QString QtDateiwahl::ordnerWaehlen(const QString& titel) {
+    QFileDialog dialog(m_eltern, titel);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::fromNativeSeparators(dialog.selectedFiles().constFirst());
+}

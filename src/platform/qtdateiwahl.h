@@ -11,6 +11,7 @@ public:
 
     QString oeffnen(const Dateiwunsch& wunsch) override;
     QString speichern(const Dateiwunsch& wunsch) override;
+    QString ordnerWaehlen(const QString& titel) override;
 
 private:
     QWidget* m_eltern;

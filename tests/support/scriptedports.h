@@ -18,11 +18,18 @@ public:
         return m_antworten.isEmpty() ? QString() : m_antworten.takeFirst();
     }
     QString speichern(const Dateiwunsch& wunsch) override { return oeffnen(wunsch); }
+    // Answers from the same scripted paths; keeps the title it was asked with.
+    QString ordnerWaehlen(const QString& titel) override {
+        m_ordnertitel.append(titel);
+        return m_antworten.isEmpty() ? QString() : m_antworten.takeFirst();
+    }
     const QList<Dateiwunsch>& wuensche() const { return m_wuensche; }
+    const QStringList& ordnertitel() const { return m_ordnertitel; }
 
 private:
     QList<QString> m_antworten;
     QList<Dateiwunsch> m_wuensche;
+    QStringList m_ordnertitel;
 };
 
 // Reports a press at the scripted asks (counted from 1 within each long work).
@@ -43,14 +50,33 @@ class ScriptedSchale : public Schale {
 public:
     bool dateiOeffnen(const QString& datei) override {
         geoeffnet << datei;
-        return true;
+        return oeffnenGelingt;
     }
     bool imOrdnerZeigen(const QString& pfad) override {
         gezeigt << pfad;
-        return true;
+        return zeigenGelingt;
     }
+    bool programmStarten(const QString& programm, const QStringList& argumente) override {
+        gestartet.append({programm, argumente});
+        return startGelingt;
+    }
+    bool adresseOeffnen(const QUrl& adresse) override {
+        adressen << adresse;
+        return oeffnenGelingt;
+    }
+    struct Start {
+        QString programm;
+        QStringList argumente;
+        bool operator==(const Start&) const = default;
+    };
     QStringList geoeffnet;
     QStringList gezeigt;
+    QList<Start> gestartet;
+    QList<QUrl> adressen;
+    // What the desktop is scripted to answer.
+    bool oeffnenGelingt = true;
+    bool zeigenGelingt = true;
+    bool startGelingt = true;
 };
 
 class FesteUhr : public Uhr {
