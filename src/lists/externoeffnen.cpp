@@ -1,10 +1,9 @@
 #include "lists/externoeffnen.h"
 
+#include "files/schalenbefehle.h"
 #include "lists/listenoeffner.h"
-#include "lists/pfadteile.h"
 #include "lists/speicherbefehle.h"
 #include "platform/rueckfrage.h"
-#include "platform/schale.h"
 #include "shell/programm.h"
 
 void externOeffnen(Programm& programm, Speicherbefehle& speicher, Listenoeffner& oeffner) {
@@ -23,12 +22,6 @@ void externOeffnen(Programm& programm, Speicherbefehle& speicher, Listenoeffner&
             oeffner.listeEinlesen(programm.liste.attribute.buch);
         }
     }
-    const QString buch = programm.liste.attribute.buch;
-    if (!dateiVorhanden(buch)) {
-        programm.fehlerliste.eintragen(QStringLiteral(" Programm+Datei: Fehlt:  + ") + buch);
-        return;
-    }
-    if (!programm.plattform.schale.dateiOeffnen(buch))
-        programm.fehlerliste.eintragen(QStringLiteral("Programm+Datei Alternativstart: \"") + buch +
-                                       u'"');
+    Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+        .programmDateiStarten(QString(), programm.liste.attribute.buch);
 }

@@ -8,6 +8,7 @@
 #include "platform/klang.h"
 #include "preferences/merkbefehle.h"
 #include "shell/dateimenue.h"
+#include "shell/hilfemenue.h"
 #include "shell/lebenslauf.h"
 #include "shell/programm.h"
 #include "shell/statusleiste.h"
@@ -75,6 +76,7 @@ Hauptfenster::~Hauptfenster() = default;
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     dateimenueAufbauen(*this, m_programm, {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf});
+    hilfemenueAufbauen(*this, m_programm);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {

@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -461,6 +462,16 @@ private Q_SLOTS:
         QVERIFY(speicher().listeSpeichern(pfad, true));
         speicher().abgebrocheneKopieAufraeumen();
         QVERIFY(!QFile::exists(kopie));
+    }
+
+    void ordnerImDateimanager() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        m_t->fenster->findChild<QAction*>(QStringLiteral("mnuProgrammOrdner"))->trigger();
+        QCOMPARE(m_t->schale.gezeigt, QStringList{QCoreApplication::applicationFilePath()});
+        oeffnen(pfad);
+        m_t->fenster->findChild<QAction*>(QStringLiteral("mnuDateiOrdner"))->trigger();
+        QCOMPARE(m_t->schale.gezeigt.constLast(), pfad);
+        QVERIFY(!programm().fehlerliste.gemeldet());
     }
 
     void neuEinlesenFragtNachDemSpeichern() {
