@@ -11,6 +11,8 @@ class TestStatustext : public QObject {
 private Q_SLOTS:
     void nachEinlesen_data();
     void nachEinlesen();
+    void gruppiert_data();
+    void gruppiert();
 };
 
 void TestStatustext::nachEinlesen_data() {
@@ -54,6 +56,22 @@ void TestStatustext::nachEinlesen() {
     QFETCH(int, neue);
     QFETCH(QString, text);
     QCOMPARE(statustextNachEinlesen(zeilenstand, zeilen, doppelte, neue), text);
+}
+
+void TestStatustext::gruppiert_data() {
+    QTest::addColumn<qint64>("zahl");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("null") << qint64(0) << QStringLiteral("0");
+    QTest::newRow("drei Stellen") << qint64(999) << QStringLiteral("999");
+    QTest::newRow("vier Stellen") << qint64(1000) << QStringLiteral("1.000");
+    QTest::newRow("sieben Stellen") << qint64(1234567) << QStringLiteral("1.234.567");
+    QTest::newRow("negativ") << qint64(-12345) << QStringLiteral("-12.345");
+}
+
+void TestStatustext::gruppiert() {
+    QFETCH(qint64, zahl);
+    QFETCH(QString, text);
+    QCOMPARE(zahlGruppiert(zahl), text);
 }
 
 KARTUMA_TEST_MAIN(TestStatustext)
