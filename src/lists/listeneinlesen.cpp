@@ -26,9 +26,10 @@ constexpr qint64 kHoechstgroesse = qint64(64) << 20;
 const QString kTitelListe = QStringLiteral("Kartuma - Liste");
 
 Frage unterbrechungsfrage() {
-    return {QStringLiteral("Der Ladevorgang wurde durch eine Eingabe abgebrochen.") + kZeilenende +
-                kZeilenende + QStringLiteral("Weiter einlesen?") + kZeilenende,
-            QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen};
+    return abbrechbareFrage(
+        QStringLiteral("Der Ladevorgang wurde durch eine Eingabe abgebrochen.") + kZeilenende +
+            kZeilenende + QStringLiteral("Weiter einlesen?") + kZeilenende,
+        Knoepfe::JaNeinAbbrechen);
 }
 
 QString leereListeText(const QString& pfad, bool ohneTabulatoren) {
@@ -235,13 +236,11 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
         if (ohneTabulatoren)
             m_programm.ton(1);
         const QString text = leereListeText(pfad, ohneTabulatoren);
-        rueckfrage.fragen({text, kTitelListe, Symbol::Information, Knoepfe::Ok, Antwort::Ok});
+        rueckfrage.fragen(hinweis(text, kTitelListe));
     }
     m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute.zeilenstand, liste.anzahl(),
                                                    ergebnis.doppelte, neueZeilen));
     if (m_programm.seiteaktuell == SeitePlusDatei && ergebnis.doppelte > 0)
-        rueckfrage.fragen({QString::number(ergebnis.doppelte) +
-                               QStringLiteral(" doppelte Zeilen (mit Noten) rausgefiltet."),
-                           QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
-                           Antwort::Ok});
+        rueckfrage.fragen(hinweis(QString::number(ergebnis.doppelte) +
+                                  QStringLiteral(" doppelte Zeilen (mit Noten) rausgefiltet.")));
 }

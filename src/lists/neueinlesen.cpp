@@ -43,11 +43,10 @@ void Listenoeffner::neuEinlesen() {
         return;
     Listenattribute& attribute = m_programm.liste.attribute;
     if (attribute.listeVeraendert) {
-        const Antwort antwort =
-            rueckfrage.fragen({attribute.buch + kZeilenende + kZeilenende +
-                                   QStringLiteral("Veränderte Liste vorher speichern?"),
-                               QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
-                               Antwort::Abbrechen});
+        const Antwort antwort = rueckfrage.fragen(
+            abbrechbareFrage(attribute.buch + kZeilenende + kZeilenende +
+                                 QStringLiteral("Veränderte Liste vorher speichern?"),
+                             Knoepfe::JaNeinAbbrechen));
         if (antwort == Antwort::Abbrechen)
             return;
         if (antwort == Antwort::Nein)

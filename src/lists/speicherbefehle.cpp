@@ -27,18 +27,8 @@
 
 namespace {
 
-const QString kKartuma = QStringLiteral("Kartuma");
-
-Frage hinweis(const QString& text, Symbol symbol = Symbol::Information) {
-    return {text, kKartuma, symbol, Knoepfe::Ok, Antwort::Ok};
-}
-
-Frage okAbbrechen(const QString& text) {
-    return {text, kKartuma, Symbol::Frage, Knoepfe::OkAbbrechen, Antwort::Abbrechen};
-}
-
 Frage unterbrechungsfrage() {
-    return okAbbrechen(
+    return abbrechbareFrage(
         QStringLiteral("Speichervorgang durch Eingabe unterbrochen.") + kZeilenende + kZeilenende +
         QStringLiteral("OK = Speichern der Vokabel-Liste fortsetzen?") + kZeilenende);
 }
@@ -176,17 +166,17 @@ void Speicherbefehle::speichern() {
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     const QString adresse = m_ui.adresse->text();
     if (adresse != attribute.buch) {
-        const Antwort antwort = rueckfrage.fragen(
-            {QStringLiteral("Bisheriger Datei-Namen:") + kZeilenende + attribute.buch +
-                 kZeilenende + kZeilenende + QStringLiteral("Veränderte Adresszeile:") +
-                 kZeilenende + adresse + kZeilenende + kZeilenende +
-                 QStringLiteral("Die Veränderung für den Datei-Namen übernehmen?"),
-             kKartuma, Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen});
+        const Antwort antwort = rueckfrage.fragen(abbrechbareFrage(
+            QStringLiteral("Bisheriger Datei-Namen:") + kZeilenende + attribute.buch + kZeilenende +
+                kZeilenende + QStringLiteral("Veränderte Adresszeile:") + kZeilenende + adresse +
+                kZeilenende + kZeilenende +
+                QStringLiteral("Die Veränderung für den Datei-Namen übernehmen?"),
+            Knoepfe::JaNeinAbbrechen));
         if (antwort == Antwort::Abbrechen)
             return;
         if (antwort == Antwort::Ja) {
             if (QFileInfo::exists(adresse)) {
-                if (rueckfrage.fragen(okAbbrechen(
+                if (rueckfrage.fragen(abbrechbareFrage(
                         QStringLiteral("Die Datei ist schon vorhanden!") + kZeilenende +
                         QStringLiteral("Einen anderen Namen eingeben."))) != Antwort::Ok)
                     return;
@@ -200,8 +190,9 @@ void Speicherbefehle::speichern() {
             return;
         }
     }
-    if (rueckfrage.fragen(okAbbrechen(attribute.buch + kZeilenende + kZeilenende +
-                                      QStringLiteral("Speichern?") + kZeilenende)) != Antwort::Ok)
+    if (rueckfrage.fragen(abbrechbareFrage(attribute.buch + kZeilenende + kZeilenende +
+                                           QStringLiteral("Speichern?") + kZeilenende)) !=
+        Antwort::Ok)
         return;
     if (dateiVorhanden(attribute.buch))
         listeSpeichern(attribute.buch, true);
@@ -234,7 +225,7 @@ void Speicherbefehle::speichernUnter() {
                 QStringLiteral("Eine Datei mit diesem Namen ist schon vorhanden.") + kZeilenende +
                 QStringLiteral("Tipp: Abbrechen und unter einem neuen Namen speichern.") +
                 kZeilenende + kZeilenende + QStringLiteral("Überschreiben?") + kZeilenende;
-    if (rueckfrage.fragen(okAbbrechen(frage)) == Antwort::Ok) {
+    if (rueckfrage.fragen(abbrechbareFrage(frage)) == Antwort::Ok) {
         m_ui.status->fortschrittsanzeige(30);
         m_ui.status->textSetzen(QStringLiteral("Bitte warten...Speichern in... ") +
                                 dateiteil(gewaehlt));
@@ -250,7 +241,7 @@ void Speicherbefehle::speichernUnter() {
             m_programm.ton(1);
             rueckfrage.fragen(hinweis(gewaehlt + kZeilenende + kZeilenende +
                                           QStringLiteral("Fehler. Datei nicht gefunden."),
-                                      Symbol::Warnung));
+                                      kProgrammtitel, Symbol::Warnung));
         }
     }
     speichernUnterAbschliessen(bericht);
@@ -273,7 +264,7 @@ void Speicherbefehle::neu() {
     const bool nochVeraendert = liste.attribute.listeVeraendert;
     if (nochVeraendert)
         m_programm.ton(2);
-    if (m_programm.plattform.rueckfrage.fragen(okAbbrechen(
+    if (m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
             QStringLiteral("Neue Liste erstellen?") + kZeilenende + kZeilenende +
             QStringLiteral("(Eine leere Liste für neue Vokabel-Einträge)") + kZeilenende +
             (nochVeraendert ? QStringLiteral("(Veränderungen gehen verloren)") : QString()) +

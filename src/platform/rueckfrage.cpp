@@ -44,6 +44,14 @@ QString antwortName(Antwort antwort) {
     return {};
 }
 
+Frage hinweis(const QString& text, const QString& titel, Symbol symbol) {
+    return {text, titel, symbol, Knoepfe::Ok, Antwort::Ok};
+}
+
+Frage abbrechbareFrage(const QString& text, Knoepfe knoepfe, const QString& titel) {
+    return {text, titel, Symbol::Frage, knoepfe, Antwort::Abbrechen};
+}
+
 QString beschreibung(const Frage& frage) {
     QString text = frage.text;
     text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));

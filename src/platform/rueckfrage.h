@@ -21,6 +21,15 @@ struct Frage {
     bool operator==(const Frage&) const = default;
 };
 
+inline const QString kProgrammtitel = QStringLiteral("Kartuma");
+
+// A notice with only an OK button.
+Frage hinweis(const QString& text, const QString& titel = kProgrammtitel,
+              Symbol symbol = Symbol::Information);
+// A question whose default answer is the safe one, "Abbrechen".
+Frage abbrechbareFrage(const QString& text, Knoepfe knoepfe = Knoepfe::OkAbbrechen,
+                       const QString& titel = kProgrammtitel);
+
 // One line describing a question, for logs and test failures.
 QString beschreibung(const Frage& frage);
 QString antwortName(Antwort antwort);

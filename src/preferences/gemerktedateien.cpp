@@ -11,14 +11,6 @@
 #include <QSaveFile>
 #include <QSet>
 
-namespace {
-
-bool istMenueliste(Merkliste liste) {
-    return liste == Merkliste::Ordner || liste == Merkliste::Dateien || liste == Merkliste::Liste;
-}
-
-} // namespace
-
 GemerkteDateien::GemerkteDateien(Einstellungsspeicher& speicher) : m_speicher(speicher) {}
 
 QList<Recenteintrag>& GemerkteDateien::menueliste(Merkliste liste) {

@@ -62,10 +62,6 @@ QString uebersicht(const QList<Recenteintrag>& eintraege) {
            kZeilenende;
 }
 
-Frage hinweis(const QString& text, const QString& titel) {
-    return {text, titel, Symbol::Information, Knoepfe::Ok, Antwort::Ok};
-}
-
 } // namespace
 
 void Merkbefehle::dateiMerken() {

@@ -12,10 +12,6 @@ constexpr int kMenueHoechstens = 20;
 constexpr int kRecentAnzahlVorgabe = 12;
 constexpr int kAnzeigeHalbe = 50;
 
-bool istPfadliste(Merkliste liste) {
-    return liste == Merkliste::Ordner || liste == Merkliste::Dateien || liste == Merkliste::Liste;
-}
-
 // Collects distinct entries in order.
 class Auswahl {
 public:
@@ -23,7 +19,7 @@ public:
     void nehmen(const QString& wert) {
         if (wert.isEmpty())
             return;
-        const QString schluessel = istPfadliste(m_liste) ? wert : wert.toCaseFolded();
+        const QString schluessel = istMenueliste(m_liste) ? wert : wert.toCaseFolded();
         if (m_gesehen.contains(schluessel))
             return;
         m_gesehen.insert(schluessel);
@@ -50,6 +46,10 @@ QString halterordner(const QString& pfad) {
 
 } // namespace
 
+bool istMenueliste(Merkliste liste) {
+    return liste == Merkliste::Ordner || liste == Merkliste::Dateien || liste == Merkliste::Liste;
+}
+
 QString merklistenBereich(Merkliste liste) {
     switch (liste) {
     case Merkliste::Ordner:
@@ -73,11 +73,11 @@ QString recentSchluessel(int nummer) {
 }
 
 bool gleicherEintrag(Merkliste liste, const QString& a, const QString& b) {
-    return a.compare(b, istPfadliste(liste) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+    return a.compare(b, istMenueliste(liste) ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
 }
 
 int rotationsfenster(Merkliste liste, int menueEintraege) {
-    return istPfadliste(liste) ? menueEintraege + 1 : kSuchfenster;
+    return istMenueliste(liste) ? menueEintraege + 1 : kSuchfenster;
 }
 
 void recentRotieren(Einstellungsspeicher& speicher, Merkliste liste, int fenster) {

@@ -15,6 +15,9 @@ enum class Merkliste : int {
     SucheSpalttrennungen = 6, // search history of the conversion's separator box
 };
 
+// The three lists of paths that the file menu shows; the others are search histories.
+bool istMenueliste(Merkliste liste);
+
 // The settings section that holds a list ("Recent_Ordner" ...).
 QString merklistenBereich(Merkliste liste);
 // "Recent00", "Recent01" ...: slot 00 takes a new entry, 01 and on hold the list, newest first.

@@ -22,10 +22,6 @@ const QString kStartMitDatei = QStringLiteral("ProgammstartmitletzterDatei");
 constexpr int kStarttakt = 60;
 constexpr double kStartNachSekunden = 2;
 
-Frage frage(const QString& text, Knoepfe knoepfe = Knoepfe::OkAbbrechen) {
-    return {text, QStringLiteral("Kartuma"), Symbol::Frage, knoepfe, Antwort::Abbrechen};
-}
-
 } // namespace
 
 Lebenslauf::Lebenslauf(Programm& programm, QWidget& fenster, Listenoeffner& oeffner,
@@ -48,13 +44,13 @@ void Lebenslauf::laden(const QString& startdatei) {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (einstellungen.zahlLesen(kOptionen, kLaeuft, 0) != 0)
-        rueckfrage.fragen({QStringLiteral("Hinweis:") + kZeilenende + kZeilenende +
-                               QStringLiteral("Das Programm läuft schon oder war vor dem Beenden "
-                                              "abgestürtzt?") +
-                               kZeilenende + kZeilenende +
-                               QStringLiteral("Tipp: Das Programm nur einmal starten.") +
-                               kZeilenende,
-                           QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok, Antwort::Ok});
+        rueckfrage.fragen(
+            hinweis(QStringLiteral("Hinweis:") + kZeilenende + kZeilenende +
+                        QStringLiteral("Das Programm läuft schon oder war vor dem Beenden "
+                                       "abgestürtzt?") +
+                        kZeilenende + kZeilenende +
+                        QStringLiteral("Tipp: Das Programm nur einmal starten.") + kZeilenende,
+                    kProgrammtitel, Symbol::Warnung));
     einstellungen.einstellungSchreiben(kOptionen, kLaeuft, kennung());
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     m_fenster.setWindowTitle(QStringLiteral("Kartuma - Leer"));
@@ -100,21 +96,23 @@ void Lebenslauf::aktiviert() {
     m_programm.gemerkte.zuletztGeoeffnet(kopie);
     m_programm.ton(3);
     m_programm.plattform.rueckfrage.fragen(
-        {QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist unter Datei>  "
-                        "Sicherungskopie>") +
-             kZeilenende + kZeilenende + dateiteil(kopie) + kZeilenende,
-         QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok, Antwort::Ok});
+        hinweis(QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist unter Datei>  "
+                               "Sicherungskopie>") +
+                    kZeilenende + kZeilenende + dateiteil(kopie) + kZeilenende,
+                kProgrammtitel, Symbol::Warnung));
 }
 
 bool Lebenslauf::beenden() {
     Vokabelliste& liste = m_programm.liste;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (liste.attribute.buch.isEmpty() && liste.anzahl() > 0 &&
-        rueckfrage.fragen(frage(QStringLiteral("Liste ohne Datei-Namen.") + kZeilenende +
-                                kZeilenende + QStringLiteral("Liste speichern?"))) == Antwort::Ok)
+        rueckfrage.fragen(abbrechbareFrage(QStringLiteral("Liste ohne Datei-Namen.") + kZeilenende +
+                                           kZeilenende + QStringLiteral("Liste speichern?"))) ==
+            Antwort::Ok)
         m_speicher.speichern();
     m_speicher.speichernWennVeraendert();
-    if (rueckfrage.fragen(frage(QStringLiteral("Programm beenden?") + kZeilenende)) != Antwort::Ok)
+    if (rueckfrage.fragen(abbrechbareFrage(QStringLiteral("Programm beenden?") + kZeilenende)) !=
+        Antwort::Ok)
         return false;
 
     m_speicher.abgebrocheneKopieAufraeumen();
@@ -140,7 +138,7 @@ bool Lebenslauf::beenden() {
 void Lebenslauf::programmstartMitDateiFragen() {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     const bool ein = einstellungen.zahlLesen(kOptionen, kStartMitDatei, 0) != 0;
-    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(frage(
+    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
         (ein ? QStringLiteral("EIN-GESCHALTET") : QStringLiteral("AUS-GESCHALTET")) + kZeilenende +
             QStringLiteral("Bei zukünftigen Programmstarts die zuletzt geöffnete Datei (1) ") +
             kZeilenende + kZeilenende + QStringLiteral("Ja = automatisch einlesen ") +

@@ -37,7 +37,7 @@ Frage okAbbrechen(const QString& text) {
             Antwort::Abbrechen};
 }
 
-Frage hinweis(const QString& text, Symbol symbol = Symbol::Information) {
+Frage erwarteterHinweis(const QString& text, Symbol symbol = Symbol::Information) {
     return {text, QStringLiteral("Kartuma"), symbol, Knoepfe::Ok, Antwort::Ok};
 }
 
@@ -175,10 +175,11 @@ private Q_SLOTS:
             Antwort::Ok);
         const QString tilde = m_ordner.filePath(QStringLiteral("~b.txt"));
         m_t->rueckfrage.erwarten(
-            hinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") + b +
-                    QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
-                                   "Dateinamen:\r\n") +
-                    tilde + QStringLiteral("\r\n")),
+            erwarteterHinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") +
+                              b +
+                              QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                             "Dateinamen:\r\n") +
+                              tilde + QStringLiteral("\r\n")),
             Antwort::Ok);
         speicher().speichernUnter();
         QCOMPARE(lesen(tilde), andereListe);
@@ -210,10 +211,11 @@ private Q_SLOTS:
         const QString tilde = m_ordner.filePath(QStringLiteral("~a.txt"));
         speichernBestaetigen(pfad);
         m_t->rueckfrage.erwarten(
-            hinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") + pfad +
-                    QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
-                                   "Dateinamen:\r\n") +
-                    tilde + QStringLiteral("\r\n")),
+            erwarteterHinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") +
+                              pfad +
+                              QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                             "Dateinamen:\r\n") +
+                              tilde + QStringLiteral("\r\n")),
             Antwort::Ok);
         speicher().speichern();
         QCOMPARE(lesen(tilde), fremd);
@@ -263,17 +265,19 @@ private Q_SLOTS:
         const QString neu = m_ordner.filePath(QStringLiteral("brief Mo 17.45.00.txt"));
         if (umbenannt)
             m_t->rueckfrage.erwarten(
-                hinweis(QStringLiteral("Text-Format für Liste nicht erkannt. Die Datei bleibt "
-                                       "unberührt. \r\n") +
-                        ziel + QStringLiteral("\r\n\r\nNeuer Datei-Name:\r\n") + neu +
-                        QStringLiteral("\r\n")),
+                erwarteterHinweis(
+                    QStringLiteral("Text-Format für Liste nicht erkannt. Die Datei bleibt "
+                                   "unberührt. \r\n") +
+                    ziel + QStringLiteral("\r\n\r\nNeuer Datei-Name:\r\n") + neu +
+                    QStringLiteral("\r\n")),
                 Antwort::Ok);
         else
             m_t->rueckfrage.erwarten(
-                hinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") + ziel +
-                        QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
-                                       "Dateinamen:\r\n") +
-                        m_ordner.filePath(QStringLiteral("~brief.txt")) + QStringLiteral("\r\n")),
+                erwarteterHinweis(
+                    QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") + ziel +
+                    QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                   "Dateinamen:\r\n") +
+                    m_ordner.filePath(QStringLiteral("~brief.txt")) + QStringLiteral("\r\n")),
                 Antwort::Ok);
         speicher().speichernUnter();
         QVERIFY(lesen(ziel).contains("house\tHaus"));
@@ -290,8 +294,8 @@ private Q_SLOTS:
         m_t->dateiwahl.antwortSetzen(ziel);
         m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Speichern?\r\n") + ziel), Antwort::Ok);
         m_t->rueckfrage.erwarten(
-            hinweis(ziel + QStringLiteral("\r\n\r\nFehler. Datei nicht gefunden."),
-                    Symbol::Warnung),
+            erwarteterHinweis(ziel + QStringLiteral("\r\n\r\nFehler. Datei nicht gefunden."),
+                              Symbol::Warnung),
             Antwort::Ok);
         speicher().speichernUnter();
         QCOMPARE(liste().attribute.buch, a);

@@ -15,7 +15,7 @@ namespace {
 
 const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t6\t1\r\n";
 
-Frage hinweis(const QString& text, const QString& titel) {
+Frage erwarteterHinweis(const QString& text, const QString& titel) {
     return {text, titel, Symbol::Information, Knoepfe::Ok, Antwort::Ok};
 }
 
@@ -104,16 +104,18 @@ private Q_SLOTS:
     void dateiMerken() {
         const QString titel = QStringLiteral("Kartuma - Datei merken");
         m_t->rueckfrage.erwarten(
-            hinweis(QStringLiteral("Erst speichern oder eine Datei öffnen."), titel), Antwort::Ok);
+            erwarteterHinweis(QStringLiteral("Erst speichern oder eine Datei öffnen."), titel),
+            Antwort::Ok);
         QTest::keyClick(m_t->fenster.get(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(eintraege(QStringLiteral("mnuRecentMerken")).isEmpty());
 
         const QString a = datei(QStringLiteral("merk.txt"));
         oeffnen(a);
-        m_t->rueckfrage.erwarten(hinweis(QStringLiteral("Datei gemerkt."), titel), Antwort::Ok);
-        QTest::keyClick(m_t->fenster.get(), Qt::Key_M, Qt::ControlModifier);
-        m_t->rueckfrage.erwarten(hinweis(QStringLiteral("Die Datei war schon gemerkt."), titel),
+        m_t->rueckfrage.erwarten(erwarteterHinweis(QStringLiteral("Datei gemerkt."), titel),
                                  Antwort::Ok);
+        QTest::keyClick(m_t->fenster.get(), Qt::Key_M, Qt::ControlModifier);
+        m_t->rueckfrage.erwarten(
+            erwarteterHinweis(QStringLiteral("Die Datei war schon gemerkt."), titel), Antwort::Ok);
         aktion(QStringLiteral("mnuDateiMerken"))->trigger();
         QCOMPARE(eintraege(QStringLiteral("mnuRecentMerken")),
                  QStringList{QStringLiteral("1. merk.txt")});
@@ -124,17 +126,19 @@ private Q_SLOTS:
     void ordnerMerkenUndWaehlen() {
         const QString titel = QStringLiteral("Kartuma - Ordner merken");
         m_t->rueckfrage.erwarten(
-            hinweis(QStringLiteral("\r\nNicht gefunden. Erst speichern oder eine Datei öffnen."),
-                    titel),
+            erwarteterHinweis(
+                QStringLiteral("\r\nNicht gefunden. Erst speichern oder eine Datei öffnen."),
+                titel),
             Antwort::Ok);
         aktion(QStringLiteral("mnuOrdnerMerken"))->trigger();
 
         const QString a = datei(QStringLiteral("Listen/a.txt"));
         oeffnen(a);
-        m_t->rueckfrage.erwarten(hinweis(QStringLiteral("Ordner gemerkt."), titel), Antwort::Ok);
-        aktion(QStringLiteral("mnuOrdnerMerken"))->trigger();
-        m_t->rueckfrage.erwarten(hinweis(QStringLiteral("Der Ordner war schon gemerkt."), titel),
+        m_t->rueckfrage.erwarten(erwarteterHinweis(QStringLiteral("Ordner gemerkt."), titel),
                                  Antwort::Ok);
+        aktion(QStringLiteral("mnuOrdnerMerken"))->trigger();
+        m_t->rueckfrage.erwarten(
+            erwarteterHinweis(QStringLiteral("Der Ordner war schon gemerkt."), titel), Antwort::Ok);
         aktion(QStringLiteral("mnuOrdnerMerken"))->trigger();
         const QString ordner = m_ordner.filePath(QStringLiteral("Listen/"));
         QCOMPARE(aktion(QStringLiteral("mnuRecentOrdner_1"))->data().toString(), ordner);

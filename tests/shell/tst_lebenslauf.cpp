@@ -132,8 +132,8 @@ private Q_SLOTS:
         if (mitDatei)
             einstellungen().einstellungSchreiben(QStringLiteral("Recent_Liste"),
                                                  QStringLiteral("Recent01"), pfad);
-        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("ProgammstartmitletzterDatei"),
-                                             schalter);
+        einstellungen().einstellungSchreiben(
+            kOptionen, QStringLiteral("ProgammstartmitletzterDatei"), schalter);
         lebenslauf().laden();
         QVERIFY(lebenslauf().startzeitgeberLaeuft());
         QTest::qWait(150);
@@ -227,8 +227,8 @@ private Q_SLOTS:
         QFETCH(int, antwort);
         QFETCH(QString, text);
         QFETCH(QString, nachher);
-        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("ProgammstartmitletzterDatei"),
-                                             vorher);
+        einstellungen().einstellungSchreiben(kOptionen,
+                                             QStringLiteral("ProgammstartmitletzterDatei"), vorher);
         m_t->rueckfrage.erwarten({text, QStringLiteral("Kartuma"), Symbol::Frage,
                                   Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
                                  Antwort(antwort));
