@@ -21,7 +21,10 @@ for lauf in 1 2 3 4 5 6 7; do
     HOME="$heim" XDG_CONFIG_HOME="$heim/config" XDG_DATA_HOME="$heim/data" \
         XDG_RUNTIME_DIR="$heim/runtime" "$programm" 2>/dev/null &
     pid=$!
-    xdotool search --sync --onlyvisible --name '^Kartuma - Leer$' >/dev/null
+    # xdotool's own --sync waits half a second between looks, which would swamp the figure
+    until xdotool search --onlyvisible --name '^Kartuma - Leer$' >/dev/null 2>&1; do
+        sleep 0.01
+    done
     ende=$(date +%s%N)
     sleep 1
     kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
