@@ -1,5 +1,6 @@
 #include "shell/lebenslauf.h"
 
+#include "files/schalenbefehle.h"
 #include "lists/listenoeffner.h"
 #include "lists/pfadteile.h"
 #include "lists/speicherbefehle.h"
@@ -18,6 +19,7 @@ const QString kOptionen = QStringLiteral("Optionen");
 const QString kLaeuft = QStringLiteral("Programm ist AnAus");
 const QString kZeitvergangene = QStringLiteral("Zeitvergangene");
 const QString kStartMitDatei = QStringLiteral("ProgammstartmitletzterDatei");
+const QString kBeimBeendenAuslagern = QStringLiteral("EinstellungenimPCbeimBeendenLoeschen");
 
 constexpr int kStarttakt = 60;
 constexpr double kStartNachSekunden = 2;
@@ -122,10 +124,17 @@ bool Lebenslauf::beenden() {
     einstellungen.einstellungSchreiben(kOptionen, kZeitvergangene,
                                        jetzt.toString(QStringLiteral("yyyy-MM-dd")) + u'@' +
                                            QString::number(sekunden));
+    if (!dateiVorhanden(spezialordner(14) + QStringLiteral("Kartuma.desktop")))
+        Q_EMIT startmenueEintragAnbieten();
     Q_EMIT tageszeitBuchen(jetzt.date(), double(sekunden), false);
     // A copy started after this one has written its own mark; that one stays.
     if (einstellungen.einstellungLesen(kOptionen, kLaeuft, QString()) == kennung())
         einstellungen.einstellungLoeschen(kOptionen, kLaeuft);
+    if (einstellungen.zahlLesen(kOptionen, kBeimBeendenAuslagern, 0) == 1) {
+        Q_EMIT einstellungenAuslagern();
+        // Moving the settings out empties the store; the wish itself must survive it.
+        einstellungen.einstellungSchreiben(kOptionen, kBeimBeendenAuslagern, QStringLiteral("1"));
+    }
     m_programm.ton(QStringLiteral("standard"));
     if (m_abschiedspauseMs > 0) {
         QEventLoop warten;

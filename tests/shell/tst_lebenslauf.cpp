@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -113,6 +115,37 @@ private Q_SLOTS:
         QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@125"));
         QCOMPARE(buchungen.constLast().at(1).toDouble(), 125.0);
         QCOMPARE(buchungen.constLast().at(2).toBool(), false);
+    }
+
+    void ausgangshakenDerSpaeterenSchritte_data() {
+        QTest::addColumn<bool>("eintragVorhanden");
+        QTest::addColumn<QString>("auslagern");
+        QTest::newRow("kein Eintrag, nicht auslagern") << false << QStringLiteral("0");
+        QTest::newRow("Eintrag da, auslagern") << true << QStringLiteral("1");
+        QTest::newRow("2 ist nicht 1") << true << QStringLiteral("2");
+    }
+    void ausgangshakenDerSpaeterenSchritte() {
+        QFETCH(bool, eintragVorhanden);
+        QFETCH(QString, auslagern);
+        if (eintragVorhanden) {
+            const QString programme =
+                QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+            QVERIFY(QDir().mkpath(programme));
+            dateiSchreiben(programme + QStringLiteral("/Kartuma.desktop"), "[Desktop Entry]\n");
+        }
+        einstellungen().einstellungSchreiben(
+            kOptionen, QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"), auslagern);
+        QSignalSpy angeboten(&lebenslauf(), &Lebenslauf::startmenueEintragAnbieten);
+        QSignalSpy ausgelagert(&lebenslauf(), &Lebenslauf::einstellungenAuslagern);
+        // Moving the settings out empties the store, as the settings file step will do.
+        connect(&lebenslauf(), &Lebenslauf::einstellungenAuslagern, this,
+                [this] { einstellungen().bereichLoeschen(kOptionen); });
+        lebenslauf().laden();
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
+        QVERIFY(lebenslauf().beenden());
+        QCOMPARE(angeboten.size(), eintragVorhanden ? 0 : 1);
+        QCOMPARE(ausgelagert.size(), auslagern == QStringLiteral("1") ? 1 : 0);
+        QCOMPARE(option(QStringLiteral("EinstellungenimPCbeimBeendenLoeschen")), auslagern);
     }
 
     void startMitLetzterDatei_data() {
