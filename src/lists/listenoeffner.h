@@ -35,9 +35,11 @@ public:
     void oeffnendialog(const QString& pfad);
     // Reloads from the address line's text.
     void neuEinlesen();
+    // The whole file, refusing what is too large to be a list; false and a noted failure when
+    // it cannot be read.
+    bool dateiLesen(const QString& pfad, QByteArray* bytes, Fehlerbericht& bericht) const;
 
 private:
-    bool dateiLesen(const QString& pfad, QByteArray* bytes, Fehlerbericht& bericht) const;
     QStringList einfuegenVorbereiten(const QString& pfad);
     void einlesenAbgebrochen(const QString& pfad, Fehlerbericht& bericht);
     void ergebnisMelden(const QString& pfad, const Leseergebnis& ergebnis, qsizetype neueZeilen,

@@ -9,7 +9,9 @@
 #include "preferences/merkbefehle.h"
 #include "preferences/recentmenue.h"
 #include "shell/lebenslauf.h"
+#include "shell/menuetabelle.h"
 #include "shell/programm.h"
+#include "shell/seitensteuerung.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -18,22 +20,14 @@
 
 namespace {
 
-QAction* eintrag(QMenu* menue, const QString& text, const QString& name,
-                 const QString& taste = QString()) {
-    QAction* aktion = menue->addAction(text);
-    aktion->setObjectName(name);
-    if (!taste.isEmpty())
-        aktion->setShortcut(QKeySequence(taste));
-    return aktion;
-}
-
 // A list's entries followed by the command that empties it.
 Recentmenue* merklistenteil(QMenu* menue, Programm& programm, Merkbefehle& befehle, Merkliste liste,
                             const QString& name, const QString& leerenName) {
-    QAction* leeren = eintrag(menue, QStringLiteral("Öffnen-Liste..."), leerenName);
-    QObject::connect(leeren, &QAction::triggered, menue,
-                     [&befehle, liste] { befehle.listeLeeren(liste); });
-    QAction* trenner = menue->insertSeparator(leeren);
+    eintraegeAnfuegen(
+        menue, {{QStringLiteral("Öffnen-Liste..."), leerenName, QString(), [&befehle, liste] {
+                     befehle.listeLeeren(liste);
+                 }}});
+    QAction* trenner = menue->insertSeparator(menue->actions().constLast());
     return new Recentmenue(programm.gemerkte, liste, menue, trenner, name);
 }
 
@@ -79,37 +73,65 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
 QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateibefehle& befehle) {
     Listenoeffner& oeffner = befehle.oeffner;
     Speicherbefehle& speicher = befehle.speicher;
+    Merkbefehle& merken = befehle.merken;
+    Lebenslauf& lebenslauf = befehle.lebenslauf;
     QMenu* datei = fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
-    QObject::connect(eintrag(datei, QStringLiteral("&Neu..."), QStringLiteral("mnuNeu"),
-                             QStringLiteral("Ctrl+N")),
-                     &QAction::triggered, datei, [&speicher] { speicher.neu(); });
-    QObject::connect(eintrag(datei, QStringLiteral("Öffnen..."), QStringLiteral("mnuOeffnen"),
-                             QStringLiteral("Ctrl+O")),
-                     &QAction::triggered, datei, [&oeffner] { oeffner.oeffnendialog(QString()); });
-    QObject::connect(
-        eintrag(datei, QStringLiteral("Neu einlesen..."), QStringLiteral("mnuNeuEinlesen")),
-        &QAction::triggered, datei, [&oeffner] { oeffner.neuEinlesen(); });
-    QObject::connect(eintrag(datei, QStringLiteral("&Speichern..."), QStringLiteral("mnuSpeichern"),
-                             QStringLiteral("Ctrl+S")),
-                     &QAction::triggered, datei, [&speicher] { speicher.speichern(); });
-    QObject::connect(
-        eintrag(datei, QStringLiteral("Speichern &unter..."), QStringLiteral("mnuSpeichernUnter")),
-        &QAction::triggered, datei, [&speicher] { speicher.speichernUnter(); });
-    QObject::connect(eintrag(datei, QStringLiteral("Textdatei extern öffnen..."),
-                             QStringLiteral("mnuExternOeffnen")),
-                     &QAction::triggered, datei, [&programm, &speicher, &oeffner] {
-                         externOeffnen(programm, speicher, oeffner);
-                     });
+    const auto entsperrt = [&programm] {
+        return programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
+                                                QStringLiteral("Listesperren"), 0) == 0;
+    };
+    eintraegeAnfuegen(
+        datei,
+        {
+            {QStringLiteral("&Neu..."), QStringLiteral("mnuNeu"), QStringLiteral("Ctrl+N"),
+             [&speicher] {
+                 speicher.neu();
+             }},
+            {QStringLiteral("Öffnen..."), QStringLiteral("mnuOeffnen"), QStringLiteral("Ctrl+O"),
+             [&oeffner] {
+                 oeffner.oeffnendialog(QString());
+             }},
+            {QStringLiteral("Neu einlesen..."), QStringLiteral("mnuNeuEinlesen"), QString(),
+             [&oeffner] {
+                 oeffner.neuEinlesen();
+             }},
+            {QStringLiteral("&Speichern..."),
+             QStringLiteral("mnuSpeichern"),
+             QStringLiteral("Ctrl+S"),
+             [&speicher] { speicher.speichern(); },
+             {},
+             entsperrt},
+            {QStringLiteral("Speichern &unter..."),
+             QStringLiteral("mnuSpeichernUnter"),
+             QString(),
+             [&speicher] { speicher.speichernUnter(); },
+             {},
+             entsperrt},
+            {QStringLiteral("Textdatei extern öffnen..."), QStringLiteral("mnuExternOeffnen"),
+             QString(),
+             [&programm, &speicher, &oeffner] {
+                 externOeffnen(programm, speicher, oeffner);
+             }},
+            {QStringLiteral("Drucken..."), QStringLiteral("mnuDrucken"), QString(),
+             [&seiten = befehle.seiten] {
+                 seiten.umschalten(SeiteDruck);
+             }},
+        });
     sicherungsmenueAufbauen(datei, programm, oeffner);
     datei->addSeparator();
-    Merkbefehle& merken = befehle.merken;
-    QObject::connect(eintrag(datei, QStringLiteral("Datei merken"),
-                             QStringLiteral("mnuDateiMerken"), QStringLiteral("Ctrl+M")),
-                     &QAction::triggered, datei, [&merken] { merken.dateiMerken(); });
-    QObject::connect(
-        eintrag(datei, QStringLiteral("Ordner merken"), QStringLiteral("mnuOrdnerMerken")),
-        &QAction::triggered, datei, [&merken] { merken.ordnerMerken(); });
+    eintraegeAnfuegen(
+        datei, {
+                   {QStringLiteral("Datei merken"), QStringLiteral("mnuDateiMerken"),
+                    QStringLiteral("Ctrl+M"),
+                    [&merken] {
+                        merken.dateiMerken();
+                    }},
+                   {QStringLiteral("Ordner merken"), QStringLiteral("mnuOrdnerMerken"), QString(),
+                    [&merken] {
+                        merken.ordnerMerken();
+                    }},
+               });
 
     QMenu* dateien = datei->addMenu(QStringLiteral("Dateien-Liste"));
     dateien->setObjectName(QStringLiteral("mnuDateienListe"));
@@ -138,13 +160,21 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
     QObject::connect(zuletzt, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });
     datei->addSeparator();
-    Lebenslauf& lebenslauf = befehle.lebenslauf;
-    QObject::connect(eintrag(datei, QStringLiteral("Programmstart mit Datei..."),
-                             QStringLiteral("mnuProgrammstartMitDatei")),
-                     &QAction::triggered, datei,
-                     [&lebenslauf] { lebenslauf.programmstartMitDateiFragen(); });
-    QObject::connect(eintrag(datei, QStringLiteral("Beenden"), QStringLiteral("mnuBeenden")),
-                     &QAction::triggered, &fenster, &QWidget::close);
+    eintraegeAnfuegen(datei,
+                      {
+                          {QStringLiteral("Programmstart mit Datei..."),
+                           QStringLiteral("mnuProgrammstartMitDatei"), QString(),
+                           [&lebenslauf] { lebenslauf.programmstartMitDateiFragen(); },
+                           [&programm] {
+                               return programm.einstellungen.zahlLesen(
+                                          QStringLiteral("Optionen"),
+                                          QStringLiteral("ProgammstartmitletzterDatei"), 0) != 0;
+                           }},
+                          {QStringLiteral("Beenden"), QStringLiteral("mnuBeenden"), QString(),
+                           [&fenster] {
+                               fenster.close();
+                           }},
+                      });
 
     QObject::connect(datei, &QMenu::aboutToShow, datei,
                      [&programm] { programm.gemerkte.einlesenWennLeer(); });

@@ -5,6 +5,7 @@ class Lebenslauf;
 class Merkbefehle;
 class QMainWindow;
 class QMenu;
+class Seitensteuerung;
 class Speicherbefehle;
 struct Programm;
 
@@ -14,6 +15,7 @@ struct Dateibefehle {
     Speicherbefehle& speicher;
     Merkbefehle& merken;
     Lebenslauf& lebenslauf;
+    Seitensteuerung& seiten;
 };
 
 // The "&Datei" menu: new list, opening and saving, the backup copies, the remembered files and

@@ -7,17 +7,19 @@
 #include "lists/speicherbefehle.h"
 #include "platform/klang.h"
 #include "preferences/merkbefehle.h"
+#include "shell/ansichtmenue.h"
 #include "shell/dateimenue.h"
+#include "shell/fensteranordnung.h"
 #include "shell/hilfemenue.h"
 #include "shell/lebenslauf.h"
 #include "shell/programm.h"
+#include "shell/seitensteuerung.h"
 #include "shell/statusleiste.h"
 #include "shell/symbole.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     : QMainWindow(eltern), m_programm(programm) {
@@ -26,26 +28,20 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     setWindowIcon(symbol(QStringLiteral("kartuma")));
     resize(960, 680);
 
-    auto* mitte = new QWidget(this);
-    auto* layout = new QVBoxLayout(mitte);
-    layout->setContentsMargins(6, 4, 6, 0);
-    layout->setSpacing(4);
-    m_adresse = new Adresszeile(mitte);
-    m_seitentitel = new QLabel(QStringLiteral("Liste"), mitte);
-    m_seitentitel->setObjectName(QStringLiteral("Label4"));
-    m_seitentitel->setAccessibleName(QStringLiteral("Seitentitel"));
-    QFont titelschrift = m_seitentitel->font();
-    titelschrift.setPointSizeF(titelschrift.pointSizeF() * 1.4);
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(QStringLiteral("Inhalt"));
+    setCentralWidget(m_flaeche);
+    m_adresse = new Adresszeile(m_flaeche);
+    m_e = seitenelementeAufbauen(m_flaeche);
+    QFont titelschrift = m_e.seitentitel->font();
+    titelschrift.setPointSizeF(titelschrift.pointSizeF() * 1.6);
     titelschrift.setBold(true);
-    m_seitentitel->setFont(titelschrift);
-    m_seitentitel->setContentsMargins(2, 4, 2, 2);
-    m_ansicht = new Listenansicht(mitte);
+    m_e.seitentitel->setFont(titelschrift);
+    m_e.titelschatten->setFont(titelschrift);
+    m_e.titelschatten->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 60);"));
+    m_e.seitentitel->raise();
     m_modell = new Listenmodell(programm.liste, this);
-    m_ansicht->setModel(m_modell);
-    layout->addWidget(m_adresse);
-    layout->addWidget(m_seitentitel);
-    layout->addWidget(m_ansicht, 1);
-    setCentralWidget(mitte);
+    m_e.listenfeld.liste->setModel(m_modell);
 
     m_status = new Statusleiste(this);
     setStatusBar(m_status);
@@ -54,12 +50,18 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
             [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
 
-    const Listenoberflaeche ui{this, m_seitentitel, m_adresse, m_ansicht, m_status};
+    const Listenoberflaeche ui{this, m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status};
     m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
     m_oeffner->speicherbefehleSetzen(m_speicher.get());
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
+    m_seiten = std::make_unique<Seitensteuerung>(programm, m_e, *m_oeffner, *m_speicher);
+    connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
+    connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
+            &Seitensteuerung::fehlerlampeGeklickt);
     m_lebenslauf = std::make_unique<Lebenslauf>(programm, *this, *m_oeffner, *m_speicher);
+    connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
+            &Seitensteuerung::umschalten);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
             [this] { m_oeffner->oeffnendialog(QString()); });
     connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
@@ -75,8 +77,22 @@ Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
-    dateimenueAufbauen(*this, m_programm, {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf});
-    hilfemenueAufbauen(*this, m_programm);
+    dateimenueAufbauen(*this, m_programm,
+                       {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf, *m_seiten});
+    bearbeitenmenueAufbauen(*this, *m_seiten);
+    ansichtmenueAufbauen(*this, m_programm, *m_seiten, {[this] { anordnen(); }, {}, {}});
+    hilfemenueAufbauen(*this, m_programm, *m_seiten);
+}
+
+void Hauptfenster::anordnen() {
+    const double tpp = twipsProPixel(logicalDpiX());
+    const Fensterteile teile{m_flaeche, nullptr, m_adresse, nullptr, m_status, m_e};
+    layoutAnwenden(fensterlayout(layoutmasseMessen(teile, m_programm, tpp)), teile, tpp);
+}
+
+void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    anordnen();
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {

@@ -1,22 +1,24 @@
 #pragma once
 
+#include "shell/seitenelemente.h"
+
 #include <QMainWindow>
 
 #include <memory>
 
 class Adresszeile;
-class Listenansicht;
 class Listenmodell;
 class Listenoeffner;
 class Lebenslauf;
 class Merkbefehle;
+class Seitensteuerung;
 class Speicherbefehle;
 class QLabel;
 class Statusleiste;
 struct Programm;
 
-// The main window composes the address bar, the page title, the list page and the status bar,
-// and hands the user's commands to the command objects.
+// The main window composes the bars, the page elements and the status bar, lays them out for
+// the page shown, and hands the user's commands to the command objects.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
@@ -26,26 +28,34 @@ public:
     Listenoeffner& oeffner() { return *m_oeffner; }
     Speicherbefehle& speicher() { return *m_speicher; }
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
+    Seitensteuerung& seiten() { return *m_seiten; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
-    Listenansicht* listenansicht() const { return m_ansicht; }
-    QLabel* seitentitel() const { return m_seitentitel; }
+    Listenansicht* listenansicht() const { return m_e.listenfeld.liste; }
+    QLabel* seitentitel() const { return m_e.seitentitel; }
+    const Seitenelemente& elemente() const { return m_e; }
+
+    // Places every element for the page now shown; the window's size and the bar switches
+    // decide.
+    void anordnen();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void menuesAufbauen();
 
     Programm& m_programm;
+    QWidget* m_flaeche;
     Statusleiste* m_status;
     Adresszeile* m_adresse;
-    QLabel* m_seitentitel;
-    Listenansicht* m_ansicht;
+    Seitenelemente m_e;
     Listenmodell* m_modell;
     std::unique_ptr<Listenoeffner> m_oeffner;
     std::unique_ptr<Merkbefehle> m_merkbefehle;
     std::unique_ptr<Speicherbefehle> m_speicher;
+    std::unique_ptr<Seitensteuerung> m_seiten;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
 };

@@ -1,30 +1,50 @@
 #include "shell/hilfemenue.h"
 
 #include "files/schalenbefehle.h"
+#include "platform/rueckfrage.h"
+#include "shell/menuetabelle.h"
 #include "shell/programm.h"
+#include "shell/seitensteuerung.h"
+#include "shell/ueberkartuma.h"
 
-#include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm) {
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten) {
     QMenu* hilfe = fenster.menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    QAction* programmOrdner = hilfe->addAction(QStringLiteral("Programm-Ordner..."));
-    programmOrdner->setObjectName(QStringLiteral("mnuProgrammOrdner"));
-    QObject::connect(programmOrdner, &QAction::triggered, hilfe, [&programm] {
-        Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-            .imOrdnerZeigen(programmDatei());
-    });
-    QAction* dateiOrdner = hilfe->addAction(QStringLiteral("Datei-Ordner..."));
-    dateiOrdner->setObjectName(QStringLiteral("mnuDateiOrdner"));
-    QObject::connect(dateiOrdner, &QAction::triggered, hilfe, [&programm] {
-        const QString buch = programm.liste.attribute.buch;
-        const QString fehler = Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-                                   .ordnerZeigenExtern(buch.isEmpty() ? programmDatei() : buch);
-        if (!fehler.isEmpty())
-            programm.fehlerliste.eintragen(fehler);
-    });
+    eintraegeAnfuegen(
+        hilfe,
+        {
+            {QStringLiteral("Hilfetext"), QStringLiteral("mnuHilfetext"), QStringLiteral("Ctrl+9"),
+             [&seiten] {
+                 seiten.umschalten(SeiteHilfe);
+             }},
+            {QStringLiteral("Fehlermeldungen"), QStringLiteral("mnuFehlermeldungen"), QString(),
+             [&seiten] {
+                 seiten.umschalten(SeiteFehler);
+             }},
+            {},
+            {QStringLiteral("Programm-Ordner..."), QStringLiteral("mnuProgrammOrdner"), QString(),
+             [&programm] {
+                 Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+                     .imOrdnerZeigen(programmDatei());
+             }},
+            {QStringLiteral("Datei-Ordner..."), QStringLiteral("mnuDateiOrdner"), QString(),
+             [&programm] {
+                 const QString buch = programm.liste.attribute.buch;
+                 const QString fehler =
+                     Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+                         .ordnerZeigenExtern(buch.isEmpty() ? programmDatei() : buch);
+                 if (!fehler.isEmpty())
+                     programm.fehlerliste.eintragen(fehler);
+             }},
+            {},
+            {QStringLiteral("Über Kartuma..."), QStringLiteral("mnuUeber"), QString(),
+             [&programm] {
+                 programm.plattform.rueckfrage.fragen(ueberKartuma());
+             }},
+        });
     return hilfe;
 }

@@ -2,7 +2,9 @@
 
 class QMainWindow;
 class QMenu;
+class Seitensteuerung;
 struct Programm;
 
-// The "&?" menu: the program's folder and the open list's folder in the file manager.
-QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm);
+// The "&?" menu: the help text, the error messages, the program's and the list's folders, and
+// what the program is.
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten);

@@ -56,6 +56,7 @@ void Lebenslauf::laden(const QString& startdatei) {
     einstellungen.einstellungSchreiben(kOptionen, kLaeuft, kennung());
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     m_fenster.setWindowTitle(QStringLiteral("Kartuma - Leer"));
+    Q_EMIT seiteZeigen(SeiteLernen);
 
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
     const std::optional<Tageszeit> vortag = abgeschlossenerTag(

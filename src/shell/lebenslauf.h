@@ -37,6 +37,8 @@ Q_SIGNALS:
     // A day's run time for the daily statistics: an earlier day found at the start
     // (`abgeschlossen`), or today's time so far at the end.
     void tageszeitBuchen(const QDate& tag, double sekunden, bool abgeschlossen);
+    // The start shows the learn page.
+    void seiteZeigen(int seite);
     // At the end, when the programs menu has no entry for Kartuma yet: offer to make one.
     void startmenueEintragAnbieten();
     // At the end, when the user asked for the settings to leave the store at every exit.

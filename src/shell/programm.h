@@ -32,7 +32,9 @@ struct Programm {
     Fehlerliste fehlerliste;
     Einstellungsspeicher einstellungen{Einstellungsspeicher::standardDatei(), &fehlerliste};
     GemerkteDateien gemerkte{einstellungen};
-    int seiteaktuell = SeiteListe;
+    int seiteaktuell = SeiteLesen;
+    // Where "back" leads; never a page of the file panel's own lists.
+    int seitevorher = SeiteLernen;
     // The edit page's info field: the files inserted so far, each after a line "+".
     QString einfuegeInfo;
 

@@ -118,8 +118,8 @@ private Q_SLOTS:
         QCOMPARE(m_t->fenster->adresszeile()->text(), pfad);
         QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
         QCOMPARE(zuletzt().value(0), pfad);
-        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Liste"));
-        QVERIFY(m_t->fenster->listenansicht()->isVisible());
+        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Lernen"));
+        QVERIFY(!m_t->fenster->listenansicht()->isHidden());
         QVERIFY(merkdateiZeilen().isEmpty());
         QVERIFY(!programm().fehlerliste.gemeldet());
     }
@@ -265,7 +265,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(liste().attribute.buch, pfad);
         }
-        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Liste"));
+        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Lernen"));
         QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
     }
 

@@ -5,6 +5,7 @@
 #include "scriptedrueckfrage.h"
 #include "shell/hauptfenster.h"
 #include "shell/programm.h"
+#include "shell/seitensteuerung.h"
 
 #include <QTest>
 
@@ -26,6 +27,8 @@ struct Testfenster {
         programm.einstellungen.alleEinstellungenLoeschen();
         fenster = std::make_unique<Hauptfenster>(programm);
         fenster->resize(900, 600);
+        // Where a real start leaves the window.
+        fenster->seiten().umschalten(SeiteLernen);
         fenster->show();
         // Shortcuts reach only the active window.
         fenster->activateWindow();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class QMainWindow;
+class QMenu;
+class Seitensteuerung;
+struct Programm;
+
+// What the view menu's bar switches need of the window.
+struct Leistenbefehle {
+    std::function<void()> anordnen;
+    std::function<void()> symbolleisteLaden;
+    std::function<void()> symbolleisteAnpassen;
+};
+
+// "&Bearbeiten": the editor pages.
+QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Seitensteuerung& seiten);
+// "&Ansicht": the pages to look at, the file panel, and the switches of the three bars.
+QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
+                            const Leistenbefehle& leisten);

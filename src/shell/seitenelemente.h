@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+
+class Adresszeile;
+class Klickfeld;
+class Listenansicht;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTextBrowser;
+class QTreeWidget;
+class QWidget;
+
+// The list panel: the list with its search box and buttons below it.
+struct Listenfeld {
+    QWidget* feld;
+    Listenansicht* liste;
+    QComboBox* suche;
+    QPushButton* lernen;
+    QPushButton* abbrechen;
+    QPushButton* m;
+};
+
+// The grade scale beside the text area and the learn controls: the grades 6 to 0 and the average.
+struct Notenskala {
+    QWidget* feld;
+    std::array<QPushButton*, 7> noten; // "6" first
+    QLabel* marke;                     // stands beside the grade of the average
+    QLabel* schnitt;
+    QLabel* schnittText;
+};
+
+// The file and settings panel and the conversion tab's own elements.
+struct Dateipanel {
+    QWidget* feld;
+    QTabBar* reiter;
+    QTreeWidget* liste;
+    QLineEdit* wert;
+    QComboBox* suche;
+    QComboBox* trenner;
+    std::array<QPushButton*, 6>
+        knoepfe; // delete marked, undo, "Speichern", "Abbrechen", "m", "< Ändern"
+    QLineEdit* datei;
+    QPushButton* oeffnen;
+    QTreeWidget* spalten;
+    QPlainTextEdit* vorschau;
+    QLabel* anleitung;
+};
+
+// Every element a page shows or hides, created once as children of the content area. Pages differ
+// only in which of them are visible and how they are captioned.
+struct Seitenelemente {
+    QTabBar* reiterleiste;
+    Listenfeld listenfeld;
+    Notenskala notenskala;
+    QWidget* sonderzeichen;
+    std::array<QPlainTextEdit*, 2> eingabe; // the question's side and the answer field
+    std::array<QLineEdit*, 2> titel;        // the two columns' titles
+    QPlainTextEdit* info;
+    QLabel* frage;
+    QLabel* loesung;
+    QLabel* uebersetzungssymbol;
+    QLabel* trennsymbol;
+    QLabel* seitentitel;
+    QLabel* titelschatten;
+    std::array<QPushButton*, 3> navigation;    // end, forward, backward
+    std::array<Klickfeld*, 3> navigationstext; // the same as labels, for designs without buttons
+    std::array<QLabel*, 3> navigationsschatten;
+    Klickfeld* ausblenden;
+    std::array<Klickfeld*, 3> loeschsymbole;
+    QPushButton* editorknopf;
+    Klickfeld* lampe;
+    QTextBrowser* textbox;
+    Klickfeld* textlampe;
+    QPushButton* textspeichern;
+    QPushButton* zurueck;
+    Dateipanel panel;
+    QListWidget* auswahlliste;
+};
+
+// Creates the elements as hidden children of `flaeche`, with their documented object names.
+Seitenelemente seitenelementeAufbauen(QWidget* flaeche);

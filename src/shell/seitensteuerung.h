@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Listenoeffner;
+class Speicherbefehle;
+struct Programm;
+struct Seitenelemente;
+
+// `Umschalten`: the one way from page to page. It keeps unsaved text from being dropped, hides
+// every page element, remembers where "back" leads, and shows and captions what the new page
+// needs.
+class Seitensteuerung : public QObject {
+    Q_OBJECT
+public:
+    Seitensteuerung(Programm& programm, Seitenelemente& elemente, Listenoeffner& oeffner,
+                    Speicherbefehle& speicher);
+
+    void umschalten(int seite);
+    // The menu "Liste": the list page, the open file read again when the list is empty, and
+    // the current row marked.
+    void listeZeigen();
+    // The back button and the editor's "&Abbrechen".
+    void zurueck();
+    // The status bar's error panel: the error page, and from there back to learning.
+    void fehlerlampeGeklickt();
+    // The text page's "&Abbrechen": asks when its text was changed.
+    void textseiteVerlassen();
+
+    // The text page's marker: its text holds changes that are not saved.
+    bool textGeaendert() const { return m_textGeaendert; }
+    // The file panel's marker: its list holds changes that are not saved.
+    void panelGeaendertSetzen(bool geaendert) { m_panelGeaendert = geaendert; }
+    bool panelGeaendert() const { return m_panelGeaendert; }
+
+    // What the help page shows; rich text.
+    void hilfetextSetzen(std::function<QString()> hilfetext) { m_hilfetext = std::move(hilfetext); }
+
+Q_SIGNALS:
+    // The window lays itself out for the page now shown.
+    void anordnenNoetig();
+    // The text page asks to save its text ("Ja" when leaving it).
+    void textSpeichernGewuenscht();
+    // The file panel asks to save or drop its changed list before the page changes.
+    void panelVerlassenGefragt();
+    // The address bar's panel symbol shows the panel open or closed.
+    void panelsymbolSetzen(bool offen);
+
+private:
+    void elementeZuruecksetzen();
+    void seiteEinrichten(int seite);
+    void lesenOderLernenEinrichten(int seite);
+    void editorseiteEinrichten(int seite);
+    void textboxseiteEinrichten(int seite);
+    void textseiteEinlesen();
+    void fehlerseiteEinrichten();
+    void statistikseiteEinrichten();
+    void panelseiteEinrichten(int seite);
+    void lampeSetzen(const QString& schluessel);
+    void listenhintergrundSetzen(const QString& farbe);
+    void schattenAngleichen();
+    void reiterWaehlen();
+
+    Programm& m_programm;
+    Seitenelemente& m_e;
+    Listenoeffner& m_oeffner;
+    Speicherbefehle& m_speicher;
+    std::function<QString()> m_hilfetext;
+    bool m_textGeaendert = false;
+    bool m_panelGeaendert = false;
+    bool m_textWirdGeladen = false;
+};
