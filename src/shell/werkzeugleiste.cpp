@@ -193,8 +193,8 @@ void Werkzeugleiste::anpassen() {
             m_dialogoeffner ? m_dialogoeffner(m_anordnung) : std::nullopt;
         anordnungSpeichern(neu.value_or(m_anordnung));
     } else if (antwort == Antwort::Nein) {
-        menuladen();
         anordnungSpeichern(Anordnung::standard());
+        menuladen();
         Q_EMIT layoutNoetig();
     }
     einpassenStarten();

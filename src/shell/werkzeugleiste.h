@@ -31,7 +31,7 @@ public:
     Werkzeugleiste(Programm& programm, QWidget* eltern = nullptr);
 
     // Builds the buttons and the overflow menu anew from the settings "SymbolleistemitText" and
-    // "SymbolleisteIcongroesse", in the standard arrangement until the next fitting.
+    // "SymbolleisteIcongroesse" and fits them at once in the saved arrangement.
     void menuladen();
     // The command of a button key; a button without one is disabled. "Menue" always opens the
     // overflow menu.
