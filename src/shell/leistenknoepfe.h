@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One of the toolbar's buttons: its key (also its tooltip and the command it stands for) and
+// the name of its picture among the program's icons.
+struct Leistenknopf {
+    QString schluessel;
+    QString bild;
+};
+
+// The button that opens the overflow menu; it is always the last and always shown.
+inline const QString kMenueKnopf = QStringLiteral("Menue");
+
+// The 22 buttons in their standard order, "Drucken" first and "Menue" last.
+const QList<Leistenknopf>& leistenknoepfe();
+bool istLeistenknopf(const QString& schluessel);
+// The caption under the picture: the key's first nine characters, or nothing without captions.
+QString knopfbeschriftung(const QString& schluessel, bool mitText);
