@@ -35,6 +35,9 @@ public:
     void oeffnendialog(const QString& pfad);
     // Reloads from the address line's text.
     void neuEinlesen();
+    // Before the address line shows whole: offers to put the open file back when the line names
+    // no file.
+    void dateinameReparieren();
 
 private:
     bool dateiLesen(const QString& pfad, QByteArray* bytes, Fehlerbericht& bericht) const;

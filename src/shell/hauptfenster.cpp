@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenansicht.h"
 #include "lists/listenmodell.h"
@@ -16,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -66,6 +68,10 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(m_adresse, &Adresszeile::textGeaendert, this,
             [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute.buch); });
     m_adresse->lichtAktualisieren(programm.liste.attribute.buch);
+    connect(m_adresse, &Adresszeile::ganzeZeileWirdGezeigt, this,
+            [this] { m_oeffner->dateinameReparieren(); });
+    m_adressliste = new Adressliste(programm, mitte);
+    adresslisteVerbinden();
     menuesAufbauen();
     auto* stille = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stille, &QShortcut::activated, this, [this] { m_programm.plattform.klang.anhalten(); });
@@ -77,6 +83,42 @@ void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     dateimenueAufbauen(*this, m_programm, {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf});
     hilfemenueAufbauen(*this, m_programm);
+}
+
+void Hauptfenster::adresslisteVerbinden() {
+    m_adressliste->vorbildSetzen(m_adresse->eingabefeld());
+    connect(m_adresse, &Adresszeile::grosserPfeilGeklickt, this, [this] {
+        adresslisteAusrichten();
+        m_adressliste->pfeilGeklickt();
+    });
+    connect(m_adressliste, &Adressliste::dateiOeffnen, this,
+            [this](const QString& pfad) { m_oeffner->listeEinlesen(pfad); });
+    connect(m_adressliste, &Adressliste::abgebrochen, this, [this] {
+        m_status->textSetzen(QStringLiteral("Abgebrochen..."));
+        m_status->fortschrittsanzeige(10, false);
+    });
+}
+
+void Hauptfenster::adresslisteAusrichten() {
+    const double pixelProTwip = logicalDpiX() / 1440.0;
+    const auto pixel = [pixelProTwip](double twips) {
+        return qRound(twips * pixelProTwip);
+    };
+    const QRect leiste = m_adresse->geometry();
+    const int oben = leiste.bottom() + 1;
+    const int innenhoehe = centralWidget()->height() - oben;
+    const int hm = qRound(leiste.width() * 0.02);
+    const int vm = qRound(innenhoehe * 0.02);
+    const int volleHoehe = qMax(0, innenhoehe - vm);
+    m_adressliste->rollbereichSetzen(oben, volleHoehe, pixel(1000));
+    const int breite = qMax(0, leiste.width() - 2 * hm - pixel(80));
+    const int hoehe = m_adressliste->rollrichtung().isNull() ? volleHoehe : m_adressliste->height();
+    m_adressliste->setGeometry(leiste.left() + hm + pixel(40), oben, breite, hoehe);
+}
+
+void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    adresslisteAusrichten();
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {

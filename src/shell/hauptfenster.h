@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Adressliste;
 class Adresszeile;
 class Listenansicht;
 class Listenmodell;
@@ -28,19 +29,25 @@ public:
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
+    Adressliste* adressliste() const { return m_adressliste; }
     Listenansicht* listenansicht() const { return m_ansicht; }
     QLabel* seitentitel() const { return m_seitentitel; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void menuesAufbauen();
+    void adresslisteVerbinden();
+    // Where the address list rolls: below the address bar, down to the status bar.
+    void adresslisteAusrichten();
 
     Programm& m_programm;
     Statusleiste* m_status;
     Adresszeile* m_adresse;
+    Adressliste* m_adressliste;
     QLabel* m_seitentitel;
     Listenansicht* m_ansicht;
     Listenmodell* m_modell;
