@@ -103,7 +103,9 @@ void Adressliste::zeilenHinzufuegen(Merkliste liste, const QString& symbolVorhan
 QString Adressliste::zeilentext(int nummer, const Recenteintrag& eintrag) const {
     const QString vorsatz = QString::number(nummer) + QStringLiteral(". ");
     const QString text = vorsatz + dateiteil(eintrag.pfad).remove(QStringLiteral("_Kartuma"));
-    const int spaltenbreite = viewport()->width() - qRound(kRandTwips * logicalDpiX() / 1440.0);
+    // The list's own width: a hidden list's viewport is not laid out yet.
+    const int spaltenbreite =
+        width() - 2 * frameWidth() - qRound(kRandTwips * logicalDpiX() / 1440.0);
     if (fontMetrics().horizontalAdvance(text) > spaltenbreite)
         return vorsatz + eintrag.text;
     return text;

@@ -112,8 +112,9 @@ void Adresszeile::ganzeZeileUmschalten() {
     m_ganzeZeile->ueberFeldLegen();
     m_ganzeZeile->raise();
     Q_EMIT ganzeZeileWirdGezeigt();
-    m_ganzeZeile->setPlainText(m_feld->text());
+    // Shown first, so that the text wraps at the form's own width at once.
     m_ganzeZeile->show();
+    m_ganzeZeile->setPlainText(m_feld->text());
     m_ganzeZeile->setFocus();
 }
 
