@@ -75,16 +75,16 @@ Adresszeile::~Adresszeile() {
 
 QToolButton* Adresszeile::knopf(const QString& name, const QString& tipp,
                                 const QString& zugangsname) {
-    auto* knopf = new QToolButton(this);
-    knopf->setObjectName(name);
-    knopf->setToolTip(tipp);
-    knopf->setAccessibleName(zugangsname);
-    knopf->setAccessibleDescription(tipp);
+    auto* schalter = new QToolButton(this);
+    schalter->setObjectName(name);
+    schalter->setToolTip(tipp);
+    schalter->setAccessibleName(zugangsname);
+    schalter->setAccessibleDescription(tipp);
     // Flat until the mouse is over it; then Qt shows the highlighted picture on a raised panel.
-    knopf->setAutoRaise(true);
-    knopf->setFocusPolicy(Qt::NoFocus);
-    knopf->setIconSize(QSize(16, 16));
-    return knopf;
+    schalter->setAutoRaise(true);
+    schalter->setFocusPolicy(Qt::NoFocus);
+    schalter->setIconSize(QSize(16, 16));
+    return schalter;
 }
 
 QString Adresszeile::text() const {
