@@ -38,6 +38,9 @@ public:
     // The whole file, refusing what is too large to be a list; false and a noted failure when
     // it cannot be read.
     bool dateiLesen(const QString& pfad, QByteArray* bytes, Fehlerbericht& bericht) const;
+    // Before the address line shows whole: offers to put the open file back when the line names
+    // no file.
+    void dateinameReparieren();
 
 private:
     QStringList einfuegenVorbereiten(const QString& pfad);

@@ -37,6 +37,7 @@ void Listenoeffner::neuEinlesen() {
         m_ui.adresse->textSetzen(m_programm.liste.attribute.buch);
         return;
     }
+    m_ui.adresse->ganzeZeileSchliessen();
     if (rueckfrage.fragen({pfad + kZeilenende + kZeilenende + QStringLiteral("Liste neu einlesen?"),
                            QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
                            Antwort::Abbrechen}) != Antwort::Ok)
@@ -55,4 +56,13 @@ void Listenoeffner::neuEinlesen() {
             m_speicher->listeSpeichern(attribute.buch, true);
     }
     listeEinlesen(pfad);
+}
+
+void Listenoeffner::dateinameReparieren() {
+    const QString& buch = m_programm.liste.attribute.buch;
+    if (dateiVorhanden(m_ui.adresse->text()) || !dateiVorhanden(buch))
+        return;
+    if (m_programm.plattform.rueckfrage.fragen(
+            abbrechbareFrage(QStringLiteral("Datei-Name reparieren?"))) == Antwort::Ok)
+        m_ui.adresse->textSetzen(buch);
 }

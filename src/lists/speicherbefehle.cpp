@@ -257,7 +257,7 @@ void Speicherbefehle::speichernUnterAbschliessen(Fehlerbericht& bericht) {
     bericht.melden(QStringLiteral("Speichern unter..."));
 }
 
-void Speicherbefehle::neu() {
+bool Speicherbefehle::neu() {
     Vokabelliste& liste = m_programm.liste;
     if (liste.attribute.listeVeraendert)
         speichern();
@@ -269,7 +269,7 @@ void Speicherbefehle::neu() {
             QStringLiteral("(Eine leere Liste für neue Vokabel-Einträge)") + kZeilenende +
             (nochVeraendert ? QStringLiteral("(Veränderungen gehen verloren)") : QString()) +
             kZeilenende)) != Antwort::Ok)
-        return;
+        return false;
     liste.titelSetzen(QStringLiteral("Englisch"), QStringLiteral("Deutsch Lektion 001"));
     liste.einrichten();
     Listenattribute& attribute = liste.attribute;
@@ -285,6 +285,7 @@ void Speicherbefehle::neu() {
     m_ui.adresse->textSetzen(QString());
     attribute.abgebrocheneDatei = neueAbgebrocheneDatei();
     m_programm.gemerkte.abgebrocheneDateiMerken(attribute.abgebrocheneDatei);
+    return true;
 }
 
 void Speicherbefehle::speichernWennVeraendert() {

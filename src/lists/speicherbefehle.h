@@ -24,7 +24,8 @@ public:
 
     void speichern();
     void speichernUnter();
-    void neu();
+    // True when the new, empty list is made.
+    bool neu();
     // Before a changed list is left: "Speichern..." for changed rows, the quiet save for
     // changed grades only.
     void speichernWennVeraendert();

@@ -65,8 +65,11 @@ QString uebersicht(const QList<Recenteintrag>& eintraege) {
 } // namespace
 
 void Merkbefehle::dateiMerken() {
-    const QString buch = m_programm.liste.attribute.buch;
-    const QString pfad = ordnerteil(buch) + dateiteil(buch);
+    dateiMerken(m_programm.liste.attribute.buch);
+}
+
+void Merkbefehle::dateiMerken(const QString& datei) {
+    const QString pfad = ordnerteil(datei) + dateiteil(datei);
     m_programm.ton(QStringLiteral("standard"));
     const QString titel = QStringLiteral("Kartuma - Datei merken");
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
@@ -114,4 +117,33 @@ void Merkbefehle::listeLeeren(Merkliste liste) {
         return;
     m_programm.gemerkte.leeren(liste);
     m_programm.ton(QStringLiteral("loeschen"));
+}
+
+int Merkbefehle::eintragEntfernen(const QString& pfad, const QString& bereich) {
+    Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
+    const std::optional<Merkliste> liste = merklisteVonBereich(bereich);
+    if (!liste) {
+        rueckfrage.fragen(hinweis(
+            QStringLiteral("Zuordnung nicht möglich. Bitte die Merk-Liste neu öffnen (Pfeil V)")));
+        return 0;
+    }
+    const QString frage = pfad + kZeilenende + kZeilenende +
+                          QStringLiteral("Die markierte Zeile aus der Merkliste entfernen?") +
+                          kZeilenende + QStringLiteral("(Die Datei bleibt unberührt)") +
+                          kZeilenende;
+    if (rueckfrage.fragen(abbrechbareFrage(frage, Knoepfe::OkAbbrechen,
+                                           QStringLiteral("Kartuma  -  Löschen"))) != Antwort::Ok)
+        return 0;
+    Einstellungsspeicher& speicher = m_programm.einstellungen;
+    int entfernt = 0;
+    // "Recent00" too: else the next rotation would bring the entry back.
+    for (const auto& [schluessel, wert] : speicher.bereichAuflisten(bereich)) {
+        if (!gleicherEintrag(*liste, wert, pfad))
+            continue;
+        speicher.einstellungLoeschen(bereich, schluessel);
+        m_programm.ton(6);
+        ++entfernt;
+    }
+    m_programm.gemerkte.einlesen(*liste);
+    return entfernt;
 }

@@ -68,6 +68,16 @@ QString merklistenBereich(Merkliste liste) {
     return {};
 }
 
+std::optional<Merkliste> merklisteVonBereich(const QString& bereich) {
+    for (int nummer = int(Merkliste::Ordner); nummer <= int(Merkliste::SucheSpalttrennungen);
+         ++nummer) {
+        const auto liste = Merkliste(nummer);
+        if (bereich.compare(merklistenBereich(liste), Qt::CaseInsensitive) == 0)
+            return liste;
+    }
+    return std::nullopt;
+}
+
 QString recentSchluessel(int nummer) {
     return QStringLiteral("Recent") + QString::number(nummer).rightJustified(2, u'0');
 }

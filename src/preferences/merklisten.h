@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Einstellungsspeicher;
 
 // The six remembered lists, by the numbers the program has always used for them.
@@ -20,6 +22,8 @@ bool istMenueliste(Merkliste liste);
 
 // The settings section that holds a list ("Recent_Ordner" ...).
 QString merklistenBereich(Merkliste liste);
+// The list a section holds, compared without letter case as sections are; none for another name.
+std::optional<Merkliste> merklisteVonBereich(const QString& bereich);
 // "Recent00", "Recent01" ...: slot 00 takes a new entry, 01 and on hold the list, newest first.
 QString recentSchluessel(int nummer);
 // Whether two entries of the list are the same: paths exactly (Linux tells "a" and "A" apart),

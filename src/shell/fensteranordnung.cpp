@@ -79,7 +79,6 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     setzen(e.reiterleiste, l.reiterleiste);
     teile.adressleiste->setVisible(l.adressleiste.height() > 0);
     setzen(teile.adressleiste, l.adressleiste);
-    setzen(teile.adressliste, l.adressliste);
 
     setzen(e.textbox, l.textbereich);
     setzen(e.notenskala.feld, l.notenspalte);

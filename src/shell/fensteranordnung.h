@@ -12,7 +12,6 @@ struct Fensterteile {
     QWidget* flaeche;      // the client area below the menu bar, without the status bar
     QWidget* symbolleiste; // may be missing
     QWidget* adressleiste;
-    QWidget* adressliste; // may be missing
     QStatusBar* status;
     Seitenelemente& e;
 };

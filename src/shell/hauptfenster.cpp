@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenansicht.h"
 #include "lists/listenmodell.h"
@@ -12,13 +13,16 @@
 #include "shell/fensteranordnung.h"
 #include "shell/hilfemenue.h"
 #include "shell/lebenslauf.h"
+#include "shell/leistenbefehle.h"
 #include "shell/programm.h"
 #include "shell/seitensteuerung.h"
 #include "shell/statusleiste.h"
 #include "shell/symbole.h"
+#include "shell/werkzeugleiste.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 
 Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
@@ -68,6 +72,19 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(m_adresse, &Adresszeile::textGeaendert, this,
             [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute.buch); });
     m_adresse->lichtAktualisieren(programm.liste.attribute.buch);
+    connect(m_adresse, &Adresszeile::ganzeZeileWirdGezeigt, this,
+            [this] { m_oeffner->dateinameReparieren(); });
+    m_adressliste = new Adressliste(programm, m_flaeche);
+    adresslisteVerbinden();
+    symbolleisteAufbauen();
+    connect(m_seiten.get(), &Seitensteuerung::panelsymbolSetzen, m_adresse,
+            &Adresszeile::einstellungenOffenSetzen);
+    connect(m_adresse, &Adresszeile::schliessenGeklickt, this, [this] {
+        if (m_adresse->einstellungenOffen())
+            m_seiten->zurueck();
+        else
+            m_seiten->umschalten(SeiteMerkdateien);
+    });
     menuesAufbauen();
     auto* stille = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stille, &QShortcut::activated, this, [this] { m_programm.plattform.klang.anhalten(); });
@@ -80,19 +97,55 @@ void Hauptfenster::menuesAufbauen() {
     dateimenueAufbauen(*this, m_programm,
                        {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf, *m_seiten});
     bearbeitenmenueAufbauen(*this, *m_seiten);
-    ansichtmenueAufbauen(*this, m_programm, *m_seiten, {[this] { anordnen(); }, {}, {}});
+    ansichtmenueAufbauen(*this, m_programm, *m_seiten,
+                         {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
+                          [this] {
+                              m_leiste->anpassen();
+                          }});
     hilfemenueAufbauen(*this, m_programm, *m_seiten);
+}
+
+void Hauptfenster::symbolleisteAufbauen() {
+    m_leiste = new Werkzeugleiste(m_programm, m_flaeche);
+    if (m_programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
+                                           QStringLiteral("Symbolleiste"), 1) == 1)
+        m_leiste->menuladen();
+    leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_speicher);
+    connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
 }
 
 void Hauptfenster::anordnen() {
     const double tpp = twipsProPixel(logicalDpiX());
-    const Fensterteile teile{m_flaeche, nullptr, m_adresse, nullptr, m_status, m_e};
-    layoutAnwenden(fensterlayout(layoutmasseMessen(teile, m_programm, tpp)), teile, tpp);
+    const Fensterteile teile{m_flaeche, m_leiste, m_adresse, m_status, m_e};
+    const Fensterlayout layout = fensterlayout(layoutmasseMessen(teile, m_programm, tpp));
+    layoutAnwenden(layout, teile, tpp);
+    // The roll list keeps its own top and height while it rolls; it learns where it may roll.
+    const QRect liste = inPixel(layout.adressliste, tpp);
+    const QRect band = inPixel(QRect(0, layout.rolladeMin, 1, layout.rolladeMax), tpp);
+    m_adressliste->rollbereichSetzen(band.top(), band.height(), qRound(1000 / tpp));
+    m_adressliste->setGeometry(liste.left(), m_adressliste->y(), liste.width(),
+                               m_adressliste->height());
+    m_adressliste->raise();
+    if (m_programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
+                                           QStringLiteral("Symbolleiste"), 1) == 1)
+        m_leiste->einpassenStarten();
 }
 
 void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
     QMainWindow::resizeEvent(ereignis);
     anordnen();
+}
+
+void Hauptfenster::adresslisteVerbinden() {
+    m_adressliste->vorbildSetzen(m_adresse->eingabefeld());
+    connect(m_adresse, &Adresszeile::grosserPfeilGeklickt, m_adressliste,
+            &Adressliste::pfeilGeklickt);
+    connect(m_adressliste, &Adressliste::dateiOeffnen, this,
+            [this](const QString& pfad) { m_oeffner->listeEinlesen(pfad); });
+    connect(m_adressliste, &Adressliste::abgebrochen, this, [this] {
+        m_status->textSetzen(QStringLiteral("Abgebrochen..."));
+        m_status->fortschrittsanzeige(10, false);
+    });
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Adressliste;
 class Adresszeile;
 class Listenmodell;
 class Listenoeffner;
@@ -15,6 +16,7 @@ class Seitensteuerung;
 class Speicherbefehle;
 class QLabel;
 class Statusleiste;
+class Werkzeugleiste;
 struct Programm;
 
 // The main window composes the bars, the page elements and the status bar, lays them out for
@@ -31,9 +33,11 @@ public:
     Seitensteuerung& seiten() { return *m_seiten; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
+    Adressliste* adressliste() const { return m_adressliste; }
     Listenansicht* listenansicht() const { return m_e.listenfeld.liste; }
     QLabel* seitentitel() const { return m_e.seitentitel; }
     const Seitenelemente& elemente() const { return m_e; }
+    Werkzeugleiste* symbolleiste() const { return m_leiste; }
 
     // Places every element for the page now shown; the window's size and the bar switches
     // decide.
@@ -46,12 +50,16 @@ protected:
 
 private:
     void menuesAufbauen();
+    void adresslisteVerbinden();
+    void symbolleisteAufbauen();
 
     Programm& m_programm;
     QWidget* m_flaeche;
     Statusleiste* m_status;
     Adresszeile* m_adresse;
     Seitenelemente m_e;
+    Adressliste* m_adressliste;
+    Werkzeugleiste* m_leiste = nullptr;
     Listenmodell* m_modell;
     std::unique_ptr<Listenoeffner> m_oeffner;
     std::unique_ptr<Merkbefehle> m_merkbefehle;

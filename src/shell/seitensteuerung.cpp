@@ -80,6 +80,17 @@ void Seitensteuerung::listeZeigen() {
     m_e.listenfeld.liste->setFocus();
 }
 
+void Seitensteuerung::neueListe() {
+    if (!m_speicher.neu())
+        return;
+    for (QPlainTextEdit* eingabe : m_e.eingabe)
+        eingabe->clear();
+    m_e.frage->clear();
+    m_e.titel[0]->setText(QStringLiteral("Englisch"));
+    m_e.titel[1]->setText(QStringLiteral("Deutsch Lektion 001"));
+    umschalten(SeiteEinfuegen);
+}
+
 void Seitensteuerung::zurueck() {
     umschalten(m_programm.seitevorher);
 }

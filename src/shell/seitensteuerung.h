@@ -23,6 +23,8 @@ public:
     // The menu "Liste": the list page, the open file read again when the list is empty, and
     // the current row marked.
     void listeZeigen();
+    // "Neu...": an empty list, ready for its first rows on the insert page.
+    void neueListe();
     // The back button and the editor's "&Abbrechen".
     void zurueck();
     // The status bar's error panel: the error page, and from there back to learning.

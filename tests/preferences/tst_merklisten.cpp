@@ -49,6 +49,13 @@ private Q_SLOTS:
         QCOMPARE(recentSchluessel(0), QStringLiteral("Recent00"));
         QCOMPARE(recentSchluessel(7), QStringLiteral("Recent07"));
         QCOMPARE(recentSchluessel(20), QStringLiteral("Recent20"));
+        for (int nummer = 1; nummer <= 6; ++nummer)
+            QCOMPARE(merklisteVonBereich(merklistenBereich(Merkliste(nummer))),
+                     std::optional(Merkliste(nummer)));
+        QCOMPARE(merklisteVonBereich(QStringLiteral("recent_liste")),
+                 std::optional(Merkliste::Liste));
+        QCOMPARE(merklisteVonBereich(QStringLiteral("Optionen")), std::nullopt);
+        QCOMPARE(merklisteVonBereich(QString()), std::nullopt);
     }
 
     void rotation_data() {

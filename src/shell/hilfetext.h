@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The program's help text as HTML, for the help page's text box.
+QString hilfetext();
