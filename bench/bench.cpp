@@ -17,6 +17,7 @@
 #include "shell/hauptfenster.h"
 #include "shell/inidatei.h"
 #include "shell/programm.h"
+#include "shell/seitensteuerung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ constexpr double kZielOeffnenSek = 0.25;
 constexpr double kZielSpeichernSek = 0.15;
 constexpr double kZielSpeicherMB = 150;
 constexpr double kZielEinstellungLesenUs = 1000;
+constexpr double kZielUmschaltenSek = 0.05;
 
 struct Groesse {
     int zeilen;
@@ -95,6 +97,8 @@ struct Messfenster {
 
     Messfenster() {
         fenster.show();
+        // The list page, where an opened list is seen and painted.
+        fenster.seiten().umschalten(SeiteListe);
         QCoreApplication::processEvents();
     }
 
@@ -184,6 +188,52 @@ void oeffnenMessen(Messfenster& messfenster, const Testliste& liste, int laeufe,
                             .arg(zeilen)
                             .arg(liste.zeilen - liste.doppelte));
     bericht.hoechstens(name, dauer, 3, QStringLiteral("s"), kZielOeffnenSek);
+}
+
+// With the big list open: every page switch and a resize of the window, each until painted. The
+// slowest page is the figure, since the user meets them all. The text page reads the whole file
+// into its text box, which is an opening of the file more than a switch; it has the opening's
+// target.
+void seitenMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
+    Hauptfenster& fenster = messfenster.fenster;
+    const auto umschalten = [&](int seite) {
+        return medianSekunden(
+            laeufe, [&] { fenster.seiten().umschalten(SeiteListe); },
+            [&] {
+                fenster.seiten().umschalten(seite);
+                fenster.repaint();
+            });
+    };
+    double langsamste = 0;
+    int langsamsteSeite = 0;
+    for (int seite = SeiteLesen; seite <= SeiteKonvertieren; ++seite) {
+        if (seite == SeiteText)
+            continue;
+        const double dauer = umschalten(seite);
+        if (dauer > langsamste) {
+            langsamste = dauer;
+            langsamsteSeite = seite;
+        }
+    }
+    const qsizetype zeilen = messfenster.programm.liste.anzahl();
+    bericht.hoechstens(QStringLiteral("umschalten mit %1 Zeilen (langsamste Seite %2)")
+                           .arg(zeilen)
+                           .arg(langsamsteSeite),
+                       langsamste, 3, QStringLiteral("s"), kZielUmschaltenSek);
+    bericht.hoechstens(QStringLiteral("Textseite mit %1 Zeilen").arg(zeilen), umschalten(SeiteText),
+                       3, QStringLiteral("s"), kZielOeffnenSek);
+    fenster.seiten().umschalten(SeiteListe);
+    bool breit = false;
+    const double groesse = medianSekunden(
+        laeufe, [] {},
+        [&] {
+            breit = !breit;
+            fenster.resize(breit ? 1400 : 900, breit ? 900 : 640);
+            fenster.anordnen();
+            fenster.repaint();
+        });
+    bericht.hoechstens(QStringLiteral("Fenstergroesse aendern mit %1 Zeilen").arg(zeilen), groesse,
+                       3, QStringLiteral("s"), kZielUmschaltenSek);
 }
 
 // The child's side of the cold open: one open, then its duration, the peak memory and the
@@ -322,6 +372,7 @@ int main(int argc, char* argv[]) {
         for (size_t i = 0; i < listen.size(); ++i)
             oeffnenMessen(messfenster, listen[i], kGroessen[i].laeufe, bericht);
         fragenMelden(messfenster.rueckfrage.anzahl(), bericht);
+        seitenMessen(messfenster, 5, bericht);
     }
     einstellungenMessen(ordner.path(), bericht);
 

@@ -12,6 +12,7 @@
 #include "shell/dateimenue.h"
 #include "shell/fensteranordnung.h"
 #include "shell/hilfemenue.h"
+#include "shell/hilfetext.h"
 #include "shell/lebenslauf.h"
 #include "shell/leistenbefehle.h"
 #include "shell/programm.h"
@@ -61,6 +62,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
     m_seiten = std::make_unique<Seitensteuerung>(programm, m_e, *m_oeffner, *m_speicher);
     connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
+    m_seiten->hilfetextSetzen(hilfetext);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
     m_lebenslauf = std::make_unique<Lebenslauf>(programm, *this, *m_oeffner, *m_speicher);

@@ -89,6 +89,8 @@ Notenskala notenskalaAufbauen(QWidget* flaeche) {
     }
     skala.marke = new QLabel(QStringLiteral("◀"), feld);
     skala.marke->setObjectName(QStringLiteral("Label3b"));
+    // Placed and shown once there is an average to mark.
+    skala.marke->hide();
     skala.schnitt = new QLabel(feld);
     skala.schnitt->setObjectName(QStringLiteral("Label3c"));
     skala.schnittText = new QLabel(feld);

@@ -58,6 +58,15 @@ Seitensteuerung::Seitensteuerung(Programm& programm, Seitenelemente& elemente,
         else
             zurueck();
     });
+    connect(m_e.textspeichern, &QPushButton::clicked, this, [this] {
+        if (const auto befehl = m_textknopfBefehle.value(m_programm.seiteaktuell))
+            befehl();
+    });
+    // The help text's table of contents leads to its own headings.
+    connect(m_e.textbox, &QTextBrowser::anchorClicked, this, [this](const QUrl& ziel) {
+        if (ziel.hasFragment() && ziel.path().isEmpty())
+            m_e.textbox->scrollToAnchor(ziel.fragment());
+    });
     connect(m_e.ausblenden, &Klickfeld::geklickt, this, [this] { umschalten(SeiteLernen); });
     connect(m_e.lampe, &Klickfeld::geklickt, this, [this] { umschalten(SeiteListe); });
     connect(m_e.textbox, &QTextBrowser::textChanged, this, [this] {
@@ -91,6 +100,10 @@ void Seitensteuerung::neueListe() {
     umschalten(SeiteEinfuegen);
 }
 
+void Seitensteuerung::textknopfBefehlSetzen(int seite, std::function<void()> befehl) {
+    m_textknopfBefehle.insert(seite, std::move(befehl));
+}
+
 void Seitensteuerung::zurueck() {
     umschalten(m_programm.seitevorher);
 }
@@ -109,7 +122,8 @@ void Seitensteuerung::textseiteVerlassen() {
         if (antwort == Antwort::Abbrechen)
             return;
         if (antwort == Antwort::Ja) {
-            Q_EMIT textSpeichernGewuenscht();
+            if (const auto befehl = m_textknopfBefehle.value(SeiteText))
+                befehl();
             // Whatever the save did not keep must not be dropped by leaving.
             if (m_textGeaendert)
                 return;
@@ -138,7 +152,7 @@ void Seitensteuerung::umschalten(int seite) {
              p.seiteaktuell == SeiteMerkdateien))
             return;
     }
-    elementeZuruecksetzen();
+    elementeZuruecksetzen(seite);
     p.seitevorher = seitevorherNach(p.seiteaktuell, seite);
     p.seiteaktuell = seite;
     seiteEinrichten(seite);
@@ -147,6 +161,7 @@ void Seitensteuerung::umschalten(int seite) {
     farbenSetzen(m_e.eingabe[0], liste.color(QPalette::Base), liste.color(QPalette::Text));
     reiterWaehlen();
     m_e.editorknopf->setToolTip(editorknopfTooltip(seite));
+    m_e.textspeichern->setEnabled(bool(m_textknopfBefehle.value(seite)));
     m_e.titelschatten->setVisible(!m_e.seitentitel->isHidden());
     Q_EMIT anordnenNoetig();
     if (liste.color(QPalette::Base) == QColor(kWeiss))
@@ -160,7 +175,7 @@ void Seitensteuerung::umschalten(int seite) {
         m_e.listenfeld.liste->zeileZeigen(zeilenstand - 1);
 }
 
-void Seitensteuerung::elementeZuruecksetzen() {
+void Seitensteuerung::elementeZuruecksetzen(int seite) {
     zeigen({m_e.navigation[0],
             m_e.navigation[1],
             m_e.navigation[2],
@@ -204,6 +219,8 @@ void Seitensteuerung::elementeZuruecksetzen() {
     m_e.eingabe[1]->setFrameShape(QFrame::StyledPanel);
     listenhintergrundSetzen(kWeiss);
     lampeSetzen(QStringLiteral("GRAU"));
+    // The light stands beside the first input field; pages without it have no place for it.
+    m_e.lampe->setVisible(seite <= SeiteLoeschen && seite != SeiteListe);
     m_e.seitentitel->setCursor(Qt::ArrowCursor);
     m_e.seitentitel->setToolTip(QString());
 }
@@ -270,9 +287,11 @@ void Seitensteuerung::editorseiteEinrichten(int seite) {
     QWidget::setTabOrder(m_e.eingabe[1], m_e.editorknopf);
     QWidget::setTabOrder(m_e.editorknopf, m_e.navigation[0]);
     m_e.editorknopf->setText(aussehen.knopf);
+    m_e.titel[0]->setText(m_programm.liste.titelSpalte1());
+    m_e.titel[1]->setText(m_programm.liste.titelSpalte2());
     lampeSetzen(aussehen.lampe);
     listenhintergrundSetzen(aussehen.hintergrund.isEmpty()
-                                ? m_e.listenfeld.liste->palette().color(QPalette::Window).name()
+                                ? m_e.listenfeld.liste->palette().color(QPalette::Base).name()
                                 : aussehen.hintergrund);
     m_e.seitentitel->setText(aussehen.titel);
     if (seite == SeitePlusDatei) {

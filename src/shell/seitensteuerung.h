@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -38,21 +39,23 @@ public:
     void panelGeaendertSetzen(bool geaendert) { m_panelGeaendert = geaendert; }
     bool panelGeaendert() const { return m_panelGeaendert; }
 
+    // The command of the text pages' "&Speichern..." button on `seite` (9, 10 or 11); without
+    // one the button stays disabled.
+    void textknopfBefehlSetzen(int seite, std::function<void()> befehl);
+
     // What the help page shows; rich text.
     void hilfetextSetzen(std::function<QString()> hilfetext) { m_hilfetext = std::move(hilfetext); }
 
 Q_SIGNALS:
     // The window lays itself out for the page now shown.
     void anordnenNoetig();
-    // The text page asks to save its text ("Ja" when leaving it).
-    void textSpeichernGewuenscht();
     // The file panel asks to save or drop its changed list before the page changes.
     void panelVerlassenGefragt();
     // The address bar's panel symbol shows the panel open or closed.
     void panelsymbolSetzen(bool offen);
 
 private:
-    void elementeZuruecksetzen();
+    void elementeZuruecksetzen(int seite);
     void seiteEinrichten(int seite);
     void lesenOderLernenEinrichten(int seite);
     void editorseiteEinrichten(int seite);
@@ -71,6 +74,7 @@ private:
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;
     std::function<QString()> m_hilfetext;
+    QHash<int, std::function<void()>> m_textknopfBefehle;
     bool m_textGeaendert = false;
     bool m_panelGeaendert = false;
     bool m_textWirdGeladen = false;
