@@ -193,6 +193,15 @@ void Adressliste::ohneOeffnenEinrollen() {
     rollen(u'-', m_oben, m_volleHoehe, m_schritt);
 }
 
+void Adressliste::ausblenden() {
+    m_rolluhr.stop();
+    m_richtung = QChar();
+    m_rollarbeit.reset();
+    m_scharf = false;
+    m_gewaehlt.clear();
+    hide();
+}
+
 bool Adressliste::event(QEvent* ereignis) {
     // Enter and Esc belong to the list while it shows, not to the window's shortcuts.
     if (ereignis->type() == QEvent::ShortcutOverride) {

@@ -43,6 +43,8 @@ public:
     void zeileGeklickt(QTreeWidgetItem* zeile);
     // Esc: rolls up and opens nothing.
     void ohneOeffnenEinrollen();
+    // Another page: gone at once, without a sound, opening nothing.
+    void ausblenden();
 
     // '+' or '-' while rolling, else a null character.
     QChar rollrichtung() const { return m_richtung; }

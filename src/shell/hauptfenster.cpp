@@ -81,6 +81,12 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     symbolleisteAufbauen();
     connect(m_seiten.get(), &Seitensteuerung::panelsymbolSetzen, m_adresse,
             &Adresszeile::einstellungenOffenSetzen);
+    connect(m_seiten.get(), &Seitensteuerung::ueberlagerungenSchliessen, this, [this] {
+        m_adresse->ganzeZeileSchliessen();
+        m_adressliste->ausblenden();
+    });
+    connect(m_seiten.get(), &Seitensteuerung::konvertierseiteGezeigt, m_adressliste,
+            &Adressliste::konvertierModusSetzen);
     connect(m_adresse, &Adresszeile::schliessenGeklickt, this, [this] {
         if (m_adresse->einstellungenOffen())
             m_seiten->zurueck();

@@ -4,7 +4,9 @@
 
 Einpassung leisteEinpassen(const Anordnung& anordnung, const Leistenmasse& masse) {
     Einpassung einpassung;
-    const int reserve = masse.menuebreite * 2 / 3;
+    // Room for "Menue" itself, a separator before it and the right margin: a smaller reserve
+    // lets the last fitting button push "Menue" partly out of the window.
+    const int reserve = masse.menuebreite + masse.trennerbreite + masse.rand;
     int x = masse.rand;
     bool trennerOffen = false;
     const auto setzen = [&](const QString& schluessel, int breite) {

@@ -213,6 +213,7 @@ void Seitensteuerung::elementeZuruecksetzen(int seite) {
         w->hide();
     m_e.uebersetzungssymbol->setToolTip(QStringLiteral("Übersetzung anzeigen"));
     m_e.textspeichern->setText(QStringLiteral("&Speichern..."));
+    Q_EMIT ueberlagerungenSchliessen();
     Q_EMIT panelsymbolSetzen(false);
     for (QPlainTextEdit* eingabe : m_e.eingabe)
         farbenSetzen(eingabe, Qt::white, Qt::black);
@@ -226,6 +227,7 @@ void Seitensteuerung::elementeZuruecksetzen(int seite) {
 }
 
 void Seitensteuerung::seiteEinrichten(int seite) {
+    Q_EMIT konvertierseiteGezeigt(seite == SeiteKonvertieren);
     if (seite == SeiteLesen || seite == SeiteLernen)
         lesenOderLernenEinrichten(seite);
     else if (seite == SeiteListe) {
@@ -313,6 +315,8 @@ void Seitensteuerung::editorseiteEinrichten(int seite) {
     if (seite == SeiteAendern || seite == SeiteLoeschen) {
         m_e.info->setPlainText(QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
         m_e.info->show();
+        // It lies over the foot of the list.
+        m_e.info->raise();
     }
     if (seite == SeitePlusDatei)
         zeigen({m_e.eingabe[0], m_e.eingabe[1]}, false);

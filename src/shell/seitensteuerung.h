@@ -51,6 +51,11 @@ Q_SIGNALS:
     void anordnenNoetig();
     // The file panel asks to save or drop its changed list before the page changes.
     void panelVerlassenGefragt();
+    // The address bar's whole-line form and the roll list close with every switch.
+    void ueberlagerungenSchliessen();
+    // Whether the conversion page is up, where a file picked in the roll list is converted
+    // rather than opened.
+    void konvertierseiteGezeigt(bool gezeigt);
     // The address bar's panel symbol shows the panel open or closed.
     void panelsymbolSetzen(bool offen);
 

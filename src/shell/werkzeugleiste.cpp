@@ -255,7 +255,8 @@ QSize Werkzeugleiste::sizeHint() const {
     if (m_knoepfe.isEmpty())
         return {0, 0};
     const int menuebreite = qMax(m_knopfgroesse.width(), kMenueMindestbreite);
-    const int breite = 2 * kRand + m_knopfgroesse.width() * int(m_knoepfe.size() - 1) + menuebreite;
+    const int breite = 2 * kRand + m_knopfgroesse.width() * int(m_knoepfe.size() - 1) +
+                       kTrennerbreite + menuebreite;
     return {breite, m_knopfgroesse.height() + 2 * kRand};
 }
 

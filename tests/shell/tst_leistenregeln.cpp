@@ -174,12 +174,12 @@ private Q_SLOTS:
     void einpassenVersteckVonRechts_data() {
         QTest::addColumn<int>("breite");
         QTest::addColumn<int>("anzahl");
-        // Button i (from 0) fits while 2 + 40 (i + 1) + 33 <= width; "Menue" follows.
-        QTest::newRow("alles passt") << 2 + 21 * 40 + 50 << 21;
-        QTest::newRow("genau der letzte") << 2 + 21 * 40 + 33 << 21;
-        QTest::newRow("ein Punkt zu schmal") << 2 + 21 * 40 + 32 << 20;
-        QTest::newRow("zwei weniger") << 2 + 19 * 40 + 33 << 19;
-        QTest::newRow("nur einer") << 2 + 40 + 33 << 1;
+        // Button i (from 0) fits while 2 + 40 (i + 1) + 60 <= width; "Menue" follows.
+        QTest::newRow("alles passt") << 2 + 21 * 40 + 80 << 21;
+        QTest::newRow("genau der letzte") << 2 + 21 * 40 + 60 << 21;
+        QTest::newRow("ein Punkt zu schmal") << 2 + 21 * 40 + 59 << 20;
+        QTest::newRow("zwei weniger") << 2 + 19 * 40 + 60 << 19;
+        QTest::newRow("nur einer") << 2 + 40 + 60 << 1;
         QTest::newRow("keiner") << 60 << 0;
         QTest::newRow("Breite null") << 0 << 0;
     }
@@ -210,7 +210,7 @@ private Q_SLOTS:
 
     void ausgeblendeteUndTrenner() {
         const Anordnung anordnung = Anordnung::dekodieren("Neu,|,!Liste,Text,|,!Drucken");
-        const Einpassung einpassung = leisteEinpassen(anordnung, masse(2 + 3 * 40 + 16 + 33 - 1));
+        const Einpassung einpassung = leisteEinpassen(anordnung, masse(2 + 3 * 40 + 16 + 60 - 1));
         // Neu | Text | Speichern would need one pixel more; the second separator then stands
         // between Text and "Menue", which it still separates.
         QCOMPARE(gezeigt(einpassung), (QStringList{"Neu", "Text", kMenueKnopf}));
@@ -225,7 +225,7 @@ private Q_SLOTS:
     void trennerZwischenVersteckten() {
         // A separator whose right neighbours are all hidden stands before "Menue".
         const Einpassung einpassung =
-            leisteEinpassen(Anordnung::dekodieren("Neu,|,!Liste"), masse(2 + 40 + 33 + 5));
+            leisteEinpassen(Anordnung::dekodieren("Neu,|,!Liste"), masse(2 + 40 + 60 + 5));
         QCOMPARE(gezeigt(einpassung), (QStringList{"Neu", kMenueKnopf}));
         QCOMPARE(einpassung.trenner, QList<int>{2 + 40 + 4});
         QCOMPARE(einpassung.knoepfe.constLast().x, 2 + 40 + 8);

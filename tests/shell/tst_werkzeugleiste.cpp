@@ -266,7 +266,8 @@ private Q_SLOTS:
         QVERIFY(menuebreite >= 50);
         QCOMPARE(m_u->gezeigteKnoepfe(), alleSchluessel());
         QCOMPARE(m_u->gezeigteEintraege(), QStringList());
-        const int reserve = menuebreite * 2 / 3;
+        // "Menue", a separator's width before it and the right margin.
+        const int reserve = menuebreite + 8 + 2;
         for (const int anzahl : {20, 19, 12, 1, 0}) {
             leiste().resize(2 + anzahl * knopfbreite + reserve, leiste().height());
             leiste().einpassen();
