@@ -160,21 +160,37 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
     QObject::connect(zuletzt, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });
     datei->addSeparator();
-    eintraegeAnfuegen(datei,
-                      {
-                          {QStringLiteral("Programmstart mit Datei..."),
-                           QStringLiteral("mnuProgrammstartMitDatei"), QString(),
-                           [&lebenslauf] { lebenslauf.programmstartMitDateiFragen(); },
-                           [&programm] {
-                               return programm.einstellungen.zahlLesen(
-                                          QStringLiteral("Optionen"),
-                                          QStringLiteral("ProgammstartmitletzterDatei"), 0) != 0;
-                           }},
-                          {QStringLiteral("Beenden"), QStringLiteral("mnuBeenden"), QString(),
-                           [&fenster] {
-                               fenster.close();
-                           }},
-                      });
+    eintraegeAnfuegen(
+        datei,
+        {
+            {QStringLiteral("Schaltertöne Ein/Aus"), QStringLiteral("mnuSchaltertoene"), QString(),
+             [&programm] {
+                 const bool aus =
+                     programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
+                                                      QStringLiteral("Schaltertöne"), 1) == 0;
+                 programm.einstellungen.einstellungSchreiben(
+                     QStringLiteral("Optionen"), QStringLiteral("Schaltertöne"),
+                     aus ? QStringLiteral("1") : QStringLiteral("0"));
+                 // Heard only when the sounds are now on.
+                 programm.ton(3);
+             },
+             [&programm] {
+                 return programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
+                                                         QStringLiteral("Schaltertöne"), 1) != 0;
+             }},
+            {QStringLiteral("Programmstart mit Datei..."),
+             QStringLiteral("mnuProgrammstartMitDatei"), QString(),
+             [&lebenslauf] { lebenslauf.programmstartMitDateiFragen(); },
+             [&programm] {
+                 return programm.einstellungen.zahlLesen(
+                            QStringLiteral("Optionen"),
+                            QStringLiteral("ProgammstartmitletzterDatei"), 0) != 0;
+             }},
+            {QStringLiteral("Beenden"), QStringLiteral("mnuBeenden"), QString(),
+             [&fenster] {
+                 fenster.close();
+             }},
+        });
 
     QObject::connect(datei, &QMenu::aboutToShow, datei,
                      [&programm] { programm.gemerkte.einlesenWennLeer(); });

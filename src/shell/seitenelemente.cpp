@@ -105,6 +105,8 @@ QTreeWidget* panelliste(QWidget* eltern, const QString& name, const QString& zug
     liste->setRootIsDecorated(false);
     liste->setUniformRowHeights(true);
     liste->setAlternatingRowColors(true);
+    // The panel pages give their lists columns and captions when they fill them.
+    liste->setHeaderHidden(true);
     return liste;
 }
 

@@ -307,6 +307,23 @@ private Q_SLOTS:
         QCOMPARE(aktion(QStringLiteral("mnuNeu"))->isEnabled(), true);
     }
 
+    void schaltertoeneEinAus() {
+        menueOeffnen(QStringLiteral("mnuDatei"));
+        QAction* schalter = aktion(QStringLiteral("mnuSchaltertoene"));
+        QVERIFY(schalter->isChecked());
+        schalter->trigger();
+        QCOMPARE(programm().einstellungen.einstellungLesen(
+                     kOptionen, QStringLiteral("Schaltertöne"), QString()),
+                 QStringLiteral("0"));
+        QVERIFY(m_t->klang.gespielt.isEmpty());
+        menueOeffnen(QStringLiteral("mnuDatei"));
+        QVERIFY(!schalter->isChecked());
+        schalter->trigger();
+        QCOMPARE(m_t->klang.gespielt.size(), 1);
+        menueOeffnen(QStringLiteral("mnuDatei"));
+        QVERIFY(schalter->isChecked());
+    }
+
     void leistenschalter_data() {
         QTest::addColumn<QString>("aktionName");
         QTest::addColumn<QString>("schluessel");
