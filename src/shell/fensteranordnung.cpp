@@ -115,6 +115,14 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
         setzen(e.navigationsschatten[size_t(i)], schatten[size_t(i)]);
         setzen(e.loeschsymbole[size_t(i)], l.loeschC[size_t(i)]);
     }
+    // A caption wider than its button gets a smaller font rather than being cut.
+    QFont knopfschrift = e.eingabe[1]->font();
+    if (QFontMetrics(knopfschrift).horizontalAdvance(e.editorknopf->text()) >
+        e.editorknopf->width())
+        knopfschrift.setPointSize(10);
+    e.editorknopf->setFont(knopfschrift);
+    if (!l.endeSymbolFrei)
+        e.navigationstext[0]->hide();
     setzen(e.trennsymbol, l.komma);
     setzen(e.uebersetzungssymbol, l.zustandssymbol);
     setzen(e.info, l.infofeld);

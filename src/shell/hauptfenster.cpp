@@ -150,10 +150,7 @@ void Hauptfenster::adresslisteVerbinden() {
             &Adressliste::pfeilGeklickt);
     connect(m_adressliste, &Adressliste::dateiOeffnen, this,
             [this](const QString& pfad) { m_oeffner->listeEinlesen(pfad); });
-    connect(m_adressliste, &Adressliste::abgebrochen, this, [this] {
-        m_status->textSetzen(QStringLiteral("Abgebrochen..."));
-        m_status->fortschrittsanzeige(10, false);
-    });
+    connect(m_adressliste, &Adressliste::abgebrochen, m_status, &Statusleiste::abgebrochen);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {

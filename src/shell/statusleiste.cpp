@@ -4,6 +4,7 @@
 #include "shell/klickfeld.h"
 #include "shell/symbole.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,14 @@ void Statusleiste::lampeSetzen(const QString& schluessel) {
     m_lampe = schluessel;
     const int seite = fontMetrics().height();
     m_lampenfeld->setPixmap(symbol(schluessel).pixmap(seite, seite));
+}
+
+void Statusleiste::abgebrochen() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    textSetzen(QStringLiteral("Abgebrochen..."));
+    m_lampenfeld->show();
+    fortschrittsanzeige(0, false);
 }
 
 void Statusleiste::fortschrittsanzeige(int wert, bool anzeigen) {

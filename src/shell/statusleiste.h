@@ -25,6 +25,8 @@ public:
     // `anzeigen` false.
     void fortschrittsanzeige(int wert, bool anzeigen = true);
     QProgressBar* fortschrittsbalken() const { return m_balken; }
+    // `Fehler`: puts the bar back in order after the user interrupted a running display.
+    void abgebrochen();
 
 Q_SIGNALS:
     void lampeGeklickt();

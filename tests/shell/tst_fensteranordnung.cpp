@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -158,6 +159,18 @@ private Q_SLOTS:
         fenster().seiten().umschalten(SeiteHilfe);
         QVERIFY(!fenster().adressliste()->isVisible());
         QVERIFY(!fenster().adresszeile()->ganzeZeile()->isVisible());
+    }
+
+    void unterbrochenesRollenRaeumtDieStatusleisteAuf() {
+        Statusleiste* status = fenster().statusleiste();
+        status->textSetzen(QStringLiteral("Bitte warten..."));
+        m_t->eingabewaechter.druckBeiFrage(1);
+        Q_EMIT fenster().adresszeile()->grosserPfeilGeklickt();
+        QTRY_COMPARE(status->text(), QStringLiteral("Abgebrochen..."));
+        QVERIFY(!status->fortschrittsbalken()->isVisible());
+        // The roll goes on to its end all the same.
+        QTRY_VERIFY(fenster().adressliste()->rollrichtung().isNull());
+        QVERIFY(fenster().adressliste()->isVisible());
     }
 
     void panelsymbolFolgtDemPanel() {
