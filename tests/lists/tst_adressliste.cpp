@@ -1,6 +1,7 @@
 #include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenoeffner.h"
+#include "scriptedplattform.h"
 #include "shell/programm.h"
 #include "shell/statusleiste.h"
 #include "shell/symbole.h"
@@ -23,14 +24,7 @@ const QString kEinblenden = QStringLiteral(":/sounds/einblenden.wav");
 const QString kAusblenden = QStringLiteral(":/sounds/ausblenden.wav");
 
 // The list over scripted ports on a plain area, without the main window.
-struct Rollbereich {
-    ScriptedRueckfrage rueckfrage;
-    ScriptedDateiwahl dateiwahl;
-    ScriptedEingabewaechter eingabewaechter;
-    FesteUhr uhr;
-    ScriptedSchale schale;
-    ScriptedKlang klang;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
+struct Rollbereich : ScriptedPlattform {
     QWidget flaeche;
     Adressliste* liste;
 

@@ -1,6 +1,4 @@
-#include "scriptedklang.h"
-#include "scriptedports.h"
-#include "scriptedrueckfrage.h"
+#include "scriptedplattform.h"
 #include "testmain.h"
 
 #include "shell/leistenknoepfe.h"
@@ -43,14 +41,7 @@ const Frage kAnpassenFrage{
     Antwort::Abbrechen};
 
 // A toolbar over scripted ports, alone in a window of its own with a text field below it.
-struct Leistenumgebung {
-    ScriptedRueckfrage rueckfrage;
-    ScriptedDateiwahl dateiwahl;
-    ScriptedEingabewaechter eingabewaechter;
-    FesteUhr uhr;
-    ScriptedSchale schale;
-    ScriptedKlang klang;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
+struct Leistenumgebung : ScriptedPlattform {
     QWidget fenster;
     Werkzeugleiste* leiste;
     QLineEdit* feld;

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "scriptedklang.h"
-#include "scriptedports.h"
-#include "scriptedrueckfrage.h"
+#include "scriptedplattform.h"
 #include "shell/hauptfenster.h"
-#include "shell/programm.h"
 #include "shell/seitensteuerung.h"
 
 #include <QTest>
@@ -12,14 +9,7 @@
 #include <memory>
 
 // The real main window over scripted ports, shown offscreen.
-struct Testfenster {
-    ScriptedRueckfrage rueckfrage;
-    ScriptedDateiwahl dateiwahl;
-    ScriptedEingabewaechter eingabewaechter;
-    FesteUhr uhr;
-    ScriptedSchale schale;
-    ScriptedKlang klang;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
+struct Testfenster : ScriptedPlattform {
     std::unique_ptr<Hauptfenster> fenster;
 
     Testfenster() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scriptedklang.h"
+#include "scriptedports.h"
+#include "scriptedrueckfrage.h"
+#include "shell/programm.h"
+
+// The program's state over scripted ports: what every test of a command or widget starts from.
+struct ScriptedPlattform {
+    ScriptedRueckfrage rueckfrage;
+    ScriptedDateiwahl dateiwahl;
+    ScriptedEingabewaechter eingabewaechter;
+    FesteUhr uhr;
+    ScriptedSchale schale;
+    ScriptedKlang klang;
+    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
+};
