@@ -123,6 +123,9 @@ void Hauptfenster::symbolleisteAufbauen() {
 }
 
 void Hauptfenster::anordnen() {
+    // Nothing to lay out while the window is still being built.
+    if (!m_leiste || !m_adressliste)
+        return;
     const double tpp = twipsProPixel(logicalDpiX());
     const Fensterteile teile{m_flaeche, m_leiste, m_adresse, m_status, m_e};
     const Fensterlayout layout = fensterlayout(layoutmasseMessen(teile, m_programm, tpp));

@@ -58,7 +58,7 @@ private:
     Statusleiste* m_status;
     Adresszeile* m_adresse;
     Seitenelemente m_e;
-    Adressliste* m_adressliste;
+    Adressliste* m_adressliste = nullptr;
     Werkzeugleiste* m_leiste = nullptr;
     Listenmodell* m_modell;
     std::unique_ptr<Listenoeffner> m_oeffner;
