@@ -85,8 +85,8 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
         datei,
         {
             {QStringLiteral("&Neu..."), QStringLiteral("mnuNeu"), QStringLiteral("Ctrl+N"),
-             [&speicher] {
-                 speicher.neu();
+             [&seiten = befehle.seiten] {
+                 seiten.neueListe();
              }},
             {QStringLiteral("Öffnen..."), QStringLiteral("mnuOeffnen"), QStringLiteral("Ctrl+O"),
              [&oeffner] {

@@ -290,6 +290,54 @@ private Q_SLOTS:
         QVERIFY(e().listenfeld.liste->hasFocus());
     }
 
+    void neuFuehrtZurEinfuegeseite() {
+        listeOeffnen();
+        seiten().umschalten(SeiteListe);
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Neue Liste erstellen?\r\n\r\n(Eine leere Liste für neue "
+                            "Vokabel-Einträge)\r\n\r\n"),
+             QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::OkAbbrechen, Antwort::Abbrechen},
+            Antwort::Ok);
+        aktion(QStringLiteral("mnuNeu"))->trigger();
+        QCOMPARE(programm().seiteaktuell, int(SeiteEinfuegen));
+        QCOMPARE(programm().liste.anzahl(), 0);
+        QCOMPARE(e().titel[0]->text(), QStringLiteral("Englisch"));
+        QCOMPARE(e().titel[1]->text(), QStringLiteral("Deutsch Lektion 001"));
+        QVERIFY(e().eingabe[0]->hasFocus());
+    }
+
+    void menueeintraegeSchaltenSeiten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("seite");
+        QTest::newRow("Lesen") << "mnuLesen" << 0;
+        QTest::newRow("Lernen") << "mnuLernen" << 2;
+        QTest::newRow("Einfügen") << "mnuEinfuegen" << 3;
+        QTest::newRow("Ändern") << "mnuAendern" << 4;
+        QTest::newRow("Löschen") << "mnuLoeschen" << 5;
+        QTest::newRow("+Datei einfügen") << "mnuPlusDatei" << 6;
+        QTest::newRow("Hilfetext") << "mnuHilfetext" << 7;
+        QTest::newRow("Fehlermeldungen") << "mnuFehlermeldungen" << 8;
+        QTest::newRow("Statistik") << "mnuStatistik" << 9;
+        QTest::newRow("Textseite") << "mnuTextseite" << 10;
+        QTest::newRow("Drucken") << "mnuDrucken" << 11;
+        QTest::newRow("Einstellungen bearbeiten") << "mnuEinstellungen" << 12;
+        QTest::newRow("Konvertieren") << "mnuKonvertieren" << 15;
+    }
+    void menueeintraegeSchaltenSeiten() {
+        QFETCH(QString, name);
+        QFETCH(int, seite);
+        seiten().umschalten(SeiteListe);
+        aktion(name)->trigger();
+        QCOMPARE(programm().seiteaktuell, seite);
+        QCOMPARE(programm().seitevorher, int(SeiteListe));
+    }
+
+    void hilfeseiteZeigtDenHilfetext() {
+        seiten().umschalten(SeiteHilfe);
+        QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Kartuma – Hilfe")));
+        QVERIFY(e().textbox->isReadOnly());
+    }
+
     void dateimenueSperrtDasSpeichernBeiGesperrterListe_data() {
         QTest::addColumn<QString>("sperre");
         QTest::addColumn<bool>("aktiv");
