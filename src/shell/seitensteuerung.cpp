@@ -96,6 +96,11 @@ void Seitensteuerung::textknopfBefehlSetzen(int seite, std::function<void()> bef
     m_textknopfBefehle.insert(seite, std::move(befehl));
 }
 
+void Seitensteuerung::textGespeichert() {
+    m_textGeaendert = false;
+    m_e.textlampe->setPixmap(symbol(QStringLiteral("GRUEN")).pixmap(16, 16));
+}
+
 void Seitensteuerung::zurueck() {
     umschalten(m_programm.seitevorher);
 }

@@ -35,9 +35,10 @@ public:
 
     // The text page's marker: its text holds changes that are not saved.
     bool textGeaendert() const { return m_textGeaendert; }
+    // The text page's save wrote its text: the marker clears and the light turns green.
+    void textGespeichert();
     // The file panel's marker: its list holds changes that are not saved.
     void panelGeaendertSetzen(bool geaendert) { m_panelGeaendert = geaendert; }
-    bool panelGeaendert() const { return m_panelGeaendert; }
 
     // The command of the text pages' "&Speichern..." button on `seite` (9, 10 or 11); without
     // one the button stays disabled.

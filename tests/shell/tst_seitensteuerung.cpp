@@ -232,6 +232,68 @@ private Q_SLOTS:
         QCOMPARE(pfad.isEmpty(), false);
     }
 
+    void geaendertePanellisteWirdGeschuetzt_data() {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<bool>("gesichert");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("Dateien, nicht gesichert") << 14 << false << 14;
+        QTest::newRow("Ordner, nicht gesichert") << 13 << false << 13;
+        QTest::newRow("Dateien, gesichert") << 14 << true << 7;
+        // Only the lists of remembered files and folders hold the page.
+        QTest::newRow("Einstellungen, nicht gesichert") << 12 << false << 7;
+    }
+    void geaendertePanellisteWirdGeschuetzt() {
+        QFETCH(int, von);
+        QFETCH(bool, gesichert);
+        QFETCH(int, danach);
+        seiten().umschalten(von);
+        seiten().panelGeaendertSetzen(true);
+        int gefragt = 0;
+        connect(&seiten(), &Seitensteuerung::panelVerlassenGefragt, this, [&] {
+            ++gefragt;
+            if (gesichert)
+                seiten().panelGeaendertSetzen(false);
+        });
+        seiten().umschalten(SeiteHilfe);
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(programm().seiteaktuell, danach);
+        QCOMPARE(e().panel.feld->isVisible(), danach == von);
+    }
+
+    void textknopfFuehrtDenBefehlSeinerSeiteAus() {
+        int statistik = 0;
+        seiten().textknopfBefehlSetzen(SeiteStatistik, [&] { ++statistik; });
+        seiten().umschalten(SeiteStatistik);
+        QVERIFY(e().textspeichern->isEnabled());
+        QTest::mouseClick(e().textspeichern, Qt::LeftButton);
+        QCOMPARE(statistik, 1);
+        // Printing has no command yet: its button cannot be pressed.
+        seiten().umschalten(SeiteDruck);
+        QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
+        QVERIFY(!e().textspeichern->isEnabled());
+    }
+
+    void jaSpeichertDieTextseiteVorDemVerlassen() {
+        listeOeffnen();
+        seiten().umschalten(SeiteText);
+        e().textbox->textCursor().insertText(QStringLiteral("neu "));
+        bool gespeichert = false;
+        seiten().textknopfBefehlSetzen(SeiteText, [&] {
+            gespeichert = true;
+            seiten().textGespeichert();
+        });
+        m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
+                                                 "\r\n\r\nJa = Speichern\r\n\r\nNein = "
+                                                 "Verlassen\r\n"),
+                                  QStringLiteral("Kartuma - Textseite"), Symbol::Frage,
+                                  Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
+                                 Antwort::Ja);
+        QTest::mouseClick(e().zurueck, Qt::LeftButton);
+        QVERIFY(gespeichert);
+        QVERIFY(!seiten().textGeaendert());
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+    }
+
     void textseiteFragtNachVeraenderterListe_data() {
         QTest::addColumn<int>("antwort");
         QTest::addColumn<bool>("textSichtbar");
