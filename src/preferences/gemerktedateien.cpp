@@ -70,8 +70,7 @@ bool GemerkteDateien::istZuletztGeoeffnet(const QString& pfad) const {
 }
 
 void GemerkteDateien::abgebrocheneDateiMerken(const QString& pfad) {
-    m_speicher.einstellungSchreiben(QStringLiteral("Optionen"), QStringLiteral("AbgebrocheneDatei"),
-                                    pfad);
+    m_speicher.einstellungSchreiben(kOptionen, QStringLiteral("AbgebrocheneDatei"), pfad);
 }
 
 QString GemerkteDateien::merkdatei() {

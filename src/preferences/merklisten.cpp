@@ -109,8 +109,8 @@ QStringList recentLesen(const Einstellungsspeicher& speicher, Merkliste liste) {
     if (liste == Merkliste::Ordner || liste == Merkliste::Dateien)
         grenze = kMenueHoechstens;
     else if (liste == Merkliste::Liste)
-        grenze = int(speicher.zahlLesen(QStringLiteral("Optionen"), QStringLiteral("RecentAnzahl"),
-                                        kRecentAnzahlVorgabe));
+        grenze = int(
+            speicher.zahlLesen(kOptionen, QStringLiteral("RecentAnzahl"), kRecentAnzahlVorgabe));
     const QString bereich = merklistenBereich(liste);
     Auswahl auswahl(liste);
     for (int i = 1; i <= grenze; ++i)

@@ -10,25 +10,15 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
-
 QMenu* menue(QMainWindow& fenster, const QString& text, const QString& name) {
     QMenu* m = fenster.menuBar()->addMenu(text);
     m->setObjectName(name);
     return m;
 }
 
-// The switches store 1 when they were 0 and 0 otherwise; a missing switch counts as on.
-bool umlegen(Programm& programm, const QString& schluessel) {
-    const bool ein = programm.einstellungen.zahlLesen(kOptionen, schluessel, 1) == 0;
-    programm.einstellungen.einstellungSchreiben(kOptionen, schluessel,
-                                                ein ? QStringLiteral("1") : QStringLiteral("0"));
-    return ein;
-}
-
 std::function<bool()> eingeschaltet(Programm& programm, const QString& schluessel) {
     return [&programm, schluessel] {
-        return programm.einstellungen.zahlLesen(kOptionen, schluessel, 1) != 0;
+        return programm.einstellungen.schalterEin(schluessel);
     };
 }
 
@@ -91,7 +81,8 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
             {},
             {QStringLiteral("Symbolleiste Ein/Aus"), QStringLiteral("mnuSymbolleiste"), QString(),
              [&programm, leisten] {
-                 if (umlegen(programm, QStringLiteral("Symbolleiste")) && leisten.symbolleisteLaden)
+                 if (programm.einstellungen.schalterUmlegen(QStringLiteral("Symbolleiste")) &&
+                     leisten.symbolleisteLaden)
                      leisten.symbolleisteLaden();
                  leisten.anordnen();
              },
@@ -110,13 +101,13 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
              }},
             {QStringLiteral("Adressleiste Ein/Aus"), QStringLiteral("mnuAdressleiste"), QString(),
              [&programm, leisten] {
-                 umlegen(programm, QStringLiteral("Adressleiste"));
+                 programm.einstellungen.schalterUmlegen(QStringLiteral("Adressleiste"));
                  leisten.anordnen();
              },
              eingeschaltet(programm, QStringLiteral("Adressleiste"))},
             {QStringLiteral("Reiterleiste Ein/Aus"), QStringLiteral("mnuReiterleiste"), QString(),
              [&programm, &seiten] {
-                 umlegen(programm, QStringLiteral("Reiterleiste"));
+                 programm.einstellungen.schalterUmlegen(QStringLiteral("Reiterleiste"));
                  seiten.umschalten(programm.seiteaktuell);
              },
              eingeschaltet(programm, QStringLiteral("Reiterleiste"))},

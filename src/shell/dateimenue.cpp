@@ -45,11 +45,11 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
         eintraege << aktion;
     }
     const auto beschriften = [&programm, eintraege] {
-        const auto neu = sicherungseintraege(
-            programm.liste.attribute.buch,
-            programm.einstellungen.einstellungLesen(QStringLiteral("Optionen"),
-                                                    QStringLiteral("AbgebrocheneDatei"), QString()),
-            dateizeit);
+        const auto neu =
+            sicherungseintraege(programm.liste.attribute.buch,
+                                programm.einstellungen.einstellungLesen(
+                                    kOptionen, QStringLiteral("AbgebrocheneDatei"), QString()),
+                                dateizeit);
         for (int i = 0; i < 4; ++i) {
             QString text = neu[size_t(i)].text;
             eintraege[i]->setText(text.replace(u'&', QStringLiteral("&&")));
@@ -78,8 +78,7 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
     QMenu* datei = fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
     const auto entsperrt = [&programm] {
-        return programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
-                                                QStringLiteral("Listesperren"), 0) == 0;
+        return !programm.einstellungen.schalterEin(QStringLiteral("Listesperren"), false);
     };
     eintraegeAnfuegen(
         datei,
@@ -165,26 +164,19 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
         {
             {QStringLiteral("Schaltertöne Ein/Aus"), QStringLiteral("mnuSchaltertoene"), QString(),
              [&programm] {
-                 const bool aus =
-                     programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
-                                                      QStringLiteral("Schaltertöne"), 1) == 0;
-                 programm.einstellungen.einstellungSchreiben(
-                     QStringLiteral("Optionen"), QStringLiteral("Schaltertöne"),
-                     aus ? QStringLiteral("1") : QStringLiteral("0"));
+                 programm.einstellungen.schalterUmlegen(QStringLiteral("Schaltertöne"));
                  // Heard only when the sounds are now on.
                  programm.ton(3);
              },
              [&programm] {
-                 return programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
-                                                         QStringLiteral("Schaltertöne"), 1) != 0;
+                 return programm.einstellungen.schalterEin(QStringLiteral("Schaltertöne"));
              }},
             {QStringLiteral("Programmstart mit Datei..."),
              QStringLiteral("mnuProgrammstartMitDatei"), QString(),
              [&lebenslauf] { lebenslauf.programmstartMitDateiFragen(); },
              [&programm] {
-                 return programm.einstellungen.zahlLesen(
-                            QStringLiteral("Optionen"),
-                            QStringLiteral("ProgammstartmitletzterDatei"), 0) != 0;
+                 return programm.einstellungen.schalterEin(
+                     QStringLiteral("ProgammstartmitletzterDatei"), false);
              }},
             {QStringLiteral("Beenden"), QStringLiteral("mnuBeenden"), QString(),
              [&fenster] {

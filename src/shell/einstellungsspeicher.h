@@ -8,6 +8,9 @@
 
 class Fehlerliste;
 
+// The section of the program's options: switches, sizes, the running mark and the like.
+inline const QString kOptionen = QStringLiteral("Optionen");
+
 // The per-user store of every preference, remembered list and run-time mark: sections of keys
 // with text values, in an INI-style file that people and other tools can read and edit.
 //
@@ -35,6 +38,10 @@ public:
     double zahlLesen(const QString& bereich, const QString& schluessel, double vorgabe) const;
     void einstellungSchreiben(const QString& bereich, const QString& schluessel,
                               const QString& wert);
+    // A switch among the options: on when its value is not 0; a missing one counts as `vorgabe`.
+    bool schalterEin(const QString& schluessel, bool vorgabe = true) const;
+    // Turns a switch over: stores 1 when it was off, else 0. True when it is on now.
+    bool schalterUmlegen(const QString& schluessel, bool vorgabe = true);
     // Several keys of one section in a single write, as the remembered lists rotate theirs.
     void einstellungenSchreiben(const QString& bereich,
                                 const QList<std::pair<QString, QString>>& werte);

@@ -17,10 +17,8 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
-
-bool schalter(Programm& programm, const QString& schluessel) {
-    return programm.einstellungen.zahlLesen(kOptionen, schluessel, 1) != 0;
+bool schalter(const Programm& programm, const QString& schluessel) {
+    return programm.einstellungen.schalterEin(schluessel);
 }
 
 } // namespace

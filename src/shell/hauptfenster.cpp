@@ -113,10 +113,14 @@ void Hauptfenster::menuesAufbauen() {
     hilfemenueAufbauen(*this, m_programm, *m_seiten);
 }
 
+// Only exactly 1 builds and fits the toolbar; other values leave it as it is.
+bool Hauptfenster::symbolleisteBauen() const {
+    return m_programm.einstellungen.zahlLesen(kOptionen, QStringLiteral("Symbolleiste"), 1) == 1;
+}
+
 void Hauptfenster::symbolleisteAufbauen() {
     m_leiste = new Werkzeugleiste(m_programm, m_flaeche);
-    if (m_programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
-                                           QStringLiteral("Symbolleiste"), 1) == 1)
+    if (symbolleisteBauen())
         m_leiste->menuladen();
     leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_speicher);
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
@@ -137,8 +141,7 @@ void Hauptfenster::anordnen() {
     m_adressliste->setGeometry(liste.left(), m_adressliste->y(), liste.width(),
                                m_adressliste->height());
     m_adressliste->raise();
-    if (m_programm.einstellungen.zahlLesen(QStringLiteral("Optionen"),
-                                           QStringLiteral("Symbolleiste"), 1) == 1)
+    if (symbolleisteBauen())
         m_leiste->einpassenStarten();
 }
 

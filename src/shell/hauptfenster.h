@@ -52,6 +52,7 @@ private:
     void menuesAufbauen();
     void adresslisteVerbinden();
     void symbolleisteAufbauen();
+    bool symbolleisteBauen() const;
 
     Programm& m_programm;
     QWidget* m_flaeche;

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
 const QString kLaeuft = QStringLiteral("Programm ist AnAus");
 const QString kZeitvergangene = QStringLiteral("Zeitvergangene");
 const QString kStartMitDatei = QStringLiteral("ProgammstartmitletzterDatei");
@@ -147,7 +146,7 @@ bool Lebenslauf::beenden() {
 
 void Lebenslauf::programmstartMitDateiFragen() {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const bool ein = einstellungen.zahlLesen(kOptionen, kStartMitDatei, 0) != 0;
+    const bool ein = einstellungen.schalterEin(kStartMitDatei, false);
     const Antwort antwort = m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
         (ein ? QStringLiteral("EIN-GESCHALTET") : QStringLiteral("AUS-GESCHALTET")) + kZeilenende +
             QStringLiteral("Bei zukünftigen Programmstarts die zuletzt geöffnete Datei (1) ") +

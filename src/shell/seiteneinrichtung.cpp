@@ -10,7 +10,6 @@
 #include "shell/seitenregeln.h"
 #include "shell/seitensteuerung.h"
 #include "shell/sichtbarkeit.h"
-#include "shell/symbole.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,12 +21,6 @@
 #include <QTreeWidget>
 
 // What each page shows and how it captions it, once every element was hidden.
-
-namespace {
-
-const QString kOptionen = QStringLiteral("Optionen");
-
-} // namespace
 
 void Seitensteuerung::seiteEinrichten(int seite) {
     Q_EMIT konvertierseiteGezeigt(seite == SeiteKonvertieren);
@@ -54,11 +47,10 @@ void Seitensteuerung::seiteEinrichten(int seite) {
 void Seitensteuerung::lesenOderLernenEinrichten(int seite) {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     const bool lernen = seite == SeiteLernen;
-    m_e.notenskala.feld->setVisible(
-        einstellungen.zahlLesen(kOptionen, QStringLiteral("NotenskalaEinAus"), 1) != 0);
+    m_e.notenskala.feld->setVisible(einstellungen.schalterEin(QStringLiteral("NotenskalaEinAus")));
     if (lernen)
         m_e.auswahlliste->setVisible(
-            einstellungen.zahlLesen(kOptionen, QStringLiteral("EingabehilfeListe"), 0) != 0);
+            einstellungen.schalterEin(QStringLiteral("EingabehilfeListe"), false));
     m_e.seitentitel->setText(lernen ? QStringLiteral("Lernen") : QStringLiteral("Lesen"));
     m_e.seitentitel->setCursor(Qt::PointingHandCursor);
     m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
@@ -183,7 +175,7 @@ void Seitensteuerung::textseiteEinlesen() {
         m_e.textbox->setPlainText(textDekodieren(bytes).text);
     bericht.melden(QStringLiteral("Umschaltseite"));
     m_textWirdGeladen = false;
-    m_e.textlampe->setPixmap(symbol(QStringLiteral("GRUEN")).pixmap(16, 16));
+    textlampeSetzen(QStringLiteral("GRUEN"));
     m_e.textlampe->setToolTip(
         QStringLiteral("Grün = unverändert, Rot = verändert (Text speichern oder abbrechen)"));
     zeigen({m_e.textlampe, m_e.textspeichern});

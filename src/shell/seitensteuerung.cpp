@@ -65,7 +65,7 @@ Seitensteuerung::Seitensteuerung(Programm& programm, Seitenelemente& elemente,
         if (m_programm.seiteaktuell != SeiteText || m_textWirdGeladen || m_e.textbox->isReadOnly())
             return;
         m_textGeaendert = true;
-        m_e.textlampe->setPixmap(symbol(QStringLiteral("ROT")).pixmap(16, 16));
+        textlampeSetzen(QStringLiteral("ROT"));
     });
 }
 
@@ -74,11 +74,15 @@ void Seitensteuerung::listeZeigen() {
     // A first start has no file to read again; that is not worth an error sound.
     if (m_programm.liste.anzahl() == 0 && !m_programm.liste.attribute.buch.isEmpty())
         m_oeffner.listeEinlesen(QString());
+    zeilenstandZeigen();
+    m_e.listenfeld.liste->setFocus();
+}
+
+void Seitensteuerung::zeilenstandZeigen() {
     bool ok = false;
     const int zeilenstand = m_programm.liste.attribute.zeilenstand.toInt(&ok);
     if (ok && zeilenstand >= 1 && zeilenstand <= m_programm.liste.anzahl())
         m_e.listenfeld.liste->zeileZeigen(zeilenstand - 1);
-    m_e.listenfeld.liste->setFocus();
 }
 
 void Seitensteuerung::neueListe() {
@@ -98,7 +102,7 @@ void Seitensteuerung::textknopfBefehlSetzen(int seite, std::function<void()> bef
 
 void Seitensteuerung::textGespeichert() {
     m_textGeaendert = false;
-    m_e.textlampe->setPixmap(symbol(QStringLiteral("GRUEN")).pixmap(16, 16));
+    textlampeSetzen(QStringLiteral("GRUEN"));
 }
 
 void Seitensteuerung::zurueck() {
@@ -166,10 +170,7 @@ void Seitensteuerung::umschalten(int seite) {
                      liste.color(QPalette::Text));
     if (!m_e.textbox->isHidden())
         m_e.ausblenden->show();
-    bool ok = false;
-    const int zeilenstand = p.liste.attribute.zeilenstand.toInt(&ok);
-    if (ok && zeilenstand >= 1 && zeilenstand <= p.liste.anzahl())
-        m_e.listenfeld.liste->zeileZeigen(zeilenstand - 1);
+    zeilenstandZeigen();
 }
 
 void Seitensteuerung::elementeZuruecksetzen(int seite) {
@@ -226,6 +227,10 @@ void Seitensteuerung::elementeZuruecksetzen(int seite) {
 void Seitensteuerung::lampeSetzen(const QString& schluessel) {
     m_e.lampe->setProperty("schluessel", schluessel);
     m_e.lampe->setPixmap(symbol(schluessel).pixmap(16, 16));
+}
+
+void Seitensteuerung::textlampeSetzen(const QString& schluessel) {
+    m_e.textlampe->setPixmap(symbol(schluessel).pixmap(16, 16));
 }
 
 void Seitensteuerung::listenhintergrundSetzen(const QString& farbe) {

@@ -71,6 +71,9 @@ private:
     void statistikseiteEinrichten();
     void panelseiteEinrichten(int seite);
     void lampeSetzen(const QString& schluessel);
+    void textlampeSetzen(const QString& schluessel);
+    // Scrolls the row of `Zeilenstand` into view, when it names one.
+    void zeilenstandZeigen();
     void listenhintergrundSetzen(const QString& farbe);
     void schattenAngleichen();
     void reiterWaehlen();

@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
 const QString kMitText = QStringLiteral("SymbolleistemitText");
 const QString kIcongroesse = QStringLiteral("SymbolleisteIcongroesse");
 const QString kAnordnungBereich = QStringLiteral("Symbolleiste");
@@ -68,7 +67,7 @@ Werkzeugleiste::Werkzeugleiste(Programm& programm, QWidget* eltern)
 void Werkzeugleiste::menuladen() {
     Fehlerbericht bericht(m_programm.fehlerliste);
     const Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const bool mitText = einstellungen.zahlLesen(kOptionen, kMitText, 1) != 0;
+    const bool mitText = einstellungen.schalterEin(kMitText);
     const QSize groesse = symbolgroesse(
         einstellungen.einstellungLesen(kOptionen, kIcongroesse, QStringLiteral("32x32")));
     // Not deleted at once: the rebuild may run from inside a button's own click.
@@ -201,10 +200,7 @@ void Werkzeugleiste::anpassen() {
 }
 
 void Werkzeugleiste::mitTextUmschalten() {
-    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const bool warAus = einstellungen.zahlLesen(kOptionen, kMitText, 1) == 0;
-    einstellungen.einstellungSchreiben(kOptionen, kMitText,
-                                       warAus ? QStringLiteral("1") : QStringLiteral("0"));
+    m_programm.einstellungen.schalterUmlegen(kMitText);
     menuladen();
     Q_EMIT layoutNoetig();
 }

@@ -11,8 +11,7 @@ const QString kEin = QStringLiteral("1");
 } // namespace
 
 bool schaltertoeneEin(const Einstellungsspeicher& speicher) {
-    return speicher.einstellungLesen(QStringLiteral("Optionen"), QStringLiteral("Schaltertöne"),
-                                     kEin) == kEin;
+    return speicher.einstellungLesen(kOptionen, QStringLiteral("Schaltertöne"), kEin) == kEin;
 }
 
 bool schalterton(const Einstellungsspeicher& speicher, Klang& klang, int nummer) {

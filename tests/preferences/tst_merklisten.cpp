@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
-
 // Writes `werte` to Recent00, Recent01 ... of the list's section.
 void schlitzeSchreiben(Einstellungsspeicher& speicher, Merkliste liste, const QStringList& werte) {
     for (int i = 0; i < werte.size(); ++i)

@@ -20,7 +20,6 @@ namespace {
 
 using Eintraege = QList<std::pair<QString, QString>>;
 
-const QString kOptionen = QStringLiteral("Optionen");
 const QString kVorgabe = QStringLiteral("<Vorgabe>");
 
 // Each test keeps its store in a temporary folder of its own, in the place the program uses.

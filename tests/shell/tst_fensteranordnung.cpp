@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
-
 // The toolbar's keys in their standard order, without "Menue".
 const QStringList kKnoepfe{
     "Drucken",    "Speichern",  "Neu",          "Lesen",    "Lernen",    "Liste",    "Loeschen-",

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
 const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t5\t0001\r\n";
 
 Frage frage(const QString& text) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
 const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t5\t0001\r\ntree\tBaum\t6\t0002\r\n";
 
 // The elements whose visibility tells the pages apart.

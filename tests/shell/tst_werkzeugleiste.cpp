@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
 const QString kMitText = QStringLiteral("SymbolleistemitText");
 const QString kIcongroesse = QStringLiteral("SymbolleisteIcongroesse");
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kOptionen = QStringLiteral("Optionen");
 const QString kSchaltertoene = QStringLiteral("Schaltertöne");
 const QString kAbgebrochen = QStringLiteral("abgebrochen");
 
