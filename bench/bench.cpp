@@ -6,18 +6,18 @@
 #include "messung.h"
 #include "stilleports.h"
 
+#include "einstellungen/einstellungsspeicher.h"
+#include "einstellungen/inidatei.h"
+#include "fenster/hauptfenster.h"
+#include "gemeinsam/textkodierung.h"
 #include "lists/listenleser.h"
 #include "lists/listenoeffner.h"
 #include "lists/listenschreiber.h"
 #include "lists/textdatei.h"
-#include "lists/textkodierung.h"
-#include "lists/vokabelliste.h"
 #include "platform/klang.h"
-#include "shell/einstellungsspeicher.h"
-#include "shell/hauptfenster.h"
-#include "shell/inidatei.h"
-#include "shell/programm.h"
-#include "shell/seitensteuerung.h"
+#include "programm/programm.h"
+#include "programm/vokabelliste.h"
+#include "seiten/seitensteuerung.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
+#include "fenster/hauptfenster.h"
+#include "fenster/lebenslauf.h"
 #include "platform/qtdateiwahl.h"
 #include "platform/qteingabewaechter.h"
 #include "platform/qtklang.h"
 #include "platform/qtrueckfrage.h"
 #include "platform/qtschale.h"
 #include "platform/systemuhr.h"
-#include "shell/hauptfenster.h"
-#include "shell/lebenslauf.h"
-#include "shell/programm.h"
+#include "programm/programm.h"
 
 #include <QApplication>
 #include <QFileInfo>

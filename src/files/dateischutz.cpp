@@ -1,9 +1,9 @@
 #include "files/dateischutz.h"
 
-#include "files/dateizeit.h"
-#include "lists/pfadteile.h"
-#include "lists/textkodierung.h"
-#include "lists/textzeilen.h"
+#include "gemeinsam/dateizeit.h"
+#include "gemeinsam/pfadteile.h"
+#include "gemeinsam/textkodierung.h"
+#include "gemeinsam/textzeilen.h"
 
 #include <QFile>
 #include <QFileInfo>

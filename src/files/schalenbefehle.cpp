@@ -1,9 +1,9 @@
 #include "files/schalenbefehle.h"
 
-#include "lists/pfadteile.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/fehlerliste.h"
+#include "gemeinsam/pfadteile.h"
 #include "platform/schale.h"
-#include "shell/fehlerbericht.h"
-#include "shell/fehlerliste.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "files/sicherungskopie.h"
 
-#include "lists/pfadteile.h"
-#include "shell/fehlerbericht.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/pfadteile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "files/sicherungsmenue.h"
 
 #include "files/abgebrochenedatei.h"
-#include "files/dateizeit.h"
 #include "files/sicherungskopie.h"
-#include "lists/kurztext.h"
-#include "lists/pfadteile.h"
+#include "gemeinsam/dateizeit.h"
+#include "gemeinsam/kurztext.h"
+#include "gemeinsam/pfadteile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "lists/adresslicht.h"
 
-#include "lists/pfadteile.h"
+#include "gemeinsam/pfadteile.h"
 
 QString adresslicht(const QString& text, const QString& buch) {
     if (text.isEmpty())

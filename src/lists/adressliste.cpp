@@ -1,8 +1,8 @@
 #include "lists/adressliste.h"
 
-#include "lists/pfadteile.h"
-#include "shell/programm.h"
-#include "shell/symbole.h"
+#include "gemeinsam/pfadteile.h"
+#include "oberflaeche/symbole.h"
+#include "programm/programm.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "einstellungen/gemerktedateien.h"
 #include "platform/eingabewaechter.h"
-#include "preferences/gemerktedateien.h"
 #include "preferences/merkbefehle.h"
 
 #include <QPointer>

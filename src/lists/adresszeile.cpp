@@ -2,8 +2,8 @@
 
 #include "lists/adresslicht.h"
 #include "lists/ganzezeile.h"
-#include "shell/klickfeld.h"
-#include "shell/symbole.h"
+#include "oberflaeche/klickfeld.h"
+#include "oberflaeche/symbole.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
 #include "platform/rueckfrage.h"
-#include "shell/programm.h"
+#include "programm/programm.h"
 
 void externOeffnen(Programm& programm, Speicherbefehle& speicher, Listenoeffner& oeffner) {
     if (programm.liste.attribute.listeVeraendert) {

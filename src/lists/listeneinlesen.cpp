@@ -1,16 +1,16 @@
 #include "lists/listenoeffner.h"
 
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/pfadteile.h"
 #include "lists/adresszeile.h"
-#include "lists/listenansicht.h"
 #include "lists/listenleser.h"
-#include "lists/pfadteile.h"
 #include "lists/speicherbefehle.h"
 #include "lists/statustext.h"
+#include "oberflaeche/listenansicht.h"
+#include "oberflaeche/statusleiste.h"
 #include "platform/eingabewaechter.h"
 #include "platform/rueckfrage.h"
-#include "shell/fehlerbericht.h"
-#include "shell/programm.h"
-#include "shell/statusleiste.h"
+#include "programm/programm.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "lists/listenleser.h"
 
-#include "lists/fuehrendezahl.h"
-#include "lists/textzeilen.h"
+#include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/textzeilen.h"
 #include "lists/zeilenmenge.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/listenzeile.h"
+#include "programm/listenzeile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "lists/listenmodell.h"
 
-#include "lists/vokabelliste.h"
-#include "shell/symbole.h"
+#include "oberflaeche/symbole.h"
+#include "programm/vokabelliste.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,10 +1,10 @@
 #include "lists/listenschreiber.h"
 
-#include "files/dateizeit.h"
-#include "lists/fuehrendezahl.h"
-#include "lists/textzeilen.h"
-#include "lists/vokabelliste.h"
-#include "statistics/dauertext.h"
+#include "gemeinsam/dateizeit.h"
+#include "gemeinsam/dauertext.h"
+#include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/textzeilen.h"
+#include "programm/vokabelliste.h"
 
 #include <QStringBuilder>
 

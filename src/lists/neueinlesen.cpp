@@ -1,10 +1,10 @@
 #include "lists/listenoeffner.h"
 
+#include "gemeinsam/pfadteile.h"
 #include "lists/adresszeile.h"
-#include "lists/pfadteile.h"
 #include "lists/speicherbefehle.h"
 #include "platform/rueckfrage.h"
-#include "shell/programm.h"
+#include "programm/programm.h"
 
 #include <QUrl>
 

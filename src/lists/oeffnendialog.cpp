@@ -1,10 +1,10 @@
 #include "lists/listenoeffner.h"
 
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/pfadteile.h"
 #include "lists/dateitypen.h"
-#include "lists/pfadteile.h"
 #include "platform/dateiwahl.h"
-#include "shell/fehlerbericht.h"
-#include "shell/programm.h"
+#include "programm/programm.h"
 
 #include <QStandardPaths>
 

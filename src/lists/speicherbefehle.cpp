@@ -2,22 +2,22 @@
 
 #include "files/abgebrochenedatei.h"
 #include "files/dateischutz.h"
-#include "files/dateizeit.h"
 #include "files/sicherungskopie.h"
+#include "gemeinsam/dateizeit.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/pfadteile.h"
 #include "lists/adresszeile.h"
 #include "lists/dateitypen.h"
-#include "lists/listenansicht.h"
 #include "lists/listenschreiber.h"
-#include "lists/pfadteile.h"
 #include "lists/statustext.h"
 #include "lists/textdatei.h"
+#include "oberflaeche/listenansicht.h"
+#include "oberflaeche/statusleiste.h"
 #include "platform/dateiwahl.h"
 #include "platform/eingabewaechter.h"
 #include "platform/rueckfrage.h"
 #include "platform/uhr.h"
-#include "shell/fehlerbericht.h"
-#include "shell/programm.h"
-#include "shell/statusleiste.h"
+#include "programm/programm.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "lists/statustext.h"
 
-#include "lists/fuehrendezahl.h"
+#include "gemeinsam/fuehrendezahl.h"
 
 QString zahlGruppiert(qint64 zahl) {
     QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);

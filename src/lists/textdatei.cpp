@@ -1,6 +1,6 @@
 #include "lists/textdatei.h"
 
-#include "files/dateizeit.h"
+#include "gemeinsam/dateizeit.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/textkodierung.h"
-#include "shell/fehlerbericht.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/textkodierung.h"
 
 #include <QString>
 

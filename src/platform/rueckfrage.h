@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/textzeilen.h"
+#include "gemeinsam/textzeilen.h"
 
 #include <QString>
 

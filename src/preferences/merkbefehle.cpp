@@ -1,9 +1,9 @@
 #include "preferences/merkbefehle.h"
 
-#include "lists/kurztext.h"
-#include "lists/pfadteile.h"
+#include "gemeinsam/kurztext.h"
+#include "gemeinsam/pfadteile.h"
 #include "platform/rueckfrage.h"
-#include "shell/programm.h"
+#include "programm/programm.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "preferences/recentmenue.h"
 
-#include "preferences/gemerktedateien.h"
+#include "einstellungen/gemerktedateien.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preferences/merklisten.h"
+#include "einstellungen/merklisten.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "sounds/schaltertoene.h"
 
+#include "einstellungen/einstellungsspeicher.h"
 #include "platform/klang.h"
-#include "shell/einstellungsspeicher.h"
 #include "sounds/klangnamen.h"
 
 namespace {

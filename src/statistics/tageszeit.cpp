@@ -1,6 +1,6 @@
 #include "statistics/tageszeit.h"
 
-#include "lists/fuehrendezahl.h"
+#include "gemeinsam/fuehrendezahl.h"
 
 std::optional<Tageszeit> abgeschlossenerTag(const QString& zeitvergangene, const QDate& heute) {
     const qsizetype at = zeitvergangene.indexOf(u'@');

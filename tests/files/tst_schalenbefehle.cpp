@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "files/schalenbefehle.h"
-#include "shell/fehlerliste.h"
+#include "gemeinsam/fehlerliste.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "testmain.h"
 
 #include "files/sicherungskopie.h"
-#include "shell/fehlerbericht.h"
-#include "shell/fehlerliste.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/fehlerliste.h"
 
 #include <QDateTime>
 #include <QDir>

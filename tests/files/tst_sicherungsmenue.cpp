@@ -1,8 +1,8 @@
 #include "testdaten.h"
 #include "testmain.h"
 
-#include "files/dateizeit.h"
 #include "files/sicherungsmenue.h"
+#include "gemeinsam/dateizeit.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "lists/adresszeile.h"
 #include "lists/ganzezeile.h"
 #include "lists/listenoeffner.h"
-#include "shell/symbole.h"
+#include "oberflaeche/symbole.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"

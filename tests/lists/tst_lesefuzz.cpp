@@ -1,8 +1,8 @@
 #include "testmain.h"
 
-#include "lists/fuehrendezahl.h"
+#include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/textkodierung.h"
 #include "lists/listenleser.h"
-#include "lists/textkodierung.h"
 
 #include <QObject>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #include "testdaten.h"
 #include "testmain.h"
 
+#include "gemeinsam/textkodierung.h"
 #include "lists/listenleser.h"
-#include "lists/textkodierung.h"
 
 #include <QFile>
 #include <QObject>

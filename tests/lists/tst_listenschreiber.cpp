@@ -1,11 +1,11 @@
 #include "testdaten.h"
 #include "testmain.h"
 
+#include "gemeinsam/textkodierung.h"
 #include "lists/listenleser.h"
 #include "lists/listenschreiber.h"
 #include "lists/textdatei.h"
-#include "lists/textkodierung.h"
-#include "lists/vokabelliste.h"
+#include "programm/vokabelliste.h"
 
 #include <QDateTime>
 #include <QFile>

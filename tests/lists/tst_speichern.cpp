@@ -2,7 +2,7 @@
 #include "lists/adresszeile.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
-#include "shell/statusleiste.h"
+#include "oberflaeche/statusleiste.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"

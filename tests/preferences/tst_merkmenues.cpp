@@ -1,6 +1,6 @@
+#include "einstellungen/gemerktedateien.h"
 #include "lists/listenoeffner.h"
-#include "preferences/gemerktedateien.h"
-#include "shell/statusleiste.h"
+#include "oberflaeche/statusleiste.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"

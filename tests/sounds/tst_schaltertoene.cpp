@@ -1,8 +1,8 @@
 #include "testmain.h"
 
+#include "einstellungen/einstellungsspeicher.h"
 #include "platform/klang.h"
 #include "platform/qtklang.h"
-#include "shell/einstellungsspeicher.h"
 #include "sounds/klangnamen.h"
 #include "sounds/schaltertoene.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "programm/programm.h"
 #include "scriptedklang.h"
 #include "scriptedports.h"
 #include "scriptedrueckfrage.h"
-#include "shell/programm.h"
 
 // The program's state over scripted ports: what every test of a command or widget starts from.
 struct ScriptedPlattform {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "fenster/hauptfenster.h"
 #include "scriptedplattform.h"
-#include "shell/hauptfenster.h"
-#include "shell/seitensteuerung.h"
+#include "seiten/seitensteuerung.h"
 
 #include <QTest>
 

@@ -1,0 +1,335 @@
+#include "einstellungen/einstellungsspeicher.h"
+
+#include "einstellungen/dateistand.h"
+#include "einstellungen/inidatei.h"
+#include "einstellungen/inidaten.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/fehlerliste.h"
+#include "gemeinsam/fuehrendezahl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// No settings file comes near this (a thousand remembered paths are some 100 KB); a file this
+// large is something else, and reading it would stall every start.
+constexpr qint64 kHoechstgroesse = 16 * 1024 * 1024;
+
+// A write holds the lock for milliseconds. A copy that crashed leaves a lock that QLockFile
+// recognises at once by its process id; one this old belongs to a copy that hangs.
+constexpr int kSperreVeraltetMs = 5000;
+constexpr int kSperreWartenMs = 6000;
+
+enum class Befund { Fehlt, Gelesen, Beschaedigt, Unlesbar };
+
+// One version of the store file as read from disk.
+struct Ladung {
+    Befund befund = Befund::Fehlt;
+    Dateistand stand;
+    Inidaten inhalt;
+    std::unique_ptr<QFile> datei; // the version read, still open
+};
+
+bool brauchbar(const Ladung& ladung) {
+    return ladung.befund == Befund::Fehlt || ladung.befund == Befund::Gelesen;
+}
+
+Ladung laden(const QString& pfad, const QByteArray& pfadBytes) {
+    Ladung ladung;
+    ladung.stand = dateistandDesPfads(pfadBytes);
+    if (!ladung.stand.vorhanden)
+        return ladung;
+    // Opening a FIFO or device would block or read for ever.
+    ladung.befund = Befund::Unlesbar;
+    if (!ladung.stand.regulaer)
+        return ladung;
+    auto datei = std::make_unique<QFile>(pfad);
+    if (!datei->open(QIODevice::ReadOnly))
+        return ladung;
+    // Taken before reading: a change made while we read then still shows at the next check.
+    ladung.stand = dateistandDerDatei(int(datei->handle()));
+    if (ladung.stand.groesse > kHoechstgroesse) {
+        ladung.befund = Befund::Beschaedigt;
+        return ladung;
+    }
+    const QByteArray bytes = datei->readAll();
+    if (datei->error() != QFileDevice::NoError)
+        return ladung;
+    std::optional<Inidaten> inhalt = iniLesen(bytes);
+    if (!inhalt) {
+        ladung.befund = Befund::Beschaedigt;
+        return ladung;
+    }
+    ladung.befund = Befund::Gelesen;
+    ladung.inhalt = std::move(*inhalt);
+    ladung.datei = std::move(datei);
+    return ladung;
+}
+
+bool sperreNehmen(QLockFile& sperre) {
+    sperre.setStaleLockTime(kSperreVeraltetMs);
+    return sperre.tryLock(kSperreWartenMs);
+}
+
+Fehlschlag sperrFehlschlag(const QLockFile& sperre) {
+    return fehlschlagVon(sperre.error() == QLockFile::PermissionError
+                             ? Fehlerart::ZugriffVerweigert
+                             : Fehlerart::PfadZugriffsfehler);
+}
+
+// Replaces the file by one holding `inhalt`, in one step: a crash leaves the old file or the new
+// one, never half of one. An empty store is no file at all, as before the first write.
+QFileDevice::FileError ersetzen(const QString& pfad, const Inidaten& inhalt) {
+    if (inhalt.leer()) {
+        QFile alt(pfad);
+        return !alt.exists() || alt.remove() ? QFileDevice::NoError : QFileDevice::RemoveError;
+    }
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return datei.error();
+    const QByteArray bytes = iniSchreiben(inhalt);
+    if (datei.write(bytes) != bytes.size() || !datei.commit()) {
+        const QFileDevice::FileError fehler = datei.error();
+        return fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler;
+    }
+    return QFileDevice::NoError;
+}
+
+} // namespace
+
+struct Einstellungsspeicher::Daten {
+    Daten(QString pfad, Fehlerliste* fehlerliste)
+        : m_pfad(std::move(pfad)), m_pfadBytes(QFile::encodeName(m_pfad)),
+          m_fehlerliste(fehlerliste) {}
+
+    QString sperrdatei() const { return m_pfad + QStringLiteral(".lock"); }
+    QString ordner() const { return QFileInfo(m_pfad).absolutePath(); }
+
+    void aktualisieren();
+    void aendern(const std::function<bool(Inidaten&)>& aenderung, bool legtAn);
+    bool beiseitelegen(Ladung& ladung);
+    void uebernehmen(Ladung&& ladung);
+    Ladung geschrieben(Inidaten&& inhalt) const;
+    void melden(const QString& text) const;
+    void schreibfehler(const Fehlschlag& fehlschlag);
+
+    const QString m_pfad;
+    const QByteArray m_pfadBytes;
+    Fehlerliste* const m_fehlerliste;
+
+    Inidaten m_inhalt;
+    Dateistand m_stand;
+    // The version read stays open: while it is, no later version can be given its inode number,
+    // so (device, inode) tells two versions apart even when their size agrees and the file
+    // system's coarse clock gave both the same time.
+    std::unique_ptr<QFile> m_gelesen;
+    // One notice per run of failing writes, not one per setting.
+    bool m_schreibfehlerGemeldet = false;
+};
+
+// The cheap check that keeps reads fast and never stale: one stat() while nothing changed.
+void Einstellungsspeicher::Daten::aktualisieren() {
+    if (dateistandDesPfads(m_pfadBytes) == m_stand)
+        return;
+    Ladung ladung = laden(m_pfad, m_pfadBytes);
+    if (!brauchbar(ladung)) {
+        // Looked at again under the lock: another copy may have moved the file aside and written
+        // a new one meanwhile, and that one must not be moved aside in turn.
+        QLockFile sperre(sperrdatei());
+        if (sperreNehmen(sperre)) {
+            ladung = laden(m_pfad, m_pfadBytes);
+            if (!brauchbar(ladung))
+                beiseitelegen(ladung);
+        }
+    }
+    uebernehmen(std::move(ladung));
+}
+
+// Every write starts from the file as it is now, under the lock, so a key another copy wrote a
+// moment ago is kept.
+void Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidaten&)>& aenderung,
+                                          bool legtAn) {
+    if (!legtAn && !QFileInfo::exists(m_pfad)) {
+        aktualisieren();
+        return;
+    }
+    if (!QDir().mkpath(ordner())) {
+        schreibfehler(dateiFehlschlag(m_pfad, QFileDevice::OpenError));
+        return;
+    }
+    QLockFile sperre(sperrdatei());
+    if (!sperreNehmen(sperre)) {
+        schreibfehler(sperrFehlschlag(sperre));
+        return;
+    }
+    Ladung ladung = laden(m_pfad, m_pfadBytes);
+    if (!brauchbar(ladung) && !beiseitelegen(ladung)) {
+        // Writing over a damaged file that could not be kept would destroy it.
+        uebernehmen(std::move(ladung));
+        schreibfehler(fehlschlagVon(Fehlerart::PfadZugriffsfehler));
+        return;
+    }
+    Inidaten neu = ladung.inhalt;
+    if (!aenderung(neu)) {
+        uebernehmen(std::move(ladung));
+        return;
+    }
+    const QFileDevice::FileError fehler = ersetzen(m_pfad, neu);
+    if (fehler != QFileDevice::NoError) {
+        uebernehmen(std::move(ladung));
+        schreibfehler(dateiFehlschlag(m_pfad, fehler));
+        return;
+    }
+    m_schreibfehlerGemeldet = false;
+    uebernehmen(geschrieben(std::move(neu)));
+}
+
+// Called under the lock. The damaged file is kept for the user as "….defekt", replacing an older
+// one, and the store starts anew; false when it cannot be moved.
+bool Einstellungsspeicher::Daten::beiseitelegen(Ladung& ladung) {
+    const QString defekt = m_pfad + QStringLiteral(".defekt");
+    const QByteArray defektBytes = QFile::encodeName(defekt);
+    // rename() replaces an older copy in the same step; only a folder in its place is in the way.
+    bool verschoben = std::rename(m_pfadBytes.constData(), defektBytes.constData()) == 0;
+    if (!verschoben && QFile::remove(defekt))
+        verschoben = std::rename(m_pfadBytes.constData(), defektBytes.constData()) == 0;
+    const QString befund = ladung.befund == Befund::Unlesbar
+                               ? QStringLiteral("Einstellungsdatei nicht lesbar, ")
+                               : QStringLiteral("Einstellungsdatei beschädigt, ");
+    if (!verschoben) {
+        // Once per damaged version, not at every write that finds it again.
+        if (ladung.stand != m_stand)
+            melden(befund + QStringLiteral("nicht zu sichern: ") + m_pfad);
+        return false;
+    }
+    melden(befund + QStringLiteral("gesichert als: ") + defekt);
+    ladung = laden(m_pfad, m_pfadBytes);
+    return brauchbar(ladung);
+}
+
+// A damaged file that stays where it is reads as an empty store; its state is kept all the same,
+// so it is not read again on every access.
+void Einstellungsspeicher::Daten::uebernehmen(Ladung&& ladung) {
+    m_inhalt = std::move(ladung.inhalt);
+    m_stand = ladung.stand;
+    m_gelesen = std::move(ladung.datei);
+}
+
+// The version just written, without reading back what is known; still under the lock, so no
+// other copy can have replaced it yet.
+Ladung Einstellungsspeicher::Daten::geschrieben(Inidaten&& inhalt) const {
+    Ladung ladung;
+    ladung.inhalt = std::move(inhalt);
+    auto datei = std::make_unique<QFile>(m_pfad);
+    if (datei->open(QIODevice::ReadOnly)) {
+        ladung.befund = Befund::Gelesen;
+        ladung.stand = dateistandDerDatei(int(datei->handle()));
+        ladung.datei = std::move(datei);
+    } else {
+        ladung.stand = dateistandDesPfads(m_pfadBytes);
+    }
+    return ladung;
+}
+
+void Einstellungsspeicher::Daten::melden(const QString& text) const {
+    if (m_fehlerliste)
+        m_fehlerliste->eintragen(text);
+}
+
+void Einstellungsspeicher::Daten::schreibfehler(const Fehlschlag& fehlschlag) {
+    if (m_schreibfehlerGemeldet || !m_fehlerliste)
+        return;
+    m_schreibfehlerGemeldet = true;
+    Fehlerbericht bericht(*m_fehlerliste);
+    bericht.fehlschlag(fehlschlag);
+    bericht.melden(QStringLiteral("Einstellung speichern: ") + m_pfad);
+}
+
+Einstellungsspeicher::Einstellungsspeicher(QString datei, Fehlerliste* fehlerliste)
+    : m_d(std::make_unique<Daten>(std::move(datei), fehlerliste)) {
+    // A damaged file is reported at start, not at the first read that happens to come.
+    m_d->aktualisieren();
+}
+
+Einstellungsspeicher::~Einstellungsspeicher() = default;
+
+QString Einstellungsspeicher::standardDatei() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kartuma/Kartuma.ini");
+}
+
+const QString& Einstellungsspeicher::datei() const {
+    return m_d->m_pfad;
+}
+
+QString Einstellungsspeicher::einstellungLesen(const QString& bereich, const QString& schluessel,
+                                               const QString& vorgabe) const {
+    m_d->aktualisieren();
+    const QString* wert = m_d->m_inhalt.wert(bereich, schluessel);
+    return wert ? *wert : vorgabe;
+}
+
+double Einstellungsspeicher::zahlLesen(const QString& bereich, const QString& schluessel,
+                                       double vorgabe) const {
+    m_d->aktualisieren();
+    const QString* wert = m_d->m_inhalt.wert(bereich, schluessel);
+    return wert ? fuehrendeZahl(*wert) : vorgabe;
+}
+
+bool Einstellungsspeicher::schalterEin(const QString& schluessel, bool vorgabe) const {
+    return zahlLesen(kOptionen, schluessel, vorgabe ? 1 : 0) != 0;
+}
+
+bool Einstellungsspeicher::schalterUmlegen(const QString& schluessel, bool vorgabe) {
+    const bool ein = !schalterEin(schluessel, vorgabe);
+    einstellungSchreiben(kOptionen, schluessel, ein ? QStringLiteral("1") : QStringLiteral("0"));
+    return ein;
+}
+
+void Einstellungsspeicher::einstellungSchreiben(const QString& bereich, const QString& schluessel,
+                                                const QString& wert) {
+    if (bereich.isEmpty() || schluessel.isEmpty())
+        return;
+    m_d->aendern([&](Inidaten& inhalt) { return inhalt.setzen(bereich, schluessel, wert); }, true);
+}
+
+void Einstellungsspeicher::einstellungenSchreiben(const QString& bereich,
+                                                  const QList<std::pair<QString, QString>>& werte) {
+    if (bereich.isEmpty() || werte.isEmpty())
+        return;
+    m_d->aendern(
+        [&](Inidaten& inhalt) {
+            bool geaendert = false;
+            for (const auto& [schluessel, wert] : werte)
+                if (!schluessel.isEmpty())
+                    geaendert = inhalt.setzen(bereich, schluessel, wert) || geaendert;
+            return geaendert;
+        },
+        true);
+}
+
+void Einstellungsspeicher::einstellungLoeschen(const QString& bereich, const QString& schluessel) {
+    m_d->aendern([&](Inidaten& inhalt) { return inhalt.entfernen(bereich, schluessel); }, false);
+}
+
+void Einstellungsspeicher::bereichLoeschen(const QString& bereich) {
+    m_d->aendern([&](Inidaten& inhalt) { return inhalt.bereichEntfernen(bereich); }, false);
+}
+
+void Einstellungsspeicher::alleEinstellungenLoeschen() {
+    m_d->aendern([](Inidaten& inhalt) { return inhalt.allesEntfernen(); }, false);
+}
+
+QList<std::pair<QString, QString>>
+Einstellungsspeicher::bereichAuflisten(const QString& bereich) const {
+    m_d->aktualisieren();
+    return m_d->m_inhalt.eintraege(bereich);
+}

@@ -1,0 +1,125 @@
+#include "einstellungen/gemerktedateien.h"
+
+#include "einstellungen/einstellungsspeicher.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/programmordner.h"
+#include "gemeinsam/textkodierung.h"
+#include "gemeinsam/textzeilen.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+GemerkteDateien::GemerkteDateien(Einstellungsspeicher& speicher) : m_speicher(speicher) {}
+
+QList<Recenteintrag>& GemerkteDateien::menueliste(Merkliste liste) {
+    switch (liste) {
+    case Merkliste::Ordner:
+        return m_ordner;
+    case Merkliste::Dateien:
+        return m_dateien;
+    default:
+        return m_liste;
+    }
+}
+
+const QList<Recenteintrag>& GemerkteDateien::eintraege(Merkliste liste) const {
+    return const_cast<GemerkteDateien*>(this)->menueliste(liste);
+}
+
+void GemerkteDateien::einlesen(Merkliste liste) {
+    if (!istMenueliste(liste))
+        return;
+    const QStringList pfade = recentLesen(m_speicher, liste);
+    const QStringList texte = anzeigetexte(pfade);
+    QList<Recenteintrag>& eintraege = menueliste(liste);
+    eintraege.clear();
+    for (qsizetype i = 0; i < pfade.size(); ++i)
+        eintraege.append({pfade[i], texte[i], QFileInfo::exists(pfade[i])});
+    Q_EMIT eintraegeGeaendert(liste);
+}
+
+void GemerkteDateien::einlesenWennLeer() {
+    for (const Merkliste liste : {Merkliste::Ordner, Merkliste::Dateien, Merkliste::Liste})
+        if (eintraege(liste).isEmpty())
+            einlesen(liste);
+}
+
+void GemerkteDateien::hinzufuegen(Merkliste liste, const QString& wert) {
+    m_speicher.einstellungSchreiben(merklistenBereich(liste), recentSchluessel(0), wert);
+    const int menue = istMenueliste(liste) ? int(eintraege(liste).size()) : 0;
+    recentRotieren(m_speicher, liste, rotationsfenster(liste, menue));
+    einlesen(liste);
+}
+
+void GemerkteDateien::leeren(Merkliste liste) {
+    m_speicher.bereichLoeschen(merklistenBereich(liste));
+    einlesen(liste);
+}
+
+bool GemerkteDateien::istGemerkt(Merkliste liste, const QString& pfad) const {
+    for (const Recenteintrag& eintrag : eintraege(liste))
+        if (gleicherEintrag(liste, eintrag.pfad, pfad))
+            return true;
+    return false;
+}
+
+bool GemerkteDateien::istZuletztGeoeffnet(const QString& pfad) const {
+    return istGemerkt(Merkliste::Liste, pfad);
+}
+
+void GemerkteDateien::abgebrocheneDateiMerken(const QString& pfad) {
+    m_speicher.einstellungSchreiben(kOptionen, QStringLiteral("AbgebrocheneDatei"), pfad);
+}
+
+QString GemerkteDateien::merkdatei() {
+    return programmordner() + QStringLiteral("Kartuma_Merkliste.txt");
+}
+
+QStringList GemerkteDateien::merkdateiLesen() const {
+    QFile datei(merkdatei());
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const DekodierterText inhalt = textDekodieren(datei.readAll());
+    QStringList pfade;
+    QSet<QString> gesehen;
+    Textzeilen zeilen(inhalt.text);
+    QStringView zeile;
+    while (zeilen.naechste(&zeile)) {
+        // The header line and stray text carry no "/".
+        if (!zeile.contains(u'/'))
+            continue;
+        const QString pfad = zeile.toString();
+        if (!gesehen.contains(pfad)) {
+            gesehen.insert(pfad);
+            pfade << pfad;
+        }
+    }
+    return pfade;
+}
+
+void GemerkteDateien::inMerkdateiAufnehmen(const QString& pfad, Fehlerbericht& bericht) const {
+    const QString datei = merkdatei();
+    if (!programmordnerAnlegen()) {
+        bericht.fehlschlag(Fehlerart::PfadNichtGefunden);
+        return;
+    }
+    DekodierterText bisher;
+    QFile alt(datei);
+    if (alt.exists()) {
+        if (!alt.open(QIODevice::ReadOnly)) {
+            bericht.fehlschlag(dateiFehlschlag(datei, alt.error()));
+            return;
+        }
+        bisher = textDekodieren(alt.readAll());
+    }
+    if (!bisher.text.isEmpty() && !bisher.text.endsWith(u'\n') && !bisher.text.endsWith(u'\r'))
+        bisher.text += kZeilenende;
+    // Rewritten whole and renamed into place, so a crash never leaves half a list behind.
+    QSaveFile neu(datei);
+    if (!neu.open(QIODevice::WriteOnly) ||
+        neu.write(textKodieren(bisher.text + pfad + kZeilenende, bisher.kodierung)) < 0 ||
+        !neu.commit())
+        bericht.fehlschlag(dateiFehlschlag(datei, neu.error()));
+}

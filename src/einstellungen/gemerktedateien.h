@@ -1,0 +1,63 @@
+#pragma once
+
+#include "einstellungen/merklisten.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Einstellungsspeicher;
+class Fehlerbericht;
+
+// One entry of a remembered-list menu.
+struct Recenteintrag {
+    QString pfad;
+    QString text;   // what the menu shows after the entry's number
+    bool vorhanden; // the file or folder exists; a missing one is shown disabled
+};
+
+// The remembered lists as the program uses them: the entries the three menus show, adding an
+// entry, emptying a list, the last opened file, the copy for an abandoned session, and the
+// remembered-files file. The store holds the lists; the menus follow `eintraegeGeaendert`.
+class GemerkteDateien : public QObject {
+    Q_OBJECT
+public:
+    explicit GemerkteDateien(Einstellungsspeicher& speicher);
+
+    // Reads a menu list's entries from the store again.
+    void einlesen(Merkliste liste);
+    // Reads those of the three menu lists that show no entry yet.
+    void einlesenWennLeer();
+    const QList<Recenteintrag>& eintraege(Merkliste liste) const;
+
+    // Writes `wert` as the newest entry of the list and rotates it.
+    void hinzufuegen(Merkliste liste, const QString& wert);
+    void leeren(Merkliste liste);
+
+    // Makes `pfad` the most recent list file.
+    void zuletztGeoeffnet(const QString& pfad) { hinzufuegen(Merkliste::Liste, pfad); }
+    bool istZuletztGeoeffnet(const QString& pfad) const;
+    bool istGemerkt(Merkliste liste, const QString& pfad) const;
+
+    // "Optionen" / "AbgebrocheneDatei".
+    void abgebrocheneDateiMerken(const QString& pfad);
+
+    // Appends one line to the remembered-files file, keeping its encoding.
+    void inMerkdateiAufnehmen(const QString& pfad, Fehlerbericht& bericht) const;
+    // The paths of the remembered-files file: lines with a "/", each path once.
+    QStringList merkdateiLesen() const;
+    // "Kartuma_Merkliste.txt" in the program's data folder.
+    static QString merkdatei();
+
+Q_SIGNALS:
+    void eintraegeGeaendert(Merkliste liste);
+
+private:
+    QList<Recenteintrag>& menueliste(Merkliste liste);
+
+    Einstellungsspeicher& m_speicher;
+    QList<Recenteintrag> m_ordner;
+    QList<Recenteintrag> m_dateien;
+    QList<Recenteintrag> m_liste;
+};

@@ -1,0 +1,173 @@
+#include "fenster/hauptfenster.h"
+
+#include "fenster/fensteranordnung.h"
+#include "fenster/lebenslauf.h"
+#include "leiste/leistenbefehle.h"
+#include "leiste/werkzeugleiste.h"
+#include "lists/adressliste.h"
+#include "lists/adresszeile.h"
+#include "lists/listenmodell.h"
+#include "lists/listenoeffner.h"
+#include "lists/speicherbefehle.h"
+#include "menues/ansichtmenue.h"
+#include "menues/dateimenue.h"
+#include "menues/hilfemenue.h"
+#include "menues/hilfetext.h"
+#include "oberflaeche/listenansicht.h"
+#include "oberflaeche/statusleiste.h"
+#include "oberflaeche/symbole.h"
+#include "platform/klang.h"
+#include "preferences/merkbefehle.h"
+#include "programm/programm.h"
+#include "seiten/seitensteuerung.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
+Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
+    : QMainWindow(eltern), m_programm(programm) {
+    setObjectName(QStringLiteral("Hauptfenster"));
+    setWindowTitle(QStringLiteral("Kartuma - Leer"));
+    setWindowIcon(symbol(QStringLiteral("kartuma")));
+    resize(960, 680);
+
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(QStringLiteral("Inhalt"));
+    setCentralWidget(m_flaeche);
+    m_adresse = new Adresszeile(m_flaeche);
+    m_e = seitenelementeAufbauen(m_flaeche);
+    QFont titelschrift = m_e.seitentitel->font();
+    titelschrift.setPointSizeF(titelschrift.pointSizeF() * 1.6);
+    titelschrift.setBold(true);
+    m_e.seitentitel->setFont(titelschrift);
+    m_e.titelschatten->setFont(titelschrift);
+    m_e.titelschatten->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 60);"));
+    m_e.seitentitel->raise();
+    m_modell = new Listenmodell(programm.liste, this);
+    m_e.listenfeld.liste->setModel(m_modell);
+
+    m_status = new Statusleiste(this);
+    setStatusBar(m_status);
+    if (programm.fehlerliste.gemeldet())
+        m_status->lampeSetzen(QStringLiteral("ICONLEDGELB"));
+    connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
+            [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
+
+    const Listenoberflaeche ui{this, m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status};
+    m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
+    m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
+    m_oeffner->speicherbefehleSetzen(m_speicher.get());
+    m_merkbefehle = std::make_unique<Merkbefehle>(programm);
+    m_seiten = std::make_unique<Seitensteuerung>(programm, m_e, *m_oeffner, *m_speicher);
+    connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
+    m_seiten->hilfetextSetzen(hilfetext);
+    connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
+            &Seitensteuerung::fehlerlampeGeklickt);
+    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *this, *m_oeffner, *m_speicher);
+    connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
+            &Seitensteuerung::umschalten);
+    connect(m_adresse, &Adresszeile::lichtGeklickt, this,
+            [this] { m_oeffner->oeffnendialog(QString()); });
+    connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
+    connect(m_adresse, &Adresszeile::textGeaendert, this,
+            [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute.buch); });
+    m_adresse->lichtAktualisieren(programm.liste.attribute.buch);
+    connect(m_adresse, &Adresszeile::ganzeZeileWirdGezeigt, this,
+            [this] { m_oeffner->dateinameReparieren(); });
+    m_adressliste = new Adressliste(programm, m_flaeche);
+    adresslisteVerbinden();
+    symbolleisteAufbauen();
+    connect(m_seiten.get(), &Seitensteuerung::panelsymbolSetzen, m_adresse,
+            &Adresszeile::einstellungenOffenSetzen);
+    connect(m_seiten.get(), &Seitensteuerung::ueberlagerungenSchliessen, this, [this] {
+        m_adresse->ganzeZeileSchliessen();
+        m_adressliste->ausblenden();
+    });
+    connect(m_seiten.get(), &Seitensteuerung::konvertierseiteGezeigt, m_adressliste,
+            &Adressliste::konvertierModusSetzen);
+    connect(m_adresse, &Adresszeile::schliessenGeklickt, this, [this] {
+        if (m_adresse->einstellungenOffen())
+            m_seiten->zurueck();
+        else
+            m_seiten->umschalten(SeiteMerkdateien);
+    });
+    menuesAufbauen();
+    auto* stille = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stille, &QShortcut::activated, this, [this] { m_programm.plattform.klang.anhalten(); });
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::menuesAufbauen() {
+    m_programm.gemerkte.einlesen(Merkliste::Liste);
+    dateimenueAufbauen(*this, m_programm,
+                       {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf, *m_seiten});
+    bearbeitenmenueAufbauen(*this, *m_seiten);
+    ansichtmenueAufbauen(*this, m_programm, *m_seiten,
+                         {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
+                          [this] {
+                              m_leiste->anpassen();
+                          }});
+    hilfemenueAufbauen(*this, m_programm, *m_seiten);
+}
+
+// Only exactly 1 builds and fits the toolbar; other values leave it as it is.
+bool Hauptfenster::symbolleisteBauen() const {
+    return m_programm.einstellungen.zahlLesen(kOptionen, QStringLiteral("Symbolleiste"), 1) == 1;
+}
+
+void Hauptfenster::symbolleisteAufbauen() {
+    m_leiste = new Werkzeugleiste(m_programm, m_flaeche);
+    if (symbolleisteBauen())
+        m_leiste->menuladen();
+    leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_speicher);
+    connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
+}
+
+void Hauptfenster::anordnen() {
+    // Nothing to lay out while the window is still being built.
+    if (!m_leiste || !m_adressliste)
+        return;
+    const double tpp = twipsProPixel(logicalDpiX());
+    const Fensterteile teile{m_flaeche, m_leiste, m_adresse, m_status, m_e};
+    const Fensterlayout layout = fensterlayout(layoutmasseMessen(teile, m_programm, tpp));
+    layoutAnwenden(layout, teile, tpp);
+    // The roll list keeps its own top and height while it rolls; it learns where it may roll.
+    const QRect liste = inPixel(layout.adressliste, tpp);
+    const QRect band = inPixel(QRect(0, layout.rolladeMin, 1, layout.rolladeMax), tpp);
+    m_adressliste->rollbereichSetzen(band.top(), band.height(), qRound(1000 / tpp));
+    m_adressliste->setGeometry(liste.left(), m_adressliste->y(), liste.width(),
+                               m_adressliste->height());
+    m_adressliste->raise();
+    if (symbolleisteBauen())
+        m_leiste->einpassenStarten();
+}
+
+void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    anordnen();
+}
+
+void Hauptfenster::adresslisteVerbinden() {
+    m_adressliste->vorbildSetzen(m_adresse->eingabefeld());
+    connect(m_adresse, &Adresszeile::grosserPfeilGeklickt, m_adressliste,
+            &Adressliste::pfeilGeklickt);
+    connect(m_adressliste, &Adressliste::dateiOeffnen, this,
+            [this](const QString& pfad) { m_oeffner->listeEinlesen(pfad); });
+    connect(m_adressliste, &Adressliste::abgebrochen, m_status, &Statusleiste::abgebrochen);
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    if (m_lebenslauf->beenden())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
+
+void Hauptfenster::changeEvent(QEvent* ereignis) {
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow())
+        m_lebenslauf->aktiviert();
+}

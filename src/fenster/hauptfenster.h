@@ -1,0 +1,70 @@
+#pragma once
+
+#include "seiten/seitenelemente.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class Adressliste;
+class Adresszeile;
+class Listenmodell;
+class Listenoeffner;
+class Lebenslauf;
+class Merkbefehle;
+class Seitensteuerung;
+class Speicherbefehle;
+class QLabel;
+class Statusleiste;
+class Werkzeugleiste;
+struct Programm;
+
+// The main window composes the bars, the page elements and the status bar, lays them out for
+// the page shown, and hands the user's commands to the command objects.
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Hauptfenster(Programm& programm, QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
+
+    Listenoeffner& oeffner() { return *m_oeffner; }
+    Speicherbefehle& speicher() { return *m_speicher; }
+    Lebenslauf& lebenslauf() { return *m_lebenslauf; }
+    Seitensteuerung& seiten() { return *m_seiten; }
+    Statusleiste* statusleiste() const { return m_status; }
+    Adresszeile* adresszeile() const { return m_adresse; }
+    Adressliste* adressliste() const { return m_adressliste; }
+    Listenansicht* listenansicht() const { return m_e.listenfeld.liste; }
+    QLabel* seitentitel() const { return m_e.seitentitel; }
+    const Seitenelemente& elemente() const { return m_e; }
+    Werkzeugleiste* symbolleiste() const { return m_leiste; }
+
+    // Places every element for the page now shown; the window's size and the bar switches
+    // decide.
+    void anordnen();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void menuesAufbauen();
+    void adresslisteVerbinden();
+    void symbolleisteAufbauen();
+    bool symbolleisteBauen() const;
+
+    Programm& m_programm;
+    QWidget* m_flaeche;
+    Statusleiste* m_status;
+    Adresszeile* m_adresse;
+    Seitenelemente m_e;
+    Adressliste* m_adressliste = nullptr;
+    Werkzeugleiste* m_leiste = nullptr;
+    Listenmodell* m_modell;
+    std::unique_ptr<Listenoeffner> m_oeffner;
+    std::unique_ptr<Merkbefehle> m_merkbefehle;
+    std::unique_ptr<Speicherbefehle> m_speicher;
+    std::unique_ptr<Seitensteuerung> m_seiten;
+    std::unique_ptr<Lebenslauf> m_lebenslauf;
+};

@@ -1,0 +1,92 @@
+#include "gemeinsam/textkodierung.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes that Windows leaves
+// undefined map to the C1 control of the same value, so every byte survives a round trip.
+constexpr std::array<char16_t, 32> kZeichen80bis9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString windows1252Dekodieren(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        ziel[i] = (b >= 0x80 && b <= 0x9F) ? kZeichen80bis9F[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+// The byte for a character, or -1 when it has none.
+int windows1252Byte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (kZeichen80bis9F[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+QByteArray windows1252Kodieren(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[i] = static_cast<char>(windows1252Byte(text[i].unicode()));
+    return bytes;
+}
+
+bool nurAscii(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+QString dekodieren(QStringConverter::Encoding kodierung, QByteArrayView bytes, bool* fehler) {
+    QStringDecoder decoder(kodierung, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    *fehler = decoder.hasError();
+    return text;
+}
+
+} // namespace
+
+DekodierterText textDekodieren(QByteArrayView bytes) {
+    bool fehler = false;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return {dekodieren(QStringConverter::Utf8, bytes.sliced(3), &fehler),
+                Textkodierung::Utf8MitBom};
+    if (bytes.startsWith("\xFF\xFE"))
+        return {dekodieren(QStringConverter::Utf16LE, bytes.sliced(2), &fehler),
+                Textkodierung::Utf16LE};
+    if (bytes.startsWith("\xFE\xFF"))
+        return {dekodieren(QStringConverter::Utf16BE, bytes.sliced(2), &fehler),
+                Textkodierung::Utf16BE};
+    if (nurAscii(bytes))
+        return {QString::fromLatin1(bytes), Textkodierung::Windows1252};
+    QString utf8 = dekodieren(QStringConverter::Utf8, bytes, &fehler);
+    if (!fehler)
+        return {std::move(utf8), Textkodierung::Utf8};
+    return {windows1252Dekodieren(bytes), Textkodierung::Windows1252};
+}
+
+bool passtInWindows1252(QStringView text) {
+    for (const QChar c : text)
+        if (windows1252Byte(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+QByteArray textKodieren(const QString& text, Textkodierung gelesenAls) {
+    if (gelesenAls == Textkodierung::Windows1252 && passtInWindows1252(text))
+        return windows1252Kodieren(text);
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}

@@ -1,0 +1,46 @@
+#include "leiste/leistenbefehle.h"
+
+#include "files/schalenbefehle.h"
+#include "gemeinsam/pfadteile.h"
+#include "leiste/werkzeugleiste.h"
+#include "lists/speicherbefehle.h"
+#include "menues/textfeldbefehle.h"
+#include "programm/programm.h"
+#include "seiten/seitensteuerung.h"
+
+#include <QApplication>
+
+void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
+                          Speicherbefehle& speicher) {
+    const auto seite = [&seiten](int nummer) {
+        return [&seiten, nummer] {
+            seiten.umschalten(nummer);
+        };
+    };
+    leiste.befehlSetzen(QStringLiteral("Drucken"), seite(SeiteDruck));
+    leiste.befehlSetzen(QStringLiteral("Speichern"), [&speicher] { speicher.speichern(); });
+    leiste.befehlSetzen(QStringLiteral("Neu"), [&seiten] { seiten.neueListe(); });
+    leiste.befehlSetzen(QStringLiteral("Lesen"), seite(SeiteLesen));
+    leiste.befehlSetzen(QStringLiteral("Lernen"), seite(SeiteLernen));
+    leiste.befehlSetzen(QStringLiteral("Liste"), [&seiten] { seiten.listeZeigen(); });
+    leiste.befehlSetzen(QStringLiteral("Loeschen-"), seite(SeiteLoeschen));
+    leiste.befehlSetzen(QStringLiteral("Aendern"), seite(SeiteAendern));
+    leiste.befehlSetzen(QStringLiteral("Einfuegen+"), seite(SeiteEinfuegen));
+    leiste.befehlSetzen(QStringLiteral("+Datei"), seite(SeitePlusDatei));
+    leiste.befehlSetzen(QStringLiteral("Statistik"), seite(SeiteStatistik));
+    leiste.befehlSetzen(QStringLiteral("Text"), seite(SeiteText));
+    leiste.befehlSetzen(QStringLiteral("Suchin"), [&programm] {
+        programm.ton(4);
+        Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+            .sucheOeffnen(ordnerteil(programm.liste.attribute.buch));
+    });
+    const auto textfeld = [](Textfeldbefehl befehl) {
+        return [befehl] {
+            textfeldbefehl(QApplication::focusWidget(), befehl);
+        };
+    };
+    leiste.befehlSetzen(QStringLiteral("Loeschen"), textfeld(Textfeldbefehl::Loeschen));
+    leiste.befehlSetzen(QStringLiteral("Kopieren"), textfeld(Textfeldbefehl::Kopieren));
+    leiste.befehlSetzen(QStringLiteral("Einfuegen"), textfeld(Textfeldbefehl::Einfuegen));
+    leiste.befehlSetzen(QStringLiteral("Ausschneiden"), textfeld(Textfeldbefehl::Ausschneiden));
+}

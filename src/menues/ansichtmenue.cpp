@@ -1,0 +1,116 @@
+#include "menues/ansichtmenue.h"
+
+#include "menues/menuetabelle.h"
+#include "programm/programm.h"
+#include "seiten/seitensteuerung.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QMenu* menue(QMainWindow& fenster, const QString& text, const QString& name) {
+    QMenu* m = fenster.menuBar()->addMenu(text);
+    m->setObjectName(name);
+    return m;
+}
+
+std::function<bool()> eingeschaltet(Programm& programm, const QString& schluessel) {
+    return [&programm, schluessel] {
+        return programm.einstellungen.schalterEin(schluessel);
+    };
+}
+
+} // namespace
+
+QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Seitensteuerung& seiten) {
+    QMenu* m = menue(fenster, QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
+    eintraegeAnfuegen(
+        m,
+        {
+            {QStringLiteral("Einfügen"), QStringLiteral("mnuEinfuegen"), QStringLiteral("Ctrl+4"),
+             [&seiten] {
+                 seiten.umschalten(SeiteEinfuegen);
+             }},
+            {QStringLiteral("Löschen"), QStringLiteral("mnuLoeschen"), QStringLiteral("Ctrl+5"),
+             [&seiten] {
+                 seiten.umschalten(SeiteLoeschen);
+             }},
+            {QStringLiteral("Ändern"), QStringLiteral("mnuAendern"), QStringLiteral("Ctrl+6"),
+             [&seiten] {
+                 seiten.umschalten(SeiteAendern);
+             }},
+            {QStringLiteral("+Datei einfügen"), QStringLiteral("mnuPlusDatei"),
+             QStringLiteral("Ctrl+7"),
+             [&seiten] {
+                 seiten.umschalten(SeitePlusDatei);
+             }},
+        });
+    return m;
+}
+
+QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
+                            const Leistenbefehle& leisten) {
+    QMenu* m = menue(fenster, QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
+    const auto seite = [&seiten](int nummer) {
+        return [&seiten, nummer] {
+            seiten.umschalten(nummer);
+        };
+    };
+    eintraegeAnfuegen(
+        m,
+        {
+            {QStringLiteral("Liste"), QStringLiteral("mnuListe"), QStringLiteral("Ctrl+1"),
+             [&seiten] {
+                 seiten.listeZeigen();
+             }},
+            {QStringLiteral("Lesen"), QStringLiteral("mnuLesen"), QStringLiteral("Ctrl+2"),
+             seite(SeiteLesen)},
+            {QStringLiteral("Lernen"), QStringLiteral("mnuLernen"), QStringLiteral("Ctrl+3"),
+             seite(SeiteLernen)},
+            {QStringLiteral("Statistik"), QStringLiteral("mnuStatistik"), QStringLiteral("Ctrl+8"),
+             seite(SeiteStatistik)},
+            {QStringLiteral("Textseite"), QStringLiteral("mnuTextseite"), QString(),
+             seite(SeiteText)},
+            {},
+            {QStringLiteral("Einstellungen bearbeiten..."), QStringLiteral("mnuEinstellungen"),
+             QString(), seite(SeiteEinstellungen)},
+            {QStringLiteral("Einstellungen, Konvertieren"), QStringLiteral("mnuKonvertieren"),
+             QString(), seite(SeiteKonvertieren)},
+            {},
+            {QStringLiteral("Symbolleiste Ein/Aus"), QStringLiteral("mnuSymbolleiste"), QString(),
+             [&programm, leisten] {
+                 if (programm.einstellungen.schalterUmlegen(QStringLiteral("Symbolleiste")) &&
+                     leisten.symbolleisteLaden)
+                     leisten.symbolleisteLaden();
+                 leisten.anordnen();
+             },
+             eingeschaltet(programm, QStringLiteral("Symbolleiste"))},
+            {QStringLiteral("Symbolleiste anpassen"),
+             QStringLiteral("mnuSymbolleisteAnpassen"),
+             QString(),
+             [leisten] {
+                 if (leisten.symbolleisteAnpassen)
+                     leisten.symbolleisteAnpassen();
+                 leisten.anordnen();
+             },
+             {},
+             [leisten] {
+                 return bool(leisten.symbolleisteAnpassen);
+             }},
+            {QStringLiteral("Adressleiste Ein/Aus"), QStringLiteral("mnuAdressleiste"), QString(),
+             [&programm, leisten] {
+                 programm.einstellungen.schalterUmlegen(QStringLiteral("Adressleiste"));
+                 leisten.anordnen();
+             },
+             eingeschaltet(programm, QStringLiteral("Adressleiste"))},
+            {QStringLiteral("Reiterleiste Ein/Aus"), QStringLiteral("mnuReiterleiste"), QString(),
+             [&programm, &seiten] {
+                 programm.einstellungen.schalterUmlegen(QStringLiteral("Reiterleiste"));
+                 seiten.umschalten(programm.seiteaktuell);
+             },
+             eingeschaltet(programm, QStringLiteral("Reiterleiste"))},
+        });
+    return m;
+}

@@ -1,0 +1,50 @@
+#include "menues/hilfemenue.h"
+
+#include "files/schalenbefehle.h"
+#include "menues/menuetabelle.h"
+#include "menues/ueberkartuma.h"
+#include "platform/rueckfrage.h"
+#include "programm/programm.h"
+#include "seiten/seitensteuerung.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten) {
+    QMenu* hilfe = fenster.menuBar()->addMenu(QStringLiteral("&?"));
+    hilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    eintraegeAnfuegen(
+        hilfe,
+        {
+            {QStringLiteral("Hilfetext"), QStringLiteral("mnuHilfetext"), QStringLiteral("Ctrl+9"),
+             [&seiten] {
+                 seiten.umschalten(SeiteHilfe);
+             }},
+            {QStringLiteral("Fehlermeldungen"), QStringLiteral("mnuFehlermeldungen"), QString(),
+             [&seiten] {
+                 seiten.umschalten(SeiteFehler);
+             }},
+            {},
+            {QStringLiteral("Programm-Ordner..."), QStringLiteral("mnuProgrammOrdner"), QString(),
+             [&programm] {
+                 Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+                     .imOrdnerZeigen(programmDatei());
+             }},
+            {QStringLiteral("Datei-Ordner..."), QStringLiteral("mnuDateiOrdner"), QString(),
+             [&programm] {
+                 const QString buch = programm.liste.attribute.buch;
+                 const QString fehler =
+                     Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+                         .ordnerZeigenExtern(buch.isEmpty() ? programmDatei() : buch);
+                 if (!fehler.isEmpty())
+                     programm.fehlerliste.eintragen(fehler);
+             }},
+            {},
+            {QStringLiteral("Über Kartuma..."), QStringLiteral("mnuUeber"), QString(),
+             [&programm] {
+                 programm.plattform.rueckfrage.fragen(ueberKartuma());
+             }},
+        });
+    return hilfe;
+}

@@ -1,0 +1,41 @@
+#include "menues/textfeldbefehle.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <type_traits>
+
+namespace {
+
+template <typename Feld> void ausfuehren(Feld* feld, Textfeldbefehl befehl) {
+    switch (befehl) {
+    case Textfeldbefehl::Ausschneiden:
+        feld->cut();
+        break;
+    case Textfeldbefehl::Kopieren:
+        feld->copy();
+        break;
+    case Textfeldbefehl::Einfuegen:
+        feld->paste();
+        break;
+    case Textfeldbefehl::Loeschen:
+        if constexpr (std::is_same_v<Feld, QLineEdit>) {
+            if (feld->hasSelectedText())
+                feld->del();
+        } else
+            feld->textCursor().removeSelectedText();
+        break;
+    }
+}
+
+} // namespace
+
+void textfeldbefehl(QWidget* fokus, Textfeldbefehl befehl) {
+    if (auto* zeile = qobject_cast<QLineEdit*>(fokus))
+        ausfuehren(zeile, befehl);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(fokus))
+        ausfuehren(text, befehl);
+    else if (auto* reich = qobject_cast<QTextEdit*>(fokus))
+        ausfuehren(reich, befehl);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "einstellungen/einstellungsspeicher.h"
+#include "einstellungen/gemerktedateien.h"
+#include "gemeinsam/fehlerliste.h"
+#include "programm/seite.h"
+#include "programm/vokabelliste.h"
+
+class Dateiwahl;
+class Eingabewaechter;
+class Klang;
+class Rueckfrage;
+class Schale;
+class Uhr;
+
+// What the program takes from its platform; real in the program, scripted in tests.
+struct Plattform {
+    Rueckfrage& rueckfrage;
+    Dateiwahl& dateiwahl;
+    Eingabewaechter& eingabewaechter;
+    Uhr& uhr;
+    Schale& schale;
+    Klang& klang;
+};
+
+// The program's state that commands share: handed to them by reference, never global.
+struct Programm {
+    explicit Programm(const Plattform& p) : plattform(p) {}
+
+    Plattform plattform;
+    Vokabelliste liste;
+    Fehlerliste fehlerliste;
+    Einstellungsspeicher einstellungen{Einstellungsspeicher::standardDatei(), &fehlerliste};
+    GemerkteDateien gemerkte{einstellungen};
+    int seiteaktuell = SeiteLesen;
+    // Where "back" leads; never a page of the file panel's own lists.
+    int seitevorher = SeiteLernen;
+    // The edit page's info field: the files inserted so far, each after a line "+".
+    QString einfuegeInfo;
+
+    // Switch sound `nummer` (or by name), when the user has them on.
+    void ton(int nummer);
+    void ton(const QString& name);
+};

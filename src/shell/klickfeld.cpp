@@ -1,9 +1,0 @@
-#include "shell/klickfeld.h"
-
-#include <QMouseEvent>
-
-void Klickfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
-        Q_EMIT geklickt();
-    QLabel::mouseReleaseEvent(ereignis);
-}

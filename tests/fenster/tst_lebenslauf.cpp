@@ -1,0 +1,273 @@
+#include "fenster/lebenslauf.h"
+#include "lists/listenoeffner.h"
+#include "testdaten.h"
+#include "testfenster.h"
+#include "testmain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t5\t0001\r\n";
+
+Frage frage(const QString& text) {
+    return {text, QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::OkAbbrechen,
+            Antwort::Abbrechen};
+}
+
+const Frage kBeenden = frage(QStringLiteral("Programm beenden?\r\n"));
+
+} // namespace
+
+class TestLebenslauf : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_ordner;
+    std::unique_ptr<Testfenster> m_t;
+
+    Einstellungsspeicher& einstellungen() { return m_t->programm.einstellungen; }
+    Lebenslauf& lebenslauf() { return m_t->fenster->lebenslauf(); }
+    QString option(const QString& schluessel) {
+        return einstellungen().einstellungLesen(kOptionen, schluessel, QStringLiteral("fehlt"));
+    }
+    QString datei(const QString& name) {
+        const QString pfad = m_ordner.filePath(name);
+        dateiSchreiben(pfad, kListe);
+        return pfad;
+    }
+    QString eigeneKennung() { return QString::number(QCoreApplication::applicationPid()); }
+
+private Q_SLOTS:
+    void init() {
+        m_t = std::make_unique<Testfenster>();
+        lebenslauf().abschiedspauseSetzen(0);
+    }
+    void cleanup() {
+        m_t->rueckfrage.pruefenAllesGefragt();
+        m_t.reset();
+    }
+
+    void zurueckgebliebeneMarkeWarnt() {
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
+                                             QStringLiteral("4711"));
+        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft schon oder "
+                                                 "war vor dem Beenden abgestürtzt?\r\n\r\nTipp: "
+                                                 "Das Programm nur einmal starten.\r\n"),
+                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+        lebenslauf().laden();
+        QCOMPARE(option(QStringLiteral("Programm ist AnAus")), eigeneKennung());
+        QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - Leer"));
+    }
+
+    void markeWirdBeimEndeEntfernt_data() {
+        QTest::addColumn<bool>("andereKopieDanach");
+        QTest::newRow("eigene Marke") << false;
+        QTest::newRow("Marke einer spaeter gestarteten Kopie") << true;
+    }
+    void markeWirdBeimEndeEntfernt() {
+        QFETCH(bool, andereKopieDanach);
+        lebenslauf().laden();
+        if (andereKopieDanach)
+            einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
+                                                 QStringLiteral("4711"));
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
+        QVERIFY(lebenslauf().beenden());
+        QCOMPARE(option(QStringLiteral("Programm ist AnAus")),
+                 andereKopieDanach ? QStringLiteral("4711") : QStringLiteral("fehlt"));
+    }
+
+    void zeitvergangeneVomVortag_data() {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<bool>("gebucht");
+        QTest::newRow("gestern") << QStringLiteral("2025-02-02@3600") << true;
+        QTest::newRow("heute") << QStringLiteral("2025-02-03@3600") << false;
+        QTest::newRow("erster Start") << QStringLiteral("0@0") << false;
+        QTest::newRow("Unsinn") << QStringLiteral("gestern@viel") << false;
+    }
+    void zeitvergangeneVomVortag() {
+        QFETCH(QString, gespeichert);
+        QFETCH(bool, gebucht);
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Zeitvergangene"),
+                                             gespeichert);
+        QSignalSpy buchungen(&lebenslauf(), &Lebenslauf::tageszeitBuchen);
+        lebenslauf().laden();
+        QCOMPARE(buchungen.size(), gebucht ? 1 : 0);
+        if (gebucht) {
+            QCOMPARE(buchungen.at(0).at(0).toDate(), QDate(2025, 2, 2));
+            QCOMPARE(buchungen.at(0).at(1).toDouble(), 3600.0);
+            QCOMPARE(buchungen.at(0).at(2).toBool(), true);
+        }
+        QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@0"));
+
+        // At the end the day's run time is stored and handed on.
+        m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(125));
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
+        QVERIFY(lebenslauf().beenden());
+        QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@125"));
+        QCOMPARE(buchungen.constLast().at(1).toDouble(), 125.0);
+        QCOMPARE(buchungen.constLast().at(2).toBool(), false);
+    }
+
+    void ausgangshakenDerSpaeterenSchritte_data() {
+        QTest::addColumn<bool>("eintragVorhanden");
+        QTest::addColumn<QString>("auslagern");
+        QTest::newRow("kein Eintrag, nicht auslagern") << false << QStringLiteral("0");
+        QTest::newRow("Eintrag da, auslagern") << true << QStringLiteral("1");
+        QTest::newRow("2 ist nicht 1") << true << QStringLiteral("2");
+    }
+    void ausgangshakenDerSpaeterenSchritte() {
+        QFETCH(bool, eintragVorhanden);
+        QFETCH(QString, auslagern);
+        if (eintragVorhanden) {
+            const QString programme =
+                QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+            QVERIFY(QDir().mkpath(programme));
+            dateiSchreiben(programme + QStringLiteral("/Kartuma.desktop"), "[Desktop Entry]\n");
+        }
+        einstellungen().einstellungSchreiben(
+            kOptionen, QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"), auslagern);
+        QSignalSpy angeboten(&lebenslauf(), &Lebenslauf::startmenueEintragAnbieten);
+        QSignalSpy ausgelagert(&lebenslauf(), &Lebenslauf::einstellungenAuslagern);
+        // Moving the settings out empties the store, as the settings file step will do.
+        connect(&lebenslauf(), &Lebenslauf::einstellungenAuslagern, this,
+                [this] { einstellungen().bereichLoeschen(kOptionen); });
+        lebenslauf().laden();
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
+        QVERIFY(lebenslauf().beenden());
+        QCOMPARE(angeboten.size(), eintragVorhanden ? 0 : 1);
+        QCOMPARE(ausgelagert.size(), auslagern == QStringLiteral("1") ? 1 : 0);
+        QCOMPARE(option(QStringLiteral("EinstellungenimPCbeimBeendenLoeschen")), auslagern);
+    }
+
+    void startMitLetzterDatei_data() {
+        QTest::addColumn<QString>("schalter");
+        QTest::addColumn<bool>("mitDatei");
+        QTest::addColumn<bool>("geoeffnet");
+        QTest::newRow("ein, mit Datei") << QStringLiteral("1") << true << true;
+        QTest::newRow("ein, ohne Datei") << QStringLiteral("1") << false << false;
+        QTest::newRow("aus") << QStringLiteral("0") << true << false;
+        QTest::newRow("2 ist nicht 1") << QStringLiteral("2") << true << false;
+    }
+    void startMitLetzterDatei() {
+        QFETCH(QString, schalter);
+        QFETCH(bool, mitDatei);
+        QFETCH(bool, geoeffnet);
+        const QString pfad = datei(QStringLiteral("zuletzt.txt"));
+        if (mitDatei)
+            einstellungen().einstellungSchreiben(QStringLiteral("Recent_Liste"),
+                                                 QStringLiteral("Recent01"), pfad);
+        einstellungen().einstellungSchreiben(
+            kOptionen, QStringLiteral("ProgammstartmitletzterDatei"), schalter);
+        lebenslauf().laden();
+        QVERIFY(lebenslauf().startzeitgeberLaeuft());
+        QTest::qWait(150);
+        // Before two seconds of run time the timer waits.
+        QVERIFY(m_t->programm.liste.attribute.buch.isEmpty());
+        m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
+        QTRY_VERIFY(!lebenslauf().startzeitgeberLaeuft());
+        QCOMPARE(m_t->programm.liste.attribute.buch, geoeffnet ? pfad : QString());
+    }
+
+    void startdateiStattLetzterDatei() {
+        const QString pfad = datei(QStringLiteral("kommandozeile.txt"));
+        lebenslauf().laden(pfad);
+        QVERIFY(!lebenslauf().startzeitgeberLaeuft());
+        QTRY_COMPARE(m_t->programm.liste.attribute.buch, pfad);
+    }
+
+    void abbrechenBeimBeendenLaesstAllesStehen() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        lebenslauf().laden();
+        m_t->fenster->oeffner().listeEinlesen(pfad);
+        const QString kopie = pfad + QStringLiteral("_Abgebrochen");
+        dateiSchreiben(kopie, kListe);
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Abbrechen);
+        m_t->fenster->close();
+        QVERIFY(m_t->fenster->isVisible());
+        QVERIFY(QFile::exists(kopie));
+        QCOMPARE(option(QStringLiteral("AbgebrocheneDatei")), kopie);
+        QCOMPARE(option(QStringLiteral("Programm ist AnAus")), eigeneKennung());
+
+        // The second try ends the program and tidies up.
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
+        m_t->fenster->findChild<QAction*>(QStringLiteral("mnuBeenden"))->trigger();
+        QVERIFY(!m_t->fenster->isVisible());
+        QCOMPARE(option(QStringLiteral("AbgebrocheneDatei")), QString());
+    }
+
+    void listeOhneDateiNamen() {
+        lebenslauf().laden();
+        m_t->fenster->oeffner().listeEinlesen(datei(QStringLiteral("a.txt")));
+        m_t->programm.liste.attribute.buch.clear();
+        m_t->rueckfrage.erwarten(
+            frage(QStringLiteral("Liste ohne Datei-Namen.\r\n\r\nListe speichern?")),
+            Antwort::Abbrechen);
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Abbrechen);
+        QVERIFY(!lebenslauf().beenden());
+    }
+
+    void abgebrocheneKopieWirdEinmalGemeldet() {
+        const QString kopie = datei(QStringLiteral("liste.txt_Abgebrochen"));
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("AbgebrocheneDatei"), kopie);
+        lebenslauf().laden();
+        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist "
+                                                 "unter Datei>  Sicherungskopie>\r\n\r\n"
+                                                 "liste.txt_Abgebrochen\r\n"),
+                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+        lebenslauf().aktiviert();
+        lebenslauf().aktiviert();
+        QCOMPARE(m_t->programm.gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, kopie);
+    }
+
+    void programmstartMitDatei_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("nachher");
+        const QString mitte =
+            QStringLiteral("\r\nBei zukünftigen Programmstarts die zuletzt geöffnete Datei (1) "
+                           "\r\n\r\n");
+        QTest::newRow("aus, Ja") << QStringLiteral("0") << int(Antwort::Ja)
+                                 << QStringLiteral("AUS-GESCHALTET") + mitte +
+                                        QStringLiteral("Ja = automatisch einlesen \r\nNein = ohne "
+                                                       "eine Datei starten [x]\r\n")
+                                 << QStringLiteral("1");
+        QTest::newRow("ein, Nein") << QStringLiteral("1") << int(Antwort::Nein)
+                                   << QStringLiteral("EIN-GESCHALTET") + mitte +
+                                          QStringLiteral("Ja = automatisch einlesen [x]\r\nNein = "
+                                                         "ohne eine Datei starten \r\n")
+                                   << QStringLiteral("0");
+        QTest::newRow("ein, Abbrechen")
+            << QStringLiteral("1") << int(Antwort::Abbrechen)
+            << QStringLiteral("EIN-GESCHALTET") + mitte +
+                   QStringLiteral("Ja = automatisch einlesen [x]\r\nNein = ohne eine Datei "
+                                  "starten \r\n")
+            << QStringLiteral("1");
+    }
+    void programmstartMitDatei() {
+        QFETCH(QString, vorher);
+        QFETCH(int, antwort);
+        QFETCH(QString, text);
+        QFETCH(QString, nachher);
+        einstellungen().einstellungSchreiben(kOptionen,
+                                             QStringLiteral("ProgammstartmitletzterDatei"), vorher);
+        m_t->rueckfrage.erwarten({text, QStringLiteral("Kartuma"), Symbol::Frage,
+                                  Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
+                                 Antwort(antwort));
+        m_t->fenster->findChild<QAction*>(QStringLiteral("mnuProgrammstartMitDatei"))->trigger();
+        QCOMPARE(option(QStringLiteral("ProgammstartmitletzterDatei")), nachher);
+    }
+};
+
+KARTUMA_TEST_MAIN(TestLebenslauf)
+#include "tst_lebenslauf.moc"

@@ -1,0 +1,64 @@
+#include "menues/textfeldbefehle.h"
+#include "testmain.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class TestTextfeldbefehle : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void befehleAufDerAuswahl_data() {
+        QTest::addColumn<int>("befehl");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ablage");
+        // "Haus" is selected in "das Haus am See"; the clipboard holds "Baum" before.
+        QTest::newRow("Ausschneiden")
+            << int(Textfeldbefehl::Ausschneiden) << QStringLiteral("das  am See") << "Haus";
+        QTest::newRow("Kopieren") << int(Textfeldbefehl::Kopieren)
+                                  << QStringLiteral("das Haus am See") << "Haus";
+        QTest::newRow("Einfügen") << int(Textfeldbefehl::Einfuegen)
+                                  << QStringLiteral("das Baum am See") << "Baum";
+        QTest::newRow("Löschen") << int(Textfeldbefehl::Loeschen) << QStringLiteral("das  am See")
+                                 << "Baum";
+    }
+    void befehleAufDerAuswahl() {
+        QFETCH(int, befehl);
+        QFETCH(QString, text);
+        QFETCH(QString, ablage);
+        QLineEdit zeile(QStringLiteral("das Haus am See"));
+        QPlainTextEdit absatz(QStringLiteral("das Haus am See"));
+        zeile.setSelection(4, 4);
+        QTextCursor cursor = absatz.textCursor();
+        cursor.setPosition(4);
+        cursor.setPosition(8, QTextCursor::KeepAnchor);
+        absatz.setTextCursor(cursor);
+        for (QWidget* feld : {static_cast<QWidget*>(&zeile), static_cast<QWidget*>(&absatz)}) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Baum"));
+            textfeldbefehl(feld, Textfeldbefehl(befehl));
+            QCOMPARE(QGuiApplication::clipboard()->text(), ablage);
+        }
+        QCOMPARE(zeile.text(), text);
+        QCOMPARE(absatz.toPlainText(), text);
+    }
+
+    void ohneAuswahlLoeschtNichts() {
+        QLineEdit zeile(QStringLiteral("Haus"));
+        zeile.setCursorPosition(0);
+        textfeldbefehl(&zeile, Textfeldbefehl::Loeschen);
+        QCOMPARE(zeile.text(), QStringLiteral("Haus"));
+    }
+
+    void andereWidgetsBleibenUnberuehrt() {
+        QPushButton knopf(QStringLiteral("Haus"));
+        textfeldbefehl(&knopf, Textfeldbefehl::Einfuegen);
+        textfeldbefehl(nullptr, Textfeldbefehl::Kopieren);
+        QCOMPARE(knopf.text(), QStringLiteral("Haus"));
+    }
+};
+
+KARTUMA_TEST_MAIN(TestTextfeldbefehle)
+#include "tst_textfeldbefehle.moc"

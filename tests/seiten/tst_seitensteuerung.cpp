@@ -1,0 +1,482 @@
+#include "lists/listenoeffner.h"
+#include "oberflaeche/klickfeld.h"
+#include "oberflaeche/listenansicht.h"
+#include "seiten/seitensteuerung.h"
+#include "testdaten.h"
+#include "testfenster.h"
+#include "testmain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+namespace {
+
+const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t5\t0001\r\ntree\tBaum\t6\t0002\r\n";
+
+// The elements whose visibility tells the pages apart.
+const QStringList kBeobachtet{"Picture1",  "Picture3",   "Text1_0",   "Text1_1",  "Text1_2",
+                              "Text1_3",   "Text1_4",    "Label2",    "Label1",   "LabelPunkt",
+                              "Label4",    "Command2_2", "Hilfe",     "Command3", "Command3s",
+                              "Picture3s", "Frame4",     "Label10_0", "Label7_4", "ListView5"};
+
+QStringList liste(const char* namen) {
+    return QString::fromUtf8(namen).split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestSeitensteuerung : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_ordner;
+    std::unique_ptr<Testfenster> m_t;
+
+    Seitensteuerung& seiten() { return m_t->fenster->seiten(); }
+    const Seitenelemente& e() { return m_t->fenster->elemente(); }
+    Programm& programm() { return m_t->programm; }
+    QWidget* element(const QString& name) { return m_t->fenster->findChild<QWidget*>(name); }
+    QStringList sichtbare() {
+        QStringList namen;
+        for (const QString& name : kBeobachtet) {
+            QWidget* w = element(name);
+            if (w && w->isVisible())
+                namen << name;
+        }
+        return namen;
+    }
+    QString listeOeffnen() {
+        const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
+        dateiSchreiben(pfad, kListe);
+        m_t->fenster->oeffner().listeEinlesen(pfad);
+        return pfad;
+    }
+    QAction* aktion(const QString& name) { return m_t->fenster->findChild<QAction*>(name); }
+    void menueOeffnen(const QString& name) {
+        auto* menue = m_t->fenster->findChild<QMenu*>(name);
+        QVERIFY(menue);
+        Q_EMIT menue->aboutToShow();
+    }
+
+private Q_SLOTS:
+    void init() { m_t = std::make_unique<Testfenster>(); }
+    void cleanup() {
+        m_t->rueckfrage.pruefenAllesGefragt();
+        m_t.reset();
+    }
+
+    void jedeSeiteZeigtIhreElemente_data() {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QStringList>("sichtbar");
+        QTest::newRow("0 Lesen") << 0 << liste("Picture3 Text1_0 Text1_1 Label4");
+        QTest::newRow("1 Liste") << 1 << liste("Picture1");
+        QTest::newRow("2 Lernen")
+            << 2 << liste("Picture3 Text1_0 Text1_1 Label2 Label1 LabelPunkt Label4");
+        QTest::newRow("3 Einfügen") << 3
+                                    << liste("Picture1 Text1_0 Text1_1 Text1_2 Text1_3 Label1 "
+                                             "Label4 Command2_2 Label10_0");
+        QTest::newRow("4 Ändern") << 4
+                                  << liste("Picture1 Text1_0 Text1_1 Text1_2 Text1_3 Text1_4 "
+                                           "Label1 Label4 Command2_2 Label10_0");
+        QTest::newRow("6 +Datei")
+            << 6 << liste("Picture1 Text1_2 Text1_3 Text1_4 Label1 Label4 Command2_2 Label10_0");
+        QTest::newRow("7 Hilfe") << 7 << liste("Picture3 Hilfe Command3 Label7_4");
+        QTest::newRow("8 Fehler") << 8 << liste("Hilfe Command3 Label7_4");
+        QTest::newRow("9 Statistik") << 9 << liste("Picture3 Hilfe Command3 Command3s Label7_4");
+        QTest::newRow("11 Drucken") << 11 << liste("Picture3 Hilfe Command3 Command3s Label7_4");
+        QTest::newRow("13 Ordner") << 13 << liste("Frame4");
+    }
+    void jedeSeiteZeigtIhreElemente() {
+        QFETCH(int, seite);
+        QFETCH(QStringList, sichtbar);
+        // From a page that shows much, so that the reset has to hide it all.
+        seiten().umschalten(SeiteEinfuegen);
+        seiten().umschalten(seite);
+        QCOMPARE(programm().seiteaktuell, seite);
+        QCOMPARE(sichtbare(), sichtbar);
+    }
+
+    void reiterKlickSchaltetUndWaehltDenReiter_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("seite");
+        QTest::newRow("Liste") << 0 << 1;
+        QTest::newRow("Löschen") << 4 << 5;
+        QTest::newRow("Statistik") << 7 << 9;
+        QTest::newRow("Hilfe") << 8 << 7;
+    }
+    void reiterKlickSchaltetUndWaehltDenReiter() {
+        QFETCH(int, index);
+        QFETCH(int, seite);
+        seiten().umschalten(SeiteLernen);
+        QTabBar* reiter = e().reiterleiste;
+        QVERIFY(reiter->isVisible());
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
+        QCOMPARE(programm().seiteaktuell, seite);
+        QCOMPARE(programm().seitevorher, int(SeiteLernen));
+        QCOMPARE(reiter->currentIndex(), index);
+    }
+
+    void panelseitenZeigenIhreKnoepfe_data() {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QStringList>("sichtbar");
+        QTest::newRow("12 Einstellungen") << 12
+                                          << liste("Text4 Command4_0 Command4_1 Command4_2 "
+                                                   "Command4_3 Command4_4 Command4_5");
+        QTest::newRow("13 Ordner") << 13 << liste("Text4 Command4_3 Command4_5");
+        QTest::newRow("14 Dateien")
+            << 14 << liste("Text4 Command4_0 Command4_1 Command4_2 Command4_3 Command4_5");
+        QTest::newRow("15 Konvertieren")
+            << 15
+            << liste("Combo4b Command4_0 Command4_1 Command4_2 Command4_3 Command4_4 "
+                     "Command4_5 Eingabefeld4 Command4b ListView4b");
+    }
+    void panelseitenZeigenIhreKnoepfe() {
+        QFETCH(int, seite);
+        QFETCH(QStringList, sichtbar);
+        seiten().umschalten(seite);
+        QStringList namen;
+        for (const char* name :
+             {"Text4", "Combo4b", "Command4_0", "Command4_1", "Command4_2", "Command4_3",
+              "Command4_4", "Command4_5", "Eingabefeld4", "Command4b", "ListView4b"})
+            if (element(QString::fromLatin1(name))->isVisible())
+                namen << QString::fromLatin1(name);
+        QCOMPARE(namen, sichtbar);
+        QCOMPARE(e().panel.suche->currentText(), QStringLiteral("Suche"));
+        QCOMPARE(e().panel.reiter->currentIndex(), 15 - seite == 0 ? 3 : 14 - seite);
+        // Back from a panel page leads to the learn page.
+        seiten().umschalten(SeiteListe);
+        QCOMPARE(programm().seitevorher, seite == 15 ? 15 : 2);
+    }
+
+    void editorseitenFolgenDerSperre_data() {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("sperre");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("lampe");
+        QTest::newRow("3 offen") << 3 << "0"
+                                 << "&Einfügen"
+                                 << "MENUEINFUEGEN";
+        QTest::newRow("4 offen") << 4 << "0"
+                                 << "&Ändern"
+                                 << "MENUAENDERN";
+        QTest::newRow("5 offen") << 5 << "0"
+                                 << "&Löschen"
+                                 << "MENULOESCHEN";
+        QTest::newRow("6 offen") << 6 << "0"
+                                 << "+Datei"
+                                 << "MENUPLUSDATEI";
+        QTest::newRow("3 gesperrt") << 3 << "1"
+                                    << "Gesperrt"
+                                    << "SCHLOSS";
+        QTest::newRow("6 gesperrt") << 6 << "1"
+                                    << "Gesperrt"
+                                    << "SCHLOSS";
+        QTest::newRow("2 zählt nicht als gesperrt") << 4 << "2"
+                                                    << "&Ändern"
+                                                    << "MENUAENDERN";
+    }
+    void editorseitenFolgenDerSperre() {
+        QFETCH(int, seite);
+        QFETCH(QString, sperre);
+        QFETCH(QString, knopf);
+        QFETCH(QString, lampe);
+        programm().einstellungen.einstellungSchreiben(kOptionen, QStringLiteral("Listesperren"),
+                                                      sperre);
+        seiten().umschalten(seite);
+        QCOMPARE(e().editorknopf->text(), knopf);
+        QCOMPARE(e().lampe->property("schluessel").toString(), lampe);
+        QCOMPARE(e().uebersetzungssymbol->text(),
+                 sperre == QStringLiteral("1") ? QStringLiteral("✕") : QStringLiteral("⇄"));
+        // Leaving resets the light.
+        seiten().umschalten(SeiteHilfe);
+        QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
+    }
+
+    void geaenderteTextseiteWirdGeschuetzt_data() {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("Abbrechen bleibt") << int(Antwort::Abbrechen) << 10;
+        QTest::newRow("Nein verlässt") << int(Antwort::Nein) << 7;
+        // Nothing saves the text yet, so "Ja" must not drop it either.
+        QTest::newRow("Ja ohne Speichern bleibt") << int(Antwort::Ja) << 10;
+    }
+    void geaenderteTextseiteWirdGeschuetzt() {
+        QFETCH(int, antwort);
+        QFETCH(int, danach);
+        const QString pfad = listeOeffnen();
+        seiten().umschalten(SeiteText);
+        QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
+        QVERIFY(!seiten().textGeaendert());
+        e().textbox->textCursor().insertText(QStringLiteral("neu "));
+        QVERIFY(seiten().textGeaendert());
+        m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
+                                                 "\r\n\r\nJa = Speichern\r\n\r\nNein = "
+                                                 "Verlassen\r\n"),
+                                  QStringLiteral("Kartuma - Textseite"), Symbol::Frage,
+                                  Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
+                                 Antwort(antwort));
+        seiten().umschalten(SeiteHilfe);
+        QCOMPARE(programm().seiteaktuell, danach);
+        QCOMPARE(e().textbox->isVisible(), true);
+        if (danach == SeiteText)
+            QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("neu Englisch")));
+        QCOMPARE(pfad.isEmpty(), false);
+    }
+
+    void geaendertePanellisteWirdGeschuetzt_data() {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<bool>("gesichert");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("Dateien, nicht gesichert") << 14 << false << 14;
+        QTest::newRow("Ordner, nicht gesichert") << 13 << false << 13;
+        QTest::newRow("Dateien, gesichert") << 14 << true << 7;
+        // Only the lists of remembered files and folders hold the page.
+        QTest::newRow("Einstellungen, nicht gesichert") << 12 << false << 7;
+    }
+    void geaendertePanellisteWirdGeschuetzt() {
+        QFETCH(int, von);
+        QFETCH(bool, gesichert);
+        QFETCH(int, danach);
+        seiten().umschalten(von);
+        seiten().panelGeaendertSetzen(true);
+        int gefragt = 0;
+        connect(&seiten(), &Seitensteuerung::panelVerlassenGefragt, this, [&] {
+            ++gefragt;
+            if (gesichert)
+                seiten().panelGeaendertSetzen(false);
+        });
+        seiten().umschalten(SeiteHilfe);
+        QCOMPARE(gefragt, 1);
+        QCOMPARE(programm().seiteaktuell, danach);
+        QCOMPARE(e().panel.feld->isVisible(), danach == von);
+    }
+
+    void textknopfFuehrtDenBefehlSeinerSeiteAus() {
+        int statistik = 0;
+        seiten().textknopfBefehlSetzen(SeiteStatistik, [&] { ++statistik; });
+        seiten().umschalten(SeiteStatistik);
+        QVERIFY(e().textspeichern->isEnabled());
+        QTest::mouseClick(e().textspeichern, Qt::LeftButton);
+        QCOMPARE(statistik, 1);
+        // Printing has no command yet: its button cannot be pressed.
+        seiten().umschalten(SeiteDruck);
+        QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
+        QVERIFY(!e().textspeichern->isEnabled());
+    }
+
+    void jaSpeichertDieTextseiteVorDemVerlassen() {
+        listeOeffnen();
+        seiten().umschalten(SeiteText);
+        e().textbox->textCursor().insertText(QStringLiteral("neu "));
+        bool gespeichert = false;
+        seiten().textknopfBefehlSetzen(SeiteText, [&] {
+            gespeichert = true;
+            seiten().textGespeichert();
+        });
+        m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
+                                                 "\r\n\r\nJa = Speichern\r\n\r\nNein = "
+                                                 "Verlassen\r\n"),
+                                  QStringLiteral("Kartuma - Textseite"), Symbol::Frage,
+                                  Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
+                                 Antwort::Ja);
+        QTest::mouseClick(e().zurueck, Qt::LeftButton);
+        QVERIFY(gespeichert);
+        QVERIFY(!seiten().textGeaendert());
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+    }
+
+    void textseiteFragtNachVeraenderterListe_data() {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("textSichtbar");
+        QTest::newRow("Abbrechen") << int(Antwort::Abbrechen) << false;
+        QTest::newRow("Nein") << int(Antwort::Nein) << true;
+    }
+    void textseiteFragtNachVeraenderterListe() {
+        QFETCH(int, antwort);
+        QFETCH(bool, textSichtbar);
+        listeOeffnen();
+        programm().liste.attribute.listeVeraendert = true;
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Die Liste wurde verändert.\r\n\r\nJa = Veränderungen in der Liste "
+                            "vorher speichern\r\n\r\nNein = ohne die Veränderungen neu "
+                            "einlesen\r\n"),
+             QStringLiteral("Kartuma - Datei als Textseite einlesen..."), Symbol::Frage,
+             Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
+            Antwort(antwort));
+        seiten().umschalten(SeiteText);
+        QCOMPARE(e().textbox->isVisible(), textSichtbar);
+        QCOMPARE(e().listenfeld.feld->isVisible(), !textSichtbar);
+        QCOMPARE(e().textlampe->isVisible(), textSichtbar);
+    }
+
+    void fehlerlampeFuehrtZurFehlerseiteUndZumLernen() {
+        seiten().umschalten(SeiteListe);
+        programm().fehlerliste.eintragen(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a"));
+        programm().fehlerliste.eintragen(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a"));
+        seiten().fehlerlampeGeklickt();
+        QCOMPARE(programm().seiteaktuell, int(SeiteFehler));
+        const QString text = e().textbox->toPlainText();
+        QVERIFY(text.startsWith(QStringLiteral("Fehlermeldungen:")));
+        QCOMPARE(text.count(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a\n")), 2);
+        seiten().fehlerlampeGeklickt();
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+    }
+
+    void zurueckKnopfUndAusblendsymbol() {
+        seiten().umschalten(SeiteListe);
+        seiten().umschalten(SeiteHilfe);
+        QTest::mouseClick(e().zurueck, Qt::LeftButton);
+        QCOMPARE(programm().seiteaktuell, int(SeiteListe));
+        seiten().umschalten(SeiteStatistik);
+        QTest::mouseClick(e().ausblenden, Qt::LeftButton);
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QTest::mouseClick(e().lampe, Qt::LeftButton);
+        QCOMPARE(programm().seiteaktuell, int(SeiteListe));
+    }
+
+    void menueListeZeigtDieZeileDesZeilenstands() {
+        listeOeffnen();
+        programm().liste.attribute.zeilenstand = QStringLiteral("2");
+        aktion(QStringLiteral("mnuListe"))->trigger();
+        QCOMPARE(programm().seiteaktuell, int(SeiteListe));
+        QCOMPARE(e().listenfeld.liste->currentIndex().row(), 1);
+        QVERIFY(e().listenfeld.liste->hasFocus());
+    }
+
+    void neuFuehrtZurEinfuegeseite() {
+        listeOeffnen();
+        seiten().umschalten(SeiteListe);
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Neue Liste erstellen?\r\n\r\n(Eine leere Liste für neue "
+                            "Vokabel-Einträge)\r\n\r\n"),
+             QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::OkAbbrechen, Antwort::Abbrechen},
+            Antwort::Ok);
+        aktion(QStringLiteral("mnuNeu"))->trigger();
+        QCOMPARE(programm().seiteaktuell, int(SeiteEinfuegen));
+        QCOMPARE(programm().liste.anzahl(), 0);
+        QCOMPARE(e().titel[0]->text(), QStringLiteral("Englisch"));
+        QCOMPARE(e().titel[1]->text(), QStringLiteral("Deutsch Lektion 001"));
+        QVERIFY(e().eingabe[0]->hasFocus());
+    }
+
+    void menueeintraegeSchaltenSeiten_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("seite");
+        QTest::newRow("Lesen") << "mnuLesen" << 0;
+        QTest::newRow("Lernen") << "mnuLernen" << 2;
+        QTest::newRow("Einfügen") << "mnuEinfuegen" << 3;
+        QTest::newRow("Ändern") << "mnuAendern" << 4;
+        QTest::newRow("Löschen") << "mnuLoeschen" << 5;
+        QTest::newRow("+Datei einfügen") << "mnuPlusDatei" << 6;
+        QTest::newRow("Hilfetext") << "mnuHilfetext" << 7;
+        QTest::newRow("Fehlermeldungen") << "mnuFehlermeldungen" << 8;
+        QTest::newRow("Statistik") << "mnuStatistik" << 9;
+        QTest::newRow("Textseite") << "mnuTextseite" << 10;
+        QTest::newRow("Drucken") << "mnuDrucken" << 11;
+        QTest::newRow("Einstellungen bearbeiten") << "mnuEinstellungen" << 12;
+        QTest::newRow("Konvertieren") << "mnuKonvertieren" << 15;
+    }
+    void menueeintraegeSchaltenSeiten() {
+        QFETCH(QString, name);
+        QFETCH(int, seite);
+        seiten().umschalten(SeiteListe);
+        aktion(name)->trigger();
+        QCOMPARE(programm().seiteaktuell, seite);
+        QCOMPARE(programm().seitevorher, int(SeiteListe));
+    }
+
+    void hilfeseiteZeigtDenHilfetext() {
+        seiten().umschalten(SeiteHilfe);
+        QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Kartuma – Hilfe")));
+        QVERIFY(e().textbox->isReadOnly());
+    }
+
+    void dateimenueSperrtDasSpeichernBeiGesperrterListe_data() {
+        QTest::addColumn<QString>("sperre");
+        QTest::addColumn<bool>("aktiv");
+        QTest::newRow("offen") << "0" << true;
+        QTest::newRow("gesperrt") << "1" << false;
+    }
+    void dateimenueSperrtDasSpeichernBeiGesperrterListe() {
+        QFETCH(QString, sperre);
+        QFETCH(bool, aktiv);
+        programm().einstellungen.einstellungSchreiben(kOptionen, QStringLiteral("Listesperren"),
+                                                      sperre);
+        menueOeffnen(QStringLiteral("mnuDatei"));
+        QCOMPARE(aktion(QStringLiteral("mnuSpeichern"))->isEnabled(), aktiv);
+        QCOMPARE(aktion(QStringLiteral("mnuSpeichernUnter"))->isEnabled(), aktiv);
+        QCOMPARE(aktion(QStringLiteral("mnuNeu"))->isEnabled(), true);
+    }
+
+    void schaltertoeneEinAus() {
+        menueOeffnen(QStringLiteral("mnuDatei"));
+        QAction* schalter = aktion(QStringLiteral("mnuSchaltertoene"));
+        QVERIFY(schalter->isChecked());
+        schalter->trigger();
+        QCOMPARE(programm().einstellungen.einstellungLesen(
+                     kOptionen, QStringLiteral("Schaltertöne"), QString()),
+                 QStringLiteral("0"));
+        QVERIFY(m_t->klang.gespielt.isEmpty());
+        menueOeffnen(QStringLiteral("mnuDatei"));
+        QVERIFY(!schalter->isChecked());
+        schalter->trigger();
+        QCOMPARE(m_t->klang.gespielt.size(), 1);
+        menueOeffnen(QStringLiteral("mnuDatei"));
+        QVERIFY(schalter->isChecked());
+    }
+
+    void leistenschalter_data() {
+        QTest::addColumn<QString>("aktionName");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("leiste");
+        QTest::newRow("Reiterleiste") << "mnuReiterleiste"
+                                      << "Reiterleiste"
+                                      << "TabStrip1";
+        QTest::newRow("Adressleiste") << "mnuAdressleiste"
+                                      << "Adressleiste"
+                                      << "Adressleiste";
+    }
+    void leistenschalter() {
+        QFETCH(QString, aktionName);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, leiste);
+        seiten().umschalten(SeiteLernen);
+        menueOeffnen(QStringLiteral("mnuAnsicht"));
+        QVERIFY(aktion(aktionName)->isChecked());
+        QVERIFY(element(leiste)->isVisible());
+        aktion(aktionName)->trigger();
+        QCOMPARE(programm().einstellungen.einstellungLesen(kOptionen, schluessel, QString()),
+                 QStringLiteral("0"));
+        QVERIFY(!element(leiste)->isVisible());
+        menueOeffnen(QStringLiteral("mnuAnsicht"));
+        QVERIFY(!aktion(aktionName)->isChecked());
+        aktion(aktionName)->trigger();
+        QVERIFY(element(leiste)->isVisible());
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+    }
+
+    void ueberKartuma() {
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Kartuma ") + QStringLiteral(KARTUMA_VERSION) +
+                 QStringLiteral("\r\n\r\nVokabeln und Sätze lernen: Listen als Textdateien mit "
+                                "Fremdsprache, Übersetzung, Note und Anfangsposition lesen, "
+                                "lernen, bearbeiten und speichern.\r\n\r\nJede richtige Antwort "
+                                "verbessert die Note einer Zeile; gelernte Zeilen werden "
+                                "übersprungen.\r\n"),
+             QStringLiteral("Kartuma - Über Kartuma"), Symbol::Information, Knoepfe::Ok,
+             Antwort::Ok},
+            Antwort::Ok);
+        aktion(QStringLiteral("mnuUeber"))->trigger();
+    }
+};
+
+KARTUMA_TEST_MAIN(TestSeitensteuerung)
+#include "tst_seitensteuerung.moc"
