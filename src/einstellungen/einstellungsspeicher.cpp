@@ -3,6 +3,7 @@
 #include "einstellungen/dateistand.h"
 #include "einstellungen/inidatei.h"
 #include "einstellungen/inidaten.h"
+#include "einstellungen/optionen.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fehlerliste.h"
 #include "gemeinsam/fuehrendezahl.h"
@@ -291,6 +292,28 @@ bool Einstellungsspeicher::schalterEin(const QString& schluessel, bool vorgabe) 
 bool Einstellungsspeicher::schalterUmlegen(const QString& schluessel, bool vorgabe) {
     const bool ein = !schalterEin(schluessel, vorgabe);
     einstellungSchreiben(kOptionen, schluessel, ein ? QStringLiteral("1") : QStringLiteral("0"));
+    return ein;
+}
+
+QString Einstellungsspeicher::lesen(const Option& option) const {
+    return einstellungLesen(kOptionen, option.name, option.vorgabe);
+}
+
+double Einstellungsspeicher::zahl(const Option& option) const {
+    return fuehrendeZahl(lesen(option));
+}
+
+bool Einstellungsspeicher::ein(const Option& option) const {
+    return option.regel == Leseregel::GenauEins ? zahl(option) == 1 : zahl(option) != 0;
+}
+
+void Einstellungsspeicher::schreiben(const Option& option, const QString& wert) {
+    einstellungSchreiben(kOptionen, option.name, wert);
+}
+
+bool Einstellungsspeicher::umlegen(const Option& option) {
+    const bool ein = !this->ein(option);
+    schreiben(option, ein ? QStringLiteral("1") : QStringLiteral("0"));
     return ein;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 class Fehlerliste;
+struct Option;
 
 // The section of the program's options: switches, sizes, the running mark and the like.
 inline const QString kOptionen = QStringLiteral("Optionen");
@@ -42,6 +43,14 @@ public:
     bool schalterEin(const QString& schluessel, bool vorgabe = true) const;
     // Turns a switch over: stores 1 when it was off, else 0. True when it is on now.
     bool schalterUmlegen(const QString& schluessel, bool vorgabe = true);
+    // The options by their entry of the settings table: the stored text (or the entry's
+    // default), its leading number, and whether it is on by the entry's reading rule.
+    QString lesen(const Option& option) const;
+    double zahl(const Option& option) const;
+    bool ein(const Option& option) const;
+    void schreiben(const Option& option, const QString& wert);
+    // Turns an option over: stores "1" when it reads as off, else "0". True when it is on now.
+    bool umlegen(const Option& option);
     // Several keys of one section in a single write, as the remembered lists rotate theirs.
     void einstellungenSchreiben(const QString& bereich,
                                 const QList<std::pair<QString, QString>>& werte);

@@ -1,6 +1,7 @@
 #include "einstellungen/gemerktedateien.h"
 
 #include "einstellungen/einstellungsspeicher.h"
+#include "einstellungen/optionen.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/programmordner.h"
 #include "gemeinsam/textkodierung.h"
@@ -70,7 +71,7 @@ bool GemerkteDateien::istZuletztGeoeffnet(const QString& pfad) const {
 }
 
 void GemerkteDateien::abgebrocheneDateiMerken(const QString& pfad) {
-    m_speicher.einstellungSchreiben(kOptionen, QStringLiteral("AbgebrocheneDatei"), pfad);
+    m_speicher.schreiben(Optionen::AbgebrocheneDatei, pfad);
 }
 
 QString GemerkteDateien::merkdatei() {

@@ -1,6 +1,7 @@
 #include "einstellungen/merklisten.h"
 
 #include "einstellungen/einstellungsspeicher.h"
+#include "einstellungen/optionen.h"
 #include "gemeinsam/kurztext.h"
 
 #include <QSet>
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kSuchfenster = 20;
 constexpr int kMenueHoechstens = 20;
-constexpr int kRecentAnzahlVorgabe = 12;
 constexpr int kAnzeigeHalbe = 50;
 
 // Collects distinct entries in order.
@@ -109,8 +109,7 @@ QStringList recentLesen(const Einstellungsspeicher& speicher, Merkliste liste) {
     if (liste == Merkliste::Ordner || liste == Merkliste::Dateien)
         grenze = kMenueHoechstens;
     else if (liste == Merkliste::Liste)
-        grenze = int(
-            speicher.zahlLesen(kOptionen, QStringLiteral("RecentAnzahl"), kRecentAnzahlVorgabe));
+        grenze = int(speicher.zahl(Optionen::RecentAnzahl));
     const QString bereich = merklistenBereich(liste);
     Auswahl auswahl(liste);
     for (int i = 1; i <= grenze; ++i)

@@ -1,5 +1,6 @@
 #include "fenster/fensteranordnung.h"
 
+#include "einstellungen/optionen.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "programm/programm.h"
@@ -15,14 +16,6 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-namespace {
-
-bool schalter(const Programm& programm, const QString& schluessel) {
-    return programm.einstellungen.schalterEin(schluessel);
-}
-
-} // namespace
-
 Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, double tpp) {
     const auto t = [tpp](int pixel) {
         return inTwips(pixel, tpp);
@@ -35,11 +28,11 @@ Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, dou
     m.innenBreite = t(teile.flaeche->width());
     m.statusleisteHoehe = t(teile.status->height());
     m.innenHoehe = t(teile.flaeche->height()) + m.statusleisteHoehe;
-    m.symbolleiste = teile.symbolleiste && schalter(programm, QStringLiteral("Symbolleiste"));
+    m.symbolleiste = teile.symbolleiste && programm.einstellungen.ein(Optionen::Symbolleiste);
     m.symbolleisteHoehe = teile.symbolleiste ? t(teile.symbolleiste->sizeHint().height()) : 0;
-    m.reiterleiste = schalter(programm, QStringLiteral("Reiterleiste"));
+    m.reiterleiste = programm.einstellungen.ein(Optionen::Reiterleiste);
     m.reiterleisteHoehe = t(e.reiterleiste->sizeHint().height());
-    m.adressleiste = schalter(programm, QStringLiteral("Adressleiste"));
+    m.adressleiste = programm.einstellungen.ein(Optionen::Adressleiste);
     m.grosserPfeilHoehe = t(teile.adressleiste->sizeHint().height()) + 70;
     m.statusfeld1Breite = m.innenBreite / 2;
     m.holzrahmen = false;

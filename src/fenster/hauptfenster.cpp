@@ -1,5 +1,6 @@
 #include "fenster/hauptfenster.h"
 
+#include "einstellungen/optionen.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
 #include "leiste/leistenbefehle.h"
@@ -76,7 +77,12 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_adresse->lichtAktualisieren(programm.liste.attribute.buch);
     connect(m_adresse, &Adresszeile::ganzeZeileWirdGezeigt, this,
             [this] { m_oeffner->dateinameReparieren(); });
-    m_adressliste = new Adressliste(programm, m_flaeche);
+    m_adressliste =
+        new Adressliste({programm.gemerkte, *m_merkbefehle, programm.plattform.eingabewaechter,
+                         [&programm](Schalterton klang) {
+                             programm.ton(klang);
+                         }},
+                        m_flaeche);
     adresslisteVerbinden();
     symbolleisteAufbauen();
     connect(m_seiten.get(), &Seitensteuerung::panelsymbolSetzen, m_adresse,
@@ -103,7 +109,8 @@ Hauptfenster::~Hauptfenster() = default;
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     dateimenueAufbauen(*this, m_programm,
-                       {*m_oeffner, *m_speicher, *m_merkbefehle, *m_lebenslauf, *m_seiten});
+                       {*m_oeffner, *m_speicher, *m_merkbefehle,
+                        [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten});
     bearbeitenmenueAufbauen(*this, *m_seiten);
     ansichtmenueAufbauen(*this, m_programm, *m_seiten,
                          {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
@@ -115,11 +122,12 @@ void Hauptfenster::menuesAufbauen() {
 
 // Only exactly 1 builds and fits the toolbar; other values leave it as it is.
 bool Hauptfenster::symbolleisteBauen() const {
-    return m_programm.einstellungen.zahlLesen(kOptionen, QStringLiteral("Symbolleiste"), 1) == 1;
+    return m_programm.einstellungen.ein(Optionen::Symbolleiste);
 }
 
 void Hauptfenster::symbolleisteAufbauen() {
-    m_leiste = new Werkzeugleiste(m_programm, m_flaeche);
+    m_leiste = new Werkzeugleiste(m_programm.einstellungen, m_programm.fehlerliste,
+                                  m_programm.plattform.rueckfrage, m_flaeche);
     if (symbolleisteBauen())
         m_leiste->menuladen();
     leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_speicher);

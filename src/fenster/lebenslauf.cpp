@@ -1,5 +1,6 @@
 #include "fenster/lebenslauf.h"
 
+#include "einstellungen/optionen.h"
 #include "files/schalenbefehle.h"
 #include "gemeinsam/pfadteile.h"
 #include "lists/listenoeffner.h"
@@ -14,11 +15,6 @@
 #include <QWidget>
 
 namespace {
-
-const QString kLaeuft = QStringLiteral("Programm ist AnAus");
-const QString kZeitvergangene = QStringLiteral("Zeitvergangene");
-const QString kStartMitDatei = QStringLiteral("ProgammstartmitletzterDatei");
-const QString kBeimBeendenAuslagern = QStringLiteral("EinstellungenimPCbeimBeendenLoeschen");
 
 constexpr int kStarttakt = 60;
 constexpr double kStartNachSekunden = 2;
@@ -44,7 +40,7 @@ double Lebenslauf::laufzeitSekunden() const {
 void Lebenslauf::laden(const QString& startdatei) {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
-    if (einstellungen.zahlLesen(kOptionen, kLaeuft, 0) != 0)
+    if (einstellungen.ein(Optionen::ProgrammIstAnAus))
         rueckfrage.fragen(
             hinweis(QStringLiteral("Hinweis:") + kZeilenende + kZeilenende +
                         QStringLiteral("Das Programm läuft schon oder war vor dem Beenden "
@@ -52,20 +48,18 @@ void Lebenslauf::laden(const QString& startdatei) {
                         kZeilenende + kZeilenende +
                         QStringLiteral("Tipp: Das Programm nur einmal starten.") + kZeilenende,
                     kProgrammtitel, Symbol::Warnung));
-    einstellungen.einstellungSchreiben(kOptionen, kLaeuft, kennung());
+    einstellungen.schreiben(Optionen::ProgrammIstAnAus, kennung());
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     m_fenster.setWindowTitle(QStringLiteral("Kartuma - Leer"));
     Q_EMIT seiteZeigen(SeiteLernen);
 
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
-    const std::optional<Tageszeit> vortag = abgeschlossenerTag(
-        einstellungen.einstellungLesen(kOptionen, kZeitvergangene, QStringLiteral("0@0")),
-        jetzt.date());
+    const std::optional<Tageszeit> vortag =
+        abgeschlossenerTag(einstellungen.lesen(Optionen::Zeitvergangene), jetzt.date());
     if (vortag)
         Q_EMIT tageszeitBuchen(vortag->tag, vortag->sekunden, true);
-    einstellungen.einstellungSchreiben(kOptionen, kZeitvergangene,
-                                       jetzt.toString(QStringLiteral("yyyy-MM-dd")) +
-                                           QStringLiteral("@0"));
+    einstellungen.schreiben(Optionen::Zeitvergangene,
+                            jetzt.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("@0"));
     m_laufzeitprogramm = jetzt;
     m_geladen = true;
     if (!startdatei.isEmpty())
@@ -78,7 +72,7 @@ void Lebenslauf::startzeitgeberTick() {
     if (laufzeitSekunden() < kStartNachSekunden)
         return;
     m_startzeitgeber.stop();
-    if (m_programm.einstellungen.zahlLesen(kOptionen, kStartMitDatei, 0) != 1)
+    if (!m_programm.einstellungen.ein(Optionen::ProgammstartmitletzterDatei))
         return;
     const QList<Recenteintrag>& zuletzt = m_programm.gemerkte.eintraege(Merkliste::Liste);
     if (!zuletzt.isEmpty())
@@ -90,13 +84,12 @@ void Lebenslauf::aktiviert() {
     // itself activates the window again.
     if (!m_geladen || m_abgebrochenGemeldet)
         return;
-    const QString kopie = m_programm.einstellungen.einstellungLesen(
-        kOptionen, QStringLiteral("AbgebrocheneDatei"), QString());
+    const QString kopie = m_programm.einstellungen.lesen(Optionen::AbgebrocheneDatei);
     if (kopie.isEmpty() || !dateiVorhanden(kopie))
         return;
     m_abgebrochenGemeldet = true;
     m_programm.gemerkte.zuletztGeoeffnet(kopie);
-    m_programm.ton(3);
+    m_programm.ton(Schalterton::Blubb);
     m_programm.plattform.rueckfrage.fragen(
         hinweis(QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist unter Datei>  "
                                "Sicherungskopie>") +
@@ -121,21 +114,21 @@ bool Lebenslauf::beenden() {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
     const qint64 sekunden = qint64(laufzeitSekunden());
-    einstellungen.einstellungSchreiben(kOptionen, kZeitvergangene,
-                                       jetzt.toString(QStringLiteral("yyyy-MM-dd")) + u'@' +
-                                           QString::number(sekunden));
+    einstellungen.schreiben(Optionen::Zeitvergangene, jetzt.toString(QStringLiteral("yyyy-MM-dd")) +
+                                                          u'@' + QString::number(sekunden));
     if (!dateiVorhanden(spezialordner(14) + QStringLiteral("Kartuma.desktop")))
         Q_EMIT startmenueEintragAnbieten();
     Q_EMIT tageszeitBuchen(jetzt.date(), double(sekunden), false);
     // A copy started after this one has written its own mark; that one stays.
-    if (einstellungen.einstellungLesen(kOptionen, kLaeuft, QString()) == kennung())
-        einstellungen.einstellungLoeschen(kOptionen, kLaeuft);
-    if (einstellungen.zahlLesen(kOptionen, kBeimBeendenAuslagern, 0) == 1) {
+    if (einstellungen.lesen(Optionen::ProgrammIstAnAus) == kennung())
+        einstellungen.einstellungLoeschen(kOptionen, Optionen::ProgrammIstAnAus.name);
+    if (einstellungen.ein(Optionen::EinstellungenimPCbeimBeendenLoeschen)) {
         Q_EMIT einstellungenAuslagern();
         // Moving the settings out empties the store; the wish itself must survive it.
-        einstellungen.einstellungSchreiben(kOptionen, kBeimBeendenAuslagern, QStringLiteral("1"));
+        einstellungen.schreiben(Optionen::EinstellungenimPCbeimBeendenLoeschen,
+                                QStringLiteral("1"));
     }
-    m_programm.ton(QStringLiteral("standard"));
+    m_programm.ton(Schalterton::Standard);
     if (m_abschiedspauseMs > 0) {
         QEventLoop warten;
         QTimer::singleShot(m_abschiedspauseMs, &warten, &QEventLoop::quit);
@@ -146,7 +139,7 @@ bool Lebenslauf::beenden() {
 
 void Lebenslauf::programmstartMitDateiFragen() {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const bool ein = einstellungen.schalterEin(kStartMitDatei, false);
+    const bool ein = einstellungen.ein(Optionen::ProgammstartmitletzterDatei);
     const Antwort antwort = m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
         (ein ? QStringLiteral("EIN-GESCHALTET") : QStringLiteral("AUS-GESCHALTET")) + kZeilenende +
             QStringLiteral("Bei zukünftigen Programmstarts die zuletzt geöffnete Datei (1) ") +
@@ -156,7 +149,7 @@ void Lebenslauf::programmstartMitDateiFragen() {
             (ein ? QString() : QStringLiteral("[x]")) + kZeilenende,
         Knoepfe::JaNeinAbbrechen));
     if (antwort == Antwort::Ja)
-        einstellungen.einstellungSchreiben(kOptionen, kStartMitDatei, QStringLiteral("1"));
+        einstellungen.schreiben(Optionen::ProgammstartmitletzterDatei, QStringLiteral("1"));
     else if (antwort == Antwort::Nein)
-        einstellungen.einstellungSchreiben(kOptionen, kStartMitDatei, QStringLiteral("0"));
+        einstellungen.schreiben(Optionen::ProgammstartmitletzterDatei, QStringLiteral("0"));
 }

@@ -30,7 +30,7 @@ void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteu
     leiste.befehlSetzen(QStringLiteral("Statistik"), seite(SeiteStatistik));
     leiste.befehlSetzen(QStringLiteral("Text"), seite(SeiteText));
     leiste.befehlSetzen(QStringLiteral("Suchin"), [&programm] {
-        programm.ton(4);
+        programm.ton(Schalterton::Einblenden);
         Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
             .sucheOeffnen(ordnerteil(programm.liste.attribute.buch));
     });

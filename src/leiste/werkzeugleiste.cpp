@@ -1,5 +1,7 @@
 #include "leiste/werkzeugleiste.h"
 
+#include "einstellungen/einstellungsspeicher.h"
+#include "einstellungen/optionen.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/textzeilen.h"
 #include "leiste/anpassungsdialog.h"
@@ -10,7 +12,6 @@
 #include "leiste/ueberlaufmenue.h"
 #include "menues/rueckgaengig.h"
 #include "platform/rueckfrage.h"
-#include "programm/programm.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,8 +21,6 @@
 
 namespace {
 
-const QString kMitText = QStringLiteral("SymbolleistemitText");
-const QString kIcongroesse = QStringLiteral("SymbolleisteIcongroesse");
 const QString kAnordnungBereich = QStringLiteral("Symbolleiste");
 const QString kAnordnungSchluessel = QStringLiteral("Toolbar1");
 const QString kAusschneiden = QStringLiteral("Ausschneiden");
@@ -46,9 +45,10 @@ QString anpassenFragetext() {
 
 } // namespace
 
-Werkzeugleiste::Werkzeugleiste(Programm& programm, QWidget* eltern)
-    : QWidget(eltern), m_programm(programm), m_menue(new Ueberlaufmenue(this)),
-      m_einpassZeit(new QTimer(this)) {
+Werkzeugleiste::Werkzeugleiste(Einstellungsspeicher& einstellungen, Fehlerliste& fehlerliste,
+                               Rueckfrage& rueckfrage, QWidget* eltern)
+    : QWidget(eltern), m_einstellungen(einstellungen), m_fehlerliste(fehlerliste),
+      m_rueckfrage(rueckfrage), m_menue(new Ueberlaufmenue(this)), m_einpassZeit(new QTimer(this)) {
     setObjectName(QStringLiteral("Toolbar1"));
     setAccessibleName(QStringLiteral("Symbolleiste"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -59,17 +59,15 @@ Werkzeugleiste::Werkzeugleiste(Programm& programm, QWidget* eltern)
     m_dialogoeffner = [this](const Anordnung& anordnung) {
         return dialogZeigen(anordnung);
     };
-    befehlSetzen(kRueckgaengig, [this] {
-        rueckgaengig(m_programm.plattform.rueckfrage, QApplication::focusWidget());
-    });
+    befehlSetzen(kRueckgaengig,
+                 [this] { rueckgaengig(m_rueckfrage, QApplication::focusWidget()); });
 }
 
 void Werkzeugleiste::menuladen() {
-    Fehlerbericht bericht(m_programm.fehlerliste);
-    const Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const bool mitText = einstellungen.schalterEin(kMitText);
-    const QSize groesse = symbolgroesse(
-        einstellungen.einstellungLesen(kOptionen, kIcongroesse, QStringLiteral("32x32")));
+    Fehlerbericht bericht(m_fehlerliste);
+    const Einstellungsspeicher& einstellungen = m_einstellungen;
+    const bool mitText = einstellungen.ein(Optionen::SymbolleistemitText);
+    const QSize groesse = symbolgroesse(einstellungen.lesen(Optionen::SymbolleisteIcongroesse));
     // Not deleted at once: the rebuild may run from inside a button's own click.
     for (QToolButton* alt : std::as_const(m_knoepfe)) {
         alt->hide();
@@ -138,7 +136,7 @@ void Werkzeugleiste::knopfKlick(const QString& schluessel) {
     const std::function<void()> befehl = m_befehle.value(schluessel);
     if (!befehl)
         return;
-    Fehlerbericht bericht(m_programm.fehlerliste);
+    Fehlerbericht bericht(m_fehlerliste);
     try {
         befehl();
     } catch (...) {
@@ -173,18 +171,18 @@ void Werkzeugleiste::einpassen() {
 }
 
 Anordnung Werkzeugleiste::gespeicherteAnordnung() const {
-    return Anordnung::dekodieren(m_programm.einstellungen.einstellungLesen(
-        kAnordnungBereich, kAnordnungSchluessel, QString()));
+    return Anordnung::dekodieren(
+        m_einstellungen.einstellungLesen(kAnordnungBereich, kAnordnungSchluessel, QString()));
 }
 
 void Werkzeugleiste::anordnungSpeichern(const Anordnung& anordnung) {
-    m_programm.einstellungen.einstellungSchreiben(kAnordnungBereich, kAnordnungSchluessel,
-                                                  anordnung.kodieren());
+    m_einstellungen.einstellungSchreiben(kAnordnungBereich, kAnordnungSchluessel,
+                                         anordnung.kodieren());
 }
 
 void Werkzeugleiste::anpassen() {
     einpassen();
-    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(
+    const Antwort antwort = m_rueckfrage.fragen(
         abbrechbareFrage(anpassenFragetext(), Knoepfe::JaNeinAbbrechen,
                          kProgrammtitel + QStringLiteral(" - Info Symbolleiste")));
     if (antwort == Antwort::Ja) {
@@ -200,7 +198,7 @@ void Werkzeugleiste::anpassen() {
 }
 
 void Werkzeugleiste::mitTextUmschalten() {
-    m_programm.einstellungen.schalterUmlegen(kMitText);
+    m_einstellungen.umlegen(Optionen::SymbolleistemitText);
     menuladen();
     Q_EMIT layoutNoetig();
 }

@@ -15,7 +15,9 @@
 class QTimer;
 class QToolButton;
 class Ueberlaufmenue;
-struct Programm;
+class Einstellungsspeicher;
+class Fehlerliste;
+class Rueckfrage;
 
 // The toolbar "Toolbar1": 22 picture buttons in the user's arrangement, the buttons that do not
 // fit moved into the overflow menu behind "Menue". The window places it above its pages and
@@ -28,7 +30,10 @@ public:
     // user cancelled.
     using Dialogoeffner = std::function<std::optional<Anordnung>(const Anordnung&)>;
 
-    Werkzeugleiste(Programm& programm, QWidget* eltern = nullptr);
+    // The bar keeps its arrangement in `einstellungen`, notes what fails in `fehlerliste` and asks
+    // through `rueckfrage`.
+    Werkzeugleiste(Einstellungsspeicher& einstellungen, Fehlerliste& fehlerliste,
+                   Rueckfrage& rueckfrage, QWidget* eltern = nullptr);
 
     // Builds the buttons and the overflow menu anew from the settings "SymbolleistemitText" and
     // "SymbolleisteIcongroesse" and fits them at once in the saved arrangement.
@@ -85,7 +90,9 @@ private:
     void anordnungSpeichern(const Anordnung& anordnung);
     std::optional<Anordnung> dialogZeigen(const Anordnung& anordnung);
 
-    Programm& m_programm;
+    Einstellungsspeicher& m_einstellungen;
+    Fehlerliste& m_fehlerliste;
+    Rueckfrage& m_rueckfrage;
     Ueberlaufmenue* m_menue;
     QTimer* m_einpassZeit;
     QHash<QString, QToolButton*> m_knoepfe;

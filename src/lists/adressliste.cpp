@@ -2,7 +2,6 @@
 
 #include "gemeinsam/pfadteile.h"
 #include "oberflaeche/symbole.h"
-#include "programm/programm.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -21,8 +20,8 @@ bool istListentaste(int taste) {
 
 } // namespace
 
-Adressliste::Adressliste(Programm& programm, QWidget* eltern)
-    : QTreeWidget(eltern), m_programm(programm), m_merkbefehle(programm) {
+Adressliste::Adressliste(Adresslistendienste dienste, QWidget* eltern)
+    : QTreeWidget(eltern), m_dienste(std::move(dienste)) {
     setObjectName(QStringLiteral("Rolladen"));
     setAccessibleName(QStringLiteral("Zuletzt geöffnete und gemerkte Dateien"));
     setHeaderLabels(
@@ -76,7 +75,7 @@ void Adressliste::fuellen() {
     clear();
     raise();
     setFocus();
-    GemerkteDateien& gemerkte = m_programm.gemerkte;
+    GemerkteDateien& gemerkte = m_dienste.gemerkte;
     for (const Merkliste liste : {Merkliste::Liste, Merkliste::Dateien})
         if (gemerkte.eintraege(liste).isEmpty())
             gemerkte.einlesen(liste);
@@ -89,7 +88,7 @@ void Adressliste::fuellen() {
 void Adressliste::zeilenHinzufuegen(Merkliste liste, const QString& symbolVorhanden) {
     const QString bereich = merklistenBereich(liste);
     int nummer = 0;
-    for (const Recenteintrag& eintrag : m_programm.gemerkte.eintraege(liste)) {
+    for (const Recenteintrag& eintrag : m_dienste.gemerkte.eintraege(liste)) {
         auto* zeile = new QTreeWidgetItem(this);
         zeile->setText(SpalteDatei, zeilentext(++nummer, eintrag));
         zeile->setToolTip(SpalteDatei, eintrag.pfad);
@@ -121,13 +120,13 @@ void Adressliste::rollen(QChar plusMinus, int oben, int volleHoehe, int schrittP
         setGeometry(x(), m_oben, width(), m_volleHoehe);
     }
     if (!m_rollarbeit)
-        m_rollarbeit.emplace(m_programm.plattform.eingabewaechter);
+        m_rollarbeit.emplace(m_dienste.eingabewaechter);
     m_rolluhr.start();
 }
 
 void Adressliste::schritt() {
     // A press while rolling stops nothing: the status line says so and the roll goes on.
-    if (m_programm.plattform.eingabewaechter.eingabeAnstehend())
+    if (m_dienste.eingabewaechter.eingabeAnstehend())
         Q_EMIT abgebrochen();
     if (m_richtung == u'-') {
         resize(width(), qMax(0, height() - m_schritt));
@@ -149,11 +148,11 @@ void Adressliste::rollenBeenden() {
     m_richtung = QChar();
     m_rollarbeit.reset();
     if (richtung == u'+') {
-        m_programm.ton(4);
+        m_dienste.ton(Schalterton::Einblenden);
         return;
     }
     hide();
-    m_programm.ton(5);
+    m_dienste.ton(Schalterton::Ausblenden);
     const QString pfad = m_gewaehlt;
     const bool oeffnen = m_scharf && !pfad.isEmpty();
     m_gewaehlt.clear();
@@ -248,14 +247,14 @@ void Adressliste::menuebefehl(const QString& aktionsname, int zeile) {
 
 void Adressliste::dateiMerkenBefehl() {
     const QTreeWidgetItem* zeile = currentItem();
-    m_merkbefehle.dateiMerken(zeile ? zeile->text(SpalteOrdnerDatei) : QString());
+    m_dienste.merken.dateiMerken(zeile ? zeile->text(SpalteOrdnerDatei) : QString());
 }
 
 void Adressliste::loeschenBefehl() {
     QTreeWidgetItem* zeile = currentItem();
     const QString pfad = zeile ? zeile->text(SpalteOrdnerDatei) : QString();
     const QString bereich = zeile ? zeile->text(SpalteRecentBereich) : QString();
-    if (m_merkbefehle.eintragEntfernen(pfad, bereich) > 0) {
+    if (m_dienste.merken.eintragEntfernen(pfad, bereich) > 0) {
         zeile->setIcon(SpalteDatei, symbol(QStringLiteral("LOESCHEN")));
         zeile->setText(SpalteDatei, QString());
     }

@@ -3,15 +3,25 @@
 #include "einstellungen/gemerktedateien.h"
 #include "platform/eingabewaechter.h"
 #include "preferences/merkbefehle.h"
+#include "sounds/klangnamen.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
 class QMenu;
-struct Programm;
+
+// What the roll list takes from the program: the remembered files it shows, the commands of its
+// menu, the input watcher that lets a click stop the roll, and the switch sounds of rolling.
+struct Adresslistendienste {
+    GemerkteDateien& gemerkte;
+    Merkbefehle& merken;
+    Eingabewaechter& eingabewaechter;
+    std::function<void(Schalterton)> ton;
+};
 
 // The list that rolls down below the address bar ("Rolladen"): the recently opened list files,
 // then the remembered files. A click picks a file, which is opened once the list has rolled up
@@ -24,7 +34,7 @@ class Adressliste : public QTreeWidget {
 public:
     enum Spalte { SpalteDatei = 0, SpalteOrdnerDatei = 1, SpalteRecentBereich = 2 };
 
-    Adressliste(Programm& programm, QWidget* eltern);
+    Adressliste(Adresslistendienste dienste, QWidget* eltern);
 
     // The top of the roll, the full height and the step of one tick, all in pixels.
     void rollbereichSetzen(int oben, int volleHoehe, int schrittPixel);
@@ -75,8 +85,7 @@ private:
     void dateiMerkenBefehl();
     void loeschenBefehl();
 
-    Programm& m_programm;
-    Merkbefehle m_merkbefehle;
+    Adresslistendienste m_dienste;
     QMenu* m_menue = nullptr;
     QTimer m_rolluhr;
     QChar m_richtung;

@@ -1,5 +1,6 @@
 #include "menues/ansichtmenue.h"
 
+#include "einstellungen/optionen.h"
 #include "menues/menuetabelle.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
@@ -16,9 +17,9 @@ QMenu* menue(QMainWindow& fenster, const QString& text, const QString& name) {
     return m;
 }
 
-std::function<bool()> eingeschaltet(Programm& programm, const QString& schluessel) {
-    return [&programm, schluessel] {
-        return programm.einstellungen.schalterEin(schluessel);
+std::function<bool()> eingeschaltet(Programm& programm, const Option& option) {
+    return [&programm, &option] {
+        return programm.einstellungen.ein(option);
     };
 }
 
@@ -81,12 +82,12 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
             {},
             {QStringLiteral("Symbolleiste Ein/Aus"), QStringLiteral("mnuSymbolleiste"), QString(),
              [&programm, leisten] {
-                 if (programm.einstellungen.schalterUmlegen(QStringLiteral("Symbolleiste")) &&
+                 if (programm.einstellungen.umlegen(Optionen::Symbolleiste) &&
                      leisten.symbolleisteLaden)
                      leisten.symbolleisteLaden();
                  leisten.anordnen();
              },
-             eingeschaltet(programm, QStringLiteral("Symbolleiste"))},
+             eingeschaltet(programm, Optionen::Symbolleiste)},
             {QStringLiteral("Symbolleiste anpassen"),
              QStringLiteral("mnuSymbolleisteAnpassen"),
              QString(),
@@ -101,16 +102,16 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
              }},
             {QStringLiteral("Adressleiste Ein/Aus"), QStringLiteral("mnuAdressleiste"), QString(),
              [&programm, leisten] {
-                 programm.einstellungen.schalterUmlegen(QStringLiteral("Adressleiste"));
+                 programm.einstellungen.umlegen(Optionen::Adressleiste);
                  leisten.anordnen();
              },
-             eingeschaltet(programm, QStringLiteral("Adressleiste"))},
+             eingeschaltet(programm, Optionen::Adressleiste)},
             {QStringLiteral("Reiterleiste Ein/Aus"), QStringLiteral("mnuReiterleiste"), QString(),
              [&programm, &seiten] {
-                 programm.einstellungen.schalterUmlegen(QStringLiteral("Reiterleiste"));
+                 programm.einstellungen.umlegen(Optionen::Reiterleiste);
                  seiten.umschalten(programm.seiteaktuell);
              },
-             eingeschaltet(programm, QStringLiteral("Reiterleiste"))},
+             eingeschaltet(programm, Optionen::Reiterleiste)},
         });
     return m;
 }

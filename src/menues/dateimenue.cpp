@@ -1,6 +1,6 @@
 #include "menues/dateimenue.h"
 
-#include "fenster/lebenslauf.h"
+#include "einstellungen/optionen.h"
 #include "files/sicherungsmenue.h"
 #include "gemeinsam/dateizeit.h"
 #include "lists/externoeffnen.h"
@@ -45,11 +45,9 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
         eintraege << aktion;
     }
     const auto beschriften = [&programm, eintraege] {
-        const auto neu =
-            sicherungseintraege(programm.liste.attribute.buch,
-                                programm.einstellungen.einstellungLesen(
-                                    kOptionen, QStringLiteral("AbgebrocheneDatei"), QString()),
-                                dateizeit);
+        const auto neu = sicherungseintraege(
+            programm.liste.attribute.buch,
+            programm.einstellungen.lesen(Optionen::AbgebrocheneDatei), dateizeit);
         for (int i = 0; i < 4; ++i) {
             QString text = neu[size_t(i)].text;
             eintraege[i]->setText(text.replace(u'&', QStringLiteral("&&")));
@@ -74,11 +72,10 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
     Listenoeffner& oeffner = befehle.oeffner;
     Speicherbefehle& speicher = befehle.speicher;
     Merkbefehle& merken = befehle.merken;
-    Lebenslauf& lebenslauf = befehle.lebenslauf;
     QMenu* datei = fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
     const auto entsperrt = [&programm] {
-        return !programm.einstellungen.schalterEin(QStringLiteral("Listesperren"), false);
+        return !programm.einstellungen.ein(Optionen::Listesperren);
     };
     eintraegeAnfuegen(
         datei,
@@ -164,19 +161,18 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
         {
             {QStringLiteral("Schaltertöne Ein/Aus"), QStringLiteral("mnuSchaltertoene"), QString(),
              [&programm] {
-                 programm.einstellungen.schalterUmlegen(QStringLiteral("Schaltertöne"));
+                 programm.einstellungen.umlegen(Optionen::Schaltertoene);
                  // Heard only when the sounds are now on.
-                 programm.ton(3);
+                 programm.ton(Schalterton::Blubb);
              },
              [&programm] {
-                 return programm.einstellungen.schalterEin(QStringLiteral("Schaltertöne"));
+                 return programm.einstellungen.ein(Optionen::Schaltertoene);
              }},
             {QStringLiteral("Programmstart mit Datei..."),
              QStringLiteral("mnuProgrammstartMitDatei"), QString(),
-             [&lebenslauf] { lebenslauf.programmstartMitDateiFragen(); },
+             befehle.programmstartMitDateiFragen,
              [&programm] {
-                 return programm.einstellungen.schalterEin(
-                     QStringLiteral("ProgammstartmitletzterDatei"), false);
+                 return programm.einstellungen.ein(Optionen::ProgammstartmitletzterDatei);
              }},
             {QStringLiteral("Beenden"), QStringLiteral("mnuBeenden"), QString(),
              [&fenster] {

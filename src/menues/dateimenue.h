@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
+
 class Listenoeffner;
-class Lebenslauf;
 class Merkbefehle;
 class QMainWindow;
 class QMenu;
@@ -14,7 +15,8 @@ struct Dateibefehle {
     Listenoeffner& oeffner;
     Speicherbefehle& speicher;
     Merkbefehle& merken;
-    Lebenslauf& lebenslauf;
+    // "Programmstart mit Datei...": the question whether the next start opens the last list.
+    std::function<void()> programmstartMitDateiFragen;
     Seitensteuerung& seiten;
 };
 

@@ -70,7 +70,7 @@ void Merkbefehle::dateiMerken() {
 
 void Merkbefehle::dateiMerken(const QString& datei) {
     const QString pfad = ordnerteil(datei) + dateiteil(datei);
-    m_programm.ton(QStringLiteral("standard"));
+    m_programm.ton(Schalterton::Standard);
     const QString titel = QStringLiteral("Kartuma - Datei merken");
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (!dateiVorhanden(pfad)) {
@@ -86,7 +86,7 @@ void Merkbefehle::dateiMerken(const QString& datei) {
 
 void Merkbefehle::ordnerMerken() {
     const QString titel = QStringLiteral("Kartuma - Ordner merken");
-    m_programm.ton(QStringLiteral("standard"));
+    m_programm.ton(Schalterton::Standard);
     const QString ordner = ordnerteil(m_programm.liste.attribute.buch);
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
@@ -116,7 +116,7 @@ void Merkbefehle::listeLeeren(Merkliste liste) {
                            Knoepfe::OkAbbrechen, Antwort::Abbrechen}) != Antwort::Ok)
         return;
     m_programm.gemerkte.leeren(liste);
-    m_programm.ton(QStringLiteral("loeschen"));
+    m_programm.ton(Schalterton::Loeschen);
 }
 
 int Merkbefehle::eintragEntfernen(const QString& pfad, const QString& bereich) {
@@ -141,7 +141,7 @@ int Merkbefehle::eintragEntfernen(const QString& pfad, const QString& bereich) {
         if (!gleicherEintrag(*liste, wert, pfad))
             continue;
         speicher.einstellungLoeschen(bereich, schluessel);
-        m_programm.ton(6);
+        m_programm.ton(Schalterton::Loeschen);
         ++entfernt;
     }
     m_programm.gemerkte.einlesen(*liste);

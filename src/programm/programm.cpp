@@ -6,6 +6,6 @@ void Programm::ton(int nummer) {
     schalterton(einstellungen, plattform.klang, nummer);
 }
 
-void Programm::ton(const QString& name) {
-    schalterton(einstellungen, plattform.klang, name);
+void Programm::ton(Schalterton klang) {
+    schalterton(einstellungen, plattform.klang, int(klang));
 }

@@ -5,6 +5,7 @@
 #include "gemeinsam/fehlerliste.h"
 #include "programm/seite.h"
 #include "programm/vokabelliste.h"
+#include "sounds/klangnamen.h"
 
 class Dateiwahl;
 class Eingabewaechter;
@@ -38,7 +39,7 @@ struct Programm {
     // The edit page's info field: the files inserted so far, each after a line "+".
     QString einfuegeInfo;
 
-    // Switch sound `nummer` (or by name), when the user has them on.
+    // A switch sound, when the user has them on.
+    void ton(Schalterton klang);
     void ton(int nummer);
-    void ton(const QString& name);
 };

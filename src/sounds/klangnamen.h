@@ -7,6 +7,20 @@
 // name; both select the same sound, and anything unknown falls back to "abgebrochen" so that a
 // mistyped request still gives an audible answer instead of silence.
 
+// The sounds by what they confirm, numbered as the program has always numbered them.
+enum class Schalterton : int {
+    Abgebrochen = 1,
+    Standard,
+    Blubb,
+    Einblenden,
+    Ausblenden,
+    Loeschen,
+    Papierkorb,
+    Speichern,
+    SpeichernHarfe,
+    SpeichernHoch,
+};
+
 // The names in the order of their numbers: entry 0 is sound number 1.
 const QStringList& klangNamen();
 

@@ -1,17 +1,12 @@
 #include "sounds/schaltertoene.h"
 
 #include "einstellungen/einstellungsspeicher.h"
+#include "einstellungen/optionen.h"
 #include "platform/klang.h"
 #include "sounds/klangnamen.h"
 
-namespace {
-
-const QString kEin = QStringLiteral("1");
-
-} // namespace
-
 bool schaltertoeneEin(const Einstellungsspeicher& speicher) {
-    return speicher.einstellungLesen(kOptionen, QStringLiteral("Schaltertöne"), kEin) == kEin;
+    return speicher.ein(Optionen::Schaltertoene);
 }
 
 bool schalterton(const Einstellungsspeicher& speicher, Klang& klang, int nummer) {

@@ -47,7 +47,8 @@ struct Leistenumgebung : ScriptedPlattform {
 
     Leistenumgebung() {
         programm.einstellungen.alleEinstellungenLoeschen();
-        leiste = new Werkzeugleiste(programm, &fenster);
+        leiste = new Werkzeugleiste(programm.einstellungen, programm.fehlerliste,
+                                    programm.plattform.rueckfrage, &fenster);
         feld = new QLineEdit(&fenster);
         auto* layout = new QVBoxLayout(&fenster);
         layout->setContentsMargins(0, 0, 0, 0);

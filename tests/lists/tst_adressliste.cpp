@@ -25,13 +25,18 @@ const QString kAusblenden = QStringLiteral(":/sounds/ausblenden.wav");
 
 // The list over scripted ports on a plain area, without the main window.
 struct Rollbereich : ScriptedPlattform {
+    Merkbefehle merken{programm};
     QWidget flaeche;
     Adressliste* liste;
 
     Rollbereich() {
         programm.einstellungen.alleEinstellungenLoeschen();
         flaeche.resize(400, 300);
-        liste = new Adressliste(programm, &flaeche);
+        liste = new Adressliste({programm.gemerkte, merken, programm.plattform.eingabewaechter,
+                                 [this](Schalterton klang) {
+                                     programm.ton(klang);
+                                 }},
+                                &flaeche);
         liste->setGeometry(10, 20, 380, 0);
         // Three steps down, three up: quick, yet a real roll.
         liste->rollbereichSetzen(20, 150, 50);
