@@ -4,7 +4,7 @@
 #include "gemeinsam/pfadteile.h"
 #include "leiste/werkzeugleiste.h"
 #include "lists/speicherbefehle.h"
-#include "menues/textfeldbefehle.h"
+#include "oberflaeche/textfeldbefehle.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
 

@@ -10,7 +10,7 @@
 #include "leiste/leistenknoepfe.h"
 #include "leiste/symbolgroesse.h"
 #include "leiste/ueberlaufmenue.h"
-#include "menues/rueckgaengig.h"
+#include "oberflaeche/rueckgaengig.h"
 #include "platform/rueckfrage.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "menues/rueckgaengig.h"
+#include "oberflaeche/rueckgaengig.h"
 
 #include "gemeinsam/kurztext.h"
 #include "gemeinsam/textzeilen.h"

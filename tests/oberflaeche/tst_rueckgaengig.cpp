@@ -1,7 +1,7 @@
 #include "scriptedrueckfrage.h"
 #include "testmain.h"
 
-#include "menues/rueckgaengig.h"
+#include "oberflaeche/rueckgaengig.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

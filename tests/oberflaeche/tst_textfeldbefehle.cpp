@@ -1,4 +1,4 @@
-#include "menues/textfeldbefehle.h"
+#include "oberflaeche/textfeldbefehle.h"
 #include "testmain.h"
 
 #include <QClipboard>
