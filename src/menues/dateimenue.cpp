@@ -46,7 +46,7 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
     }
     const auto beschriften = [&programm, eintraege] {
         const auto neu =
-            sicherungseintraege(programm.liste.attribute.buch,
+            sicherungseintraege(programm.liste.attribute().buch,
                                 programm.einstellungen.einstellungLesen(
                                     kOptionen, QStringLiteral("AbgebrocheneDatei"), QString()),
                                 dateizeit);
@@ -64,7 +64,7 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
         menue->addAction(QStringLiteral("Ordner...     (umbenennen, verschieben, löschen)"));
     ordner->setObjectName(QStringLiteral("mnuSicherungskopie_5"));
     QObject::connect(ordner, &QAction::triggered, menue, [&programm] {
-        programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute.buch);
+        programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute().buch);
     });
 }
 
