@@ -153,8 +153,8 @@ void speichernMessen(const Testliste& testliste, int laeufe, const QString& ordn
     Leseergebnis gelesen = lesen(testliste.pfad);
     if (gelesen.titelzeile) {
         liste.titelSetzen(gelesen.titelzeile->spalte1, gelesen.titelzeile->spalte2);
-        liste.attribute.dauerSek = gelesen.titelzeile->dauerSek;
-        liste.attribute.zeilenstand = gelesen.titelzeile->zeilenstand;
+        liste.dauerSekSetzen(gelesen.titelzeile->dauerSek);
+        liste.zeilenstandSetzen(gelesen.titelzeile->zeilenstand);
     }
     liste.zeilenAnfuegen(std::move(gelesen.zeilen));
     const QString name = zeilenName(QStringLiteral("speichern"), testliste.zeilen);
@@ -165,7 +165,7 @@ void speichernMessen(const Testliste& testliste, int laeufe, const QString& ordn
         laeufe, [] {},
         [&] {
             geschrieben &= !textdateiSchreiben(ziel, listentextErstellen(liste, jetzt),
-                                               liste.attribute.kodierung)
+                                               liste.attribute().kodierung)
                                 .isEmpty();
         });
     if (!geschrieben || qsizetype(lesen(ziel).zeilen.size()) != liste.anzahl())

@@ -19,6 +19,7 @@
 #include "oberflaeche/symbole.h"
 #include "platform/klang.h"
 #include "preferences/merkbefehle.h"
+#include "programm/fenstertitel.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
 
@@ -30,7 +31,9 @@
 Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     : QMainWindow(eltern), m_programm(programm) {
     setObjectName(QStringLiteral("Hauptfenster"));
-    setWindowTitle(QStringLiteral("Kartuma - Leer"));
+    fenstertitelSetzen();
+    connect(&programm.liste, &Vokabelliste::herkunftGeaendert, this,
+            &Hauptfenster::fenstertitelSetzen);
     setWindowIcon(symbol(QStringLiteral("kartuma")));
     resize(960, 680);
 
@@ -56,7 +59,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
             [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
 
-    const Listenoberflaeche ui{this, m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status};
+    const Listenoberflaeche ui{m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status};
     m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
     m_oeffner->speicherbefehleSetzen(m_speicher.get());
@@ -66,15 +69,15 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_seiten->hilfetextSetzen(hilfetext);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
-    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *this, *m_oeffner, *m_speicher);
+    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher);
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
             [this] { m_oeffner->oeffnendialog(QString()); });
     connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
     connect(m_adresse, &Adresszeile::textGeaendert, this,
-            [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute.buch); });
-    m_adresse->lichtAktualisieren(programm.liste.attribute.buch);
+            [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute().buch); });
+    m_adresse->lichtAktualisieren(programm.liste.attribute().buch);
     connect(m_adresse, &Adresszeile::ganzeZeileWirdGezeigt, this,
             [this] { m_oeffner->dateinameReparieren(); });
     m_adressliste =
@@ -105,6 +108,10 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
 }
 
 Hauptfenster::~Hauptfenster() = default;
+
+void Hauptfenster::fenstertitelSetzen() {
+    setWindowTitle(fenstertitel(m_programm.liste.attribute()));
+}
 
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);

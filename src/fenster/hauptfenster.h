@@ -49,6 +49,8 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // The title follows what the open list is called.
+    void fenstertitelSetzen();
     void menuesAufbauen();
     void adresslisteVerbinden();
     void symbolleisteAufbauen();

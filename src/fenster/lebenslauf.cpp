@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QWidget>
 
 namespace {
 
@@ -21,9 +20,8 @@ constexpr double kStartNachSekunden = 2;
 
 } // namespace
 
-Lebenslauf::Lebenslauf(Programm& programm, QWidget& fenster, Listenoeffner& oeffner,
-                       Speicherbefehle& speicher)
-    : m_programm(programm), m_fenster(fenster), m_oeffner(oeffner), m_speicher(speicher) {
+Lebenslauf::Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher)
+    : m_programm(programm), m_oeffner(oeffner), m_speicher(speicher) {
     m_startzeitgeber.setInterval(kStarttakt);
     connect(&m_startzeitgeber, &QTimer::timeout, this, &Lebenslauf::startzeitgeberTick);
 }
@@ -50,7 +48,6 @@ void Lebenslauf::laden(const QString& startdatei) {
                     kProgrammtitel, Symbol::Warnung));
     einstellungen.schreiben(Optionen::ProgrammIstAnAus, kennung());
     m_programm.gemerkte.einlesen(Merkliste::Liste);
-    m_fenster.setWindowTitle(QStringLiteral("Kartuma - Leer"));
     Q_EMIT seiteZeigen(SeiteLernen);
 
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
@@ -100,7 +97,7 @@ void Lebenslauf::aktiviert() {
 bool Lebenslauf::beenden() {
     Vokabelliste& liste = m_programm.liste;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
-    if (liste.attribute.buch.isEmpty() && liste.anzahl() > 0 &&
+    if (liste.attribute().buch.isEmpty() && liste.anzahl() > 0 &&
         rueckfrage.fragen(abbrechbareFrage(QStringLiteral("Liste ohne Datei-Namen.") + kZeilenende +
                                            kZeilenende + QStringLiteral("Liste speichern?"))) ==
             Antwort::Ok)

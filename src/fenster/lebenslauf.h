@@ -6,7 +6,6 @@
 #include <QTimer>
 
 class Listenoeffner;
-class QWidget;
 class Speicherbefehle;
 struct Programm;
 
@@ -16,8 +15,7 @@ struct Programm;
 class Lebenslauf : public QObject {
     Q_OBJECT
 public:
-    Lebenslauf(Programm& programm, QWidget& fenster, Listenoeffner& oeffner,
-               Speicherbefehle& speicher);
+    Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher);
 
     // The start. `startdatei` (from the command line) is opened at once; without it the last
     // list is reopened two seconds later when the user asked for that.
@@ -50,7 +48,6 @@ private:
     QString kennung() const;
 
     Programm& m_programm;
-    QWidget& m_fenster;
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;
     QTimer m_startzeitgeber;

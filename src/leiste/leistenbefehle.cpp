@@ -32,7 +32,7 @@ void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteu
     leiste.befehlSetzen(QStringLiteral("Suchin"), [&programm] {
         programm.ton(Schalterton::Einblenden);
         Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-            .sucheOeffnen(ordnerteil(programm.liste.attribute.buch));
+            .sucheOeffnen(ordnerteil(programm.liste.attribute().buch));
     });
     const auto textfeld = [](Textfeldbefehl befehl) {
         return [befehl] {

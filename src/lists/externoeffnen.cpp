@@ -7,7 +7,7 @@
 #include "programm/programm.h"
 
 void externOeffnen(Programm& programm, Speicherbefehle& speicher, Listenoeffner& oeffner) {
-    if (programm.liste.attribute.listeVeraendert) {
+    if (programm.liste.attribute().listeVeraendert) {
         const Antwort antwort = programm.plattform.rueckfrage.fragen(
             {QStringLiteral("Die Liste wurde verändert.") + kZeilenende + kZeilenende +
                  QStringLiteral("Ja = Veränderungen in der Liste vorher speichern") + kZeilenende +
@@ -19,9 +19,9 @@ void externOeffnen(Programm& programm, Speicherbefehle& speicher, Listenoeffner&
             return;
         if (antwort == Antwort::Ja) {
             speicher.speichernWennVeraendert();
-            oeffner.listeEinlesen(programm.liste.attribute.buch);
+            oeffner.listeEinlesen(programm.liste.attribute().buch);
         }
     }
     Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-        .programmDateiStarten(QString(), programm.liste.attribute.buch);
+        .programmDateiStarten(QString(), programm.liste.attribute().buch);
 }

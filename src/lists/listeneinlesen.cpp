@@ -6,16 +6,16 @@
 #include "lists/listenleser.h"
 #include "lists/speicherbefehle.h"
 #include "lists/statustext.h"
+#include "oberflaeche/arbeitsrahmen.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
-#include "platform/eingabewaechter.h"
 #include "platform/rueckfrage.h"
 #include "programm/programm.h"
+#include "programm/unterbrechung.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QWidget>
 
 namespace {
 
@@ -61,23 +61,21 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         return;
     const QScopedValueRollback<bool> sperre(m_liestGerade, true);
     Vokabelliste& liste = m_programm.liste;
-    Listenattribute& attribute = liste.attribute;
     Fehlerbericht bericht(m_programm.fehlerliste);
-    const QString titelVorher = m_ui.seitentitel->text();
-    const QString pfad = pfadAngabe.isEmpty() ? attribute.buch : pfadAngabe;
+    Arbeitsrahmen rahmen(*m_ui.seitentitel, *m_ui.status);
+    const QString pfad = pfadAngabe.isEmpty() ? liste.attribute().buch : pfadAngabe;
     const bool einfuegen = m_programm.seiteaktuell == SeitePlusDatei;
 
     const auto abschliessen = [&] {
-        m_ui.adresse->textSetzen(attribute.buch);
-        m_ui.adresse->lichtAktualisieren(attribute.buch);
-        m_ui.seitentitel->setText(titelVorher);
-        m_ui.status->fortschrittsanzeige(0, false);
+        m_ui.adresse->textSetzen(liste.attribute().buch);
+        m_ui.adresse->lichtAktualisieren(liste.attribute().buch);
+        rahmen.beenden();
         bericht.melden(QStringLiteral("Einlesen: ") + pfad);
     };
 
     if (!dateiVorhanden(pfad)) {
         m_ui.status->textSetzen(QStringLiteral("Datei nicht gefunden."));
-        m_programm.ton(1);
+        m_programm.ton(Schalterton::Abgebrochen);
         abschliessen();
         return;
     }
@@ -93,37 +91,25 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     }
 
     QStringList bekannte;
-    if (einfuegen) {
+    if (einfuegen)
         bekannte = einfuegenVorbereiten(pfad);
-    } else {
-        m_ui.fenster->setWindowTitle(QStringLiteral("Kartuma - ") + dateiteil(pfad));
-        liste.einrichten();
-        attribute.dauerSek = 0;
-        attribute.zeilenstand.clear();
-    }
+    else
+        liste.einlesenBeginnt(pfad);
     m_ui.ansicht->hide();
-    m_ui.status->fortschrittsanzeige(30);
-    m_ui.seitentitel->setText(QStringLiteral("Die Liste wird eingelesen..."));
+    rahmen.zeigen(QStringLiteral("Die Liste wird eingelesen..."), 30);
     if (!einfuegen)
-        attribute.buch = pfad;
+        liste.buchSetzen(pfad);
     m_ui.adresse->textSetzen(pfad);
 
     const bool dateiLeer = bytes.isEmpty();
     DekodierterText text = textDekodieren(bytes);
     bytes = QByteArray();
     if (!einfuegen)
-        attribute.kodierung = text.kodierung;
-    Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
+        liste.kodierungSetzen(text.kodierung);
     Leseergebnis ergebnis;
     {
-        const LangeArbeit arbeit(waechter);
-        const Leseaufsicht aufsicht{[&] {
-                                        if (!waechter.eingabeAnstehend())
-                                            return true;
-                                        m_programm.ton(1);
-                                        return m_programm.plattform.rueckfrage.fragen(
-                                                   unterbrechungsfrage()) != Antwort::Nein;
-                                    },
+        Unterbrechung unterbrechung(m_programm, unterbrechungsfrage(), Antwort::Nein);
+        const Leseaufsicht aufsicht{[&] { return unterbrechung.weiter(); },
                                     [&] {
                                         m_ui.status->fortschrittsanzeige(10);
                                     }};
@@ -134,7 +120,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
 
     if (ergebnis.titelzeile) {
         liste.titelSetzen(ergebnis.titelzeile->spalte1, ergebnis.titelzeile->spalte2);
-        attribute.dauerSek = ergebnis.titelzeile->dauerSek;
+        liste.dauerSekSetzen(ergebnis.titelzeile->dauerSek);
     }
     const qsizetype neueZeilen = qsizetype(ergebnis.zeilen.size());
     if (ergebnis.abgebrochen)
@@ -146,31 +132,26 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     // An inserted file leaves the open list what it is: its file, its identity and the name of
     // its abandoned-session copy stay those of the open list.
     if (!einfuegen) {
-        attribute.abgebrocheneDatei = pfad + QStringLiteral("_Abgebrochen");
-        m_programm.gemerkte.abgebrocheneDateiMerken(attribute.abgebrocheneDatei);
-        attribute.dateikennung = pfad;
-        dateistempelSetzen(attribute);
+        liste.dateiGeoeffnet(pfad,
+                             ergebnis.titelzeile ? ergebnis.titelzeile->zeilenstand : QString());
+        m_programm.gemerkte.abgebrocheneDateiMerken(liste.attribute().abgebrocheneDatei);
         m_programm.gemerkte.zuletztGeoeffnet(pfad);
-        if (ergebnis.titelzeile)
-            attribute.zeilenstand = ergebnis.titelzeile->zeilenstand;
     }
     if (!m_programm.gemerkte.istZuletztGeoeffnet(pfad))
         m_programm.gemerkte.inMerkdateiAufnehmen(pfad, bericht);
 
     if (einfuegen) {
-        attribute.listeVeraendert = true;
-        attribute.notenVeraendert = true;
+        liste.dateiEingefuegt();
         m_ui.ansicht->zeileZeigen(liste.anzahl() - 1);
     } else {
         liste.anfangssortierung();
-        m_ui.ansicht->zeileZeigen(qsizetype(attribute.zeilenstand.toLongLong()) - 1);
-        attribute.listeVeraendert = false;
-        attribute.notenVeraendert = false;
+        const qsizetype zeilenstand = liste.zeilenstandIndex();
+        if (liste.zeileBei(zeilenstand))
+            m_ui.ansicht->zeileZeigen(zeilenstand);
+        liste.unveraendertSetzen();
     }
-    attribute.dauerNeuSek = 0;
     // The window looks settled before a message about the result appears over it.
-    m_ui.seitentitel->setText(titelVorher);
-    m_ui.status->fortschrittsanzeige(0, false);
+    rahmen.beenden();
     m_ui.ansicht->show();
     ergebnisMelden(pfad, ergebnis, neueZeilen, dateiLeer);
     abschliessen();
@@ -216,7 +197,7 @@ void Listenoeffner::einlesenAbgebrochen(const QString& pfad, Fehlerbericht& beri
     Vokabelliste& liste = m_programm.liste;
     // An interrupted insert drops only the file's rows; the open list may hold unsaved work.
     if (m_programm.seiteaktuell != SeitePlusDatei) {
-        liste.attribute.buch.clear();
+        liste.buchSetzen(QString());
         m_ui.adresse->textSetzen(QString());
         liste.alleEntfernen();
     }
@@ -234,11 +215,11 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
     if (liste.anzahl() == 0) {
         const bool ohneTabulatoren = !ergebnis.titelzeileGefunden && !dateiLeer;
         if (ohneTabulatoren)
-            m_programm.ton(1);
+            m_programm.ton(Schalterton::Abgebrochen);
         const QString text = leereListeText(pfad, ohneTabulatoren);
         rueckfrage.fragen(hinweis(text, kTitelListe));
     }
-    m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute.zeilenstand, liste.anzahl(),
+    m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute().zeilenstand, liste.anzahl(),
                                                    ergebnis.doppelte, neueZeilen));
     if (m_programm.seiteaktuell == SeitePlusDatei && ergebnis.doppelte > 0)
         rueckfrage.fragen(hinweis(QString::number(ergebnis.doppelte) +

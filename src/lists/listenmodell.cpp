@@ -23,19 +23,36 @@ QString gekuerzt(const QString& text, qsizetype laenge) {
 
 Listenmodell::Listenmodell(Vokabelliste& liste, QObject* eltern)
     : QAbstractTableModel(eltern), m_liste(liste) {
-    connect(&liste, &Vokabelliste::zuruecksetzenBeginnt, this, &Listenmodell::beginResetModel);
-    connect(&liste, &Vokabelliste::zurueckgesetzt, this, &Listenmodell::endResetModel);
+    connect(&liste, &Vokabelliste::ersetzenBeginnt, this, &Listenmodell::beginResetModel);
+    connect(&liste, &Vokabelliste::ersetzt, this, &Listenmodell::endResetModel);
+    connect(&liste, &Vokabelliste::umordnenBeginnt, this, &Listenmodell::beginResetModel);
+    connect(&liste, &Vokabelliste::umgeordnet, this, &Listenmodell::endResetModel);
     connect(&liste, &Vokabelliste::zeilenEinfuegenBeginnt, this,
             [this](qsizetype erste, qsizetype letzte) {
                 beginInsertRows({}, int(erste), int(letzte));
             });
     connect(&liste, &Vokabelliste::zeilenEingefuegt, this, &Listenmodell::endInsertRows);
+    connect(&liste, &Vokabelliste::zeilenEntfernenBeginnt, this,
+            [this](qsizetype erste, qsizetype letzte) {
+                beginRemoveRows({}, int(erste), int(letzte));
+            });
+    connect(&liste, &Vokabelliste::zeilenEntfernt, this, &Listenmodell::endRemoveRows);
     connect(&liste, &Vokabelliste::zeilenGeaendert, this,
             [this](qsizetype erste, qsizetype letzte) {
                 Q_EMIT dataChanged(index(int(erste), 0), index(int(letzte), kSpaltenzahl - 1));
             });
     connect(&liste, &Vokabelliste::titelGeaendert, this,
             [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1); });
+}
+
+QString Listenmodell::pfeilbild(Pfeilrichtung richtung) {
+    switch (richtung) {
+    case Pfeilrichtung::Unten:
+        return QStringLiteral("PFEILUNTEN");
+    case Pfeilrichtung::Oben:
+        break;
+    }
+    return QStringLiteral("PFEILOBEN");
 }
 
 int Listenmodell::rowCount(const QModelIndex& eltern) const {
@@ -92,7 +109,7 @@ QVariant Listenmodell::headerData(int spalte, Qt::Orientation richtung, int roll
     if (richtung != Qt::Horizontal)
         return {};
     if (rolle == Qt::DecorationRole && spalte == 0)
-        return symbol(m_liste.sortierung().pfeil);
+        return symbol(pfeilbild(m_liste.sortierung().pfeil));
     if (rolle == Qt::TextAlignmentRole && (spalte == 2 || spalte == 7))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (rolle != Qt::DisplayRole)

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 
 class Vokabelliste;
+enum class Pfeilrichtung;
 
 // Shows the open list to a view without copying it: the rows stay in the Vokabelliste.
 class Listenmodell : public QAbstractTableModel {
@@ -15,6 +16,9 @@ public:
     QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
     QVariant headerData(int spalte, Qt::Orientation richtung,
                         int rolle = Qt::DisplayRole) const override;
+
+    // The picture key of the arrow on column 1's header.
+    static QString pfeilbild(Pfeilrichtung richtung);
 
 private:
     Vokabelliste& m_liste;

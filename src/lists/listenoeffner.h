@@ -6,7 +6,6 @@ class Adresszeile;
 class Fehlerbericht;
 class Listenansicht;
 class QLabel;
-class QWidget;
 class Speicherbefehle;
 class Statusleiste;
 struct Leseergebnis;
@@ -14,7 +13,6 @@ struct Programm;
 
 // The widgets that opening a list drives.
 struct Listenoberflaeche {
-    QWidget* fenster;
     QLabel* seitentitel;
     Adresszeile* adresse;
     Listenansicht* ansicht;

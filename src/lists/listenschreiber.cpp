@@ -57,11 +57,11 @@ void vierstelligAnhaengen(QString& text, double zahl) {
 }
 
 QString titelzeile(const Vokabelliste& liste, const QDateTime& jetzt) {
-    const double dauer = liste.attribute.dauerSek;
+    const double dauer = liste.attribute().dauerSek;
     QString zeile = liste.titelSpalte1() % kTab % liste.titelSpalte2() % kTab %
                     zahlAlsText(std::isfinite(dauer) ? std::round(dauer) : 0.0) % u" Sek. (" %
                     dauertext(dauer, jetzt) % u')' % kTab;
-    vierstelligAnhaengen(zeile, fuehrendeZahl(liste.attribute.zeilenstand));
+    vierstelligAnhaengen(zeile, fuehrendeZahl(liste.attribute().zeilenstand));
     zeile += u" = Zeilenstand" % kZeilenende;
     return zeile;
 }
@@ -104,7 +104,7 @@ std::optional<QString> listentextErstellen(const Vokabelliste& liste, const QDat
     }
     QString text;
     text.reserve(geschaetzteLaenge(liste));
-    text += infozeile(jetzt, liste.attribute.trennzeichenInSpalte) % kZeilenende;
+    text += infozeile(jetzt, liste.attribute().trennzeichenInSpalte) % kZeilenende;
     text += titelzeile(liste, jetzt);
     for (qsizetype i = 0; i < liste.anzahl(); ++i) {
         if (aufsicht.weiterSchreiben && !aufsicht.weiterSchreiben()) {

@@ -28,13 +28,13 @@ void Listenoeffner::neuEinlesen() {
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     const QString pfad = adresseBereinigen(m_ui.adresse->text());
     if (!dateiVorhanden(pfad)) {
-        m_programm.ton(1);
+        m_programm.ton(Schalterton::Abgebrochen);
         rueckfrage.fragen(
             {QStringLiteral("Abbruch") + kZeilenende + kZeilenende +
                  QStringLiteral("Der gewünschte Datei-Name ist so nicht vorhanden.") + kZeilenende +
                  QStringLiteral("Das veränderte Eingabefeld wird wieder zurückgesetzt."),
              QStringLiteral("Datei laden..."), Symbol::Information, Knoepfe::Ok, Antwort::Ok});
-        m_ui.adresse->textSetzen(m_programm.liste.attribute.buch);
+        m_ui.adresse->textSetzen(m_programm.liste.attribute().buch);
         return;
     }
     m_ui.adresse->ganzeZeileSchliessen();
@@ -42,7 +42,8 @@ void Listenoeffner::neuEinlesen() {
                            QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
                            Antwort::Abbrechen}) != Antwort::Ok)
         return;
-    Listenattribute& attribute = m_programm.liste.attribute;
+    Vokabelliste& liste = m_programm.liste;
+    const Listenattribute& attribute = liste.attribute();
     if (attribute.listeVeraendert) {
         const Antwort antwort = rueckfrage.fragen(
             abbrechbareFrage(attribute.buch + kZeilenende + kZeilenende +
@@ -51,7 +52,7 @@ void Listenoeffner::neuEinlesen() {
         if (antwort == Antwort::Abbrechen)
             return;
         if (antwort == Antwort::Nein)
-            attribute.listeVeraendert = false;
+            liste.zeilenaenderungenVergessen();
         else if (m_speicher)
             m_speicher->listeSpeichern(attribute.buch, true);
     }
@@ -59,7 +60,7 @@ void Listenoeffner::neuEinlesen() {
 }
 
 void Listenoeffner::dateinameReparieren() {
-    const QString& buch = m_programm.liste.attribute.buch;
+    const QString& buch = m_programm.liste.attribute().buch;
     if (dateiVorhanden(m_ui.adresse->text()) || !dateiVorhanden(buch))
         return;
     if (m_programm.plattform.rueckfrage.fragen(

@@ -11,19 +11,17 @@
 #include "lists/listenschreiber.h"
 #include "lists/statustext.h"
 #include "lists/textdatei.h"
-#include "oberflaeche/listenansicht.h"
+#include "oberflaeche/arbeitsrahmen.h"
 #include "oberflaeche/statusleiste.h"
 #include "platform/dateiwahl.h"
-#include "platform/eingabewaechter.h"
 #include "platform/rueckfrage.h"
 #include "platform/uhr.h"
 #include "programm/programm.h"
+#include "programm/unterbrechung.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QStandardPaths>
-#include <QWidget>
 
 namespace {
 
@@ -40,13 +38,11 @@ Speicherbefehle::Speicherbefehle(Programm& programm, const Listenoberflaeche& ui
 
 bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     Vokabelliste& liste = m_programm.liste;
-    const QString pfad = pfadAngabe.isEmpty() ? liste.attribute.buch : pfadAngabe;
+    const QString pfad = pfadAngabe.isEmpty() ? liste.attribute().buch : pfadAngabe;
     if (pfad.isEmpty())
         return false;
     Fehlerbericht bericht(m_programm.fehlerliste);
-    const QString titelVorher = m_ui.seitentitel->text();
-    m_ui.seitentitel->setText(QStringLiteral("Sichern..."));
-    m_ui.status->fortschrittsanzeige(10);
+    Arbeitsrahmen rahmen(*m_ui.seitentitel, *m_ui.status, QStringLiteral("Sichern..."), 10);
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
 
     // A file that is no list, or that another program changed, is kept before it is replaced;
@@ -54,7 +50,7 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     bool schreiben =
         !voll || (fremdeDateiUmbenennen(pfad, bericht) && veraenderteDateiKopieren(pfad, bericht));
     if (schreiben && voll)
-        m_ui.adresse->lichtAktualisieren(liste.attribute.buch);
+        m_ui.adresse->lichtAktualisieren(liste.attribute().buch);
     bool geschrieben = false;
     if (schreiben) {
         std::vector<qsizetype> zeilen;
@@ -62,26 +58,24 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
             voll ? vollenTextErstellen(jetzt, &zeilen) : listentextErstellen(liste, jetzt);
         // The backup is taken only once the save is certain: it shares the old file's content
         // until the new file replaces it, and an interrupted save must leave no such tie behind.
-        if (text && voll && dateiVorhanden(pfad) && liste.attribute.listeVeraendert &&
+        if (text && voll && dateiVorhanden(pfad) && liste.attribute().listeVeraendert &&
             !sicherungskopieErstellen(pfad, jetzt, bericht).isEmpty())
             m_ui.status->textSetzen(QStringLiteral("Sicherungskopie...") +
                                     jetzt.toString(QStringLiteral("hh:mm")));
         if (text) {
             m_ui.status->fortschrittsanzeige(50);
             Fehlschlag fehlschlag;
-            geschrieben =
-                !textdateiSchreiben(pfad, *text, liste.attribute.kodierung, &fehlschlag).isEmpty();
+            geschrieben = !textdateiSchreiben(pfad, *text, liste.attribute().kodierung, &fehlschlag)
+                               .isEmpty();
             if (!geschrieben)
                 bericht.fehlschlag(fehlschlag);
         }
         if (geschrieben && voll)
             gespeichertZeigen(pfad, zeilen);
-        // The program's own write is no change by another program.
-        if (geschrieben && pfad == liste.attribute.dateikennung)
-            dateistempelSetzen(liste.attribute);
+        if (geschrieben)
+            liste.dateiGeschrieben(pfad);
     }
-    m_ui.seitentitel->setText(titelVorher);
-    m_ui.status->fortschrittsanzeige(0, false);
+    rahmen.beenden();
     bericht.melden(QStringLiteral("Liste speichern"));
     return geschrieben;
 }
@@ -89,15 +83,9 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
 // The full save's text: a key or mouse press while composing asks whether to go on.
 std::optional<QString> Speicherbefehle::vollenTextErstellen(const QDateTime& jetzt,
                                                             std::vector<qsizetype>* zeilen) {
-    Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
-    const LangeArbeit arbeit(waechter);
-    const Schreibaufsicht aufsicht{[&] {
-                                       if (!waechter.eingabeAnstehend())
-                                           return true;
-                                       m_programm.ton(1);
-                                       return m_programm.plattform.rueckfrage.fragen(
-                                                  unterbrechungsfrage()) == Antwort::Ok;
-                                   },
+    // The question offers "OK" and "Abbrechen"; only "OK" goes on.
+    Unterbrechung unterbrechung(m_programm, unterbrechungsfrage(), Antwort::Abbrechen);
+    const Schreibaufsicht aufsicht{[&] { return unterbrechung.weiter(); },
                                    [&] {
                                        m_ui.status->fortschrittsanzeige(10);
                                    }};
@@ -122,7 +110,7 @@ bool Speicherbefehle::fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& 
 }
 
 bool Speicherbefehle::veraenderteDateiKopieren(const QString& pfad, Fehlerbericht& bericht) {
-    const Listenattribute& attribute = m_programm.liste.attribute;
+    const Listenattribute& attribute = m_programm.liste.attribute();
     // Another file than the one opened or last saved, or that file changed by another program
     // since: its content is kept under "~" + name.
     if (!dateiVorhanden(pfad))
@@ -150,19 +138,15 @@ bool Speicherbefehle::veraenderteDateiKopieren(const QString& pfad, Fehlerberich
 void Speicherbefehle::gespeichertZeigen(const QString& pfad, const std::vector<qsizetype>& zeilen) {
     Vokabelliste& liste = m_programm.liste;
     liste.zeilenMarkieren(zeilen, Zeilenmarke::Haken);
-    liste.attribute.dateikennung = pfad;
-    dateistempelSetzen(liste.attribute);
-    liste.attribute.listeVeraendert = false;
-    liste.attribute.notenVeraendert = false;
-    liste.attribute.dauerNeuSek = 0;
-    m_ui.fenster->setWindowTitle(QStringLiteral("Kartuma - ") + dateiteil(pfad));
+    liste.gespeichert(pfad);
     m_ui.adresse->textSetzen(pfad);
-    m_ui.adresse->lichtAktualisieren(liste.attribute.buch);
-    m_programm.ton(8);
+    m_ui.adresse->lichtAktualisieren(liste.attribute().buch);
+    m_programm.ton(Schalterton::Speichern);
 }
 
 void Speicherbefehle::speichern() {
-    Listenattribute& attribute = m_programm.liste.attribute;
+    Vokabelliste& liste = m_programm.liste;
+    const Listenattribute& attribute = liste.attribute();
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     const QString adresse = m_ui.adresse->text();
     if (adresse != attribute.buch) {
@@ -180,11 +164,11 @@ void Speicherbefehle::speichern() {
                         QStringLiteral("Die Datei ist schon vorhanden!") + kZeilenende +
                         QStringLiteral("Einen anderen Namen eingeben."))) != Antwort::Ok)
                     return;
-                attribute.buch = adresse;
+                liste.buchSetzen(adresse);
                 speichernUnter();
                 return;
             }
-            attribute.buch = adresse;
+            liste.buchSetzen(adresse);
         } else if (!dateiVorhanden(attribute.buch)) {
             speichernUnter();
             return;
@@ -204,7 +188,7 @@ void Speicherbefehle::speichernUnter() {
     Vokabelliste& liste = m_programm.liste;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     Fehlerbericht bericht(m_programm.fehlerliste);
-    const QString buchVorher = liste.attribute.buch;
+    const QString buchVorher = liste.attribute().buch;
     const QString ordner =
         ordnerVorhanden(buchVorher)
             ? ordnerteil(buchVorher)
@@ -229,16 +213,16 @@ void Speicherbefehle::speichernUnter() {
         m_ui.status->fortschrittsanzeige(30);
         m_ui.status->textSetzen(QStringLiteral("Bitte warten...Speichern in... ") +
                                 dateiteil(gewaehlt));
-        liste.attribute.buch = gewaehlt;
+        liste.buchSetzen(gewaehlt);
         if (listeSpeichern(gewaehlt, true) && dateiVorhanden(gewaehlt)) {
             m_ui.status->fortschrittsanzeige(80);
             m_programm.gemerkte.zuletztGeoeffnet(gewaehlt);
-            m_programm.ton(8);
+            m_programm.ton(Schalterton::Speichern);
         } else {
             // The list stays with the file it came from; it was not saved anywhere else.
-            liste.attribute.buch = buchVorher;
+            liste.buchSetzen(buchVorher);
             m_ui.adresse->textSetzen(buchVorher);
-            m_programm.ton(1);
+            m_programm.ton(Schalterton::Abgebrochen);
             rueckfrage.fragen(hinweis(gewaehlt + kZeilenende + kZeilenende +
                                           QStringLiteral("Fehler. Datei nicht gefunden."),
                                       kProgrammtitel, Symbol::Warnung));
@@ -248,7 +232,7 @@ void Speicherbefehle::speichernUnter() {
 }
 
 void Speicherbefehle::speichernUnterAbschliessen(Fehlerbericht& bericht) {
-    const QString buch = m_programm.liste.attribute.buch;
+    const QString buch = m_programm.liste.attribute().buch;
     m_ui.status->textSetzen(QString());
     m_ui.status->hinweisSetzen(buch + QStringLiteral("  ") +
                                zahlGruppiert(QFileInfo(buch).size() / 1000) +
@@ -259,11 +243,11 @@ void Speicherbefehle::speichernUnterAbschliessen(Fehlerbericht& bericht) {
 
 bool Speicherbefehle::neu() {
     Vokabelliste& liste = m_programm.liste;
-    if (liste.attribute.listeVeraendert)
+    if (liste.attribute().listeVeraendert)
         speichern();
-    const bool nochVeraendert = liste.attribute.listeVeraendert;
+    const bool nochVeraendert = liste.attribute().listeVeraendert;
     if (nochVeraendert)
-        m_programm.ton(2);
+        m_programm.ton(Schalterton::Standard);
     if (m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
             QStringLiteral("Neue Liste erstellen?") + kZeilenende + kZeilenende +
             QStringLiteral("(Eine leere Liste für neue Vokabel-Einträge)") + kZeilenende +
@@ -271,25 +255,15 @@ bool Speicherbefehle::neu() {
             kZeilenende)) != Antwort::Ok)
         return false;
     liste.titelSetzen(QStringLiteral("Englisch"), QStringLiteral("Deutsch Lektion 001"));
-    liste.einrichten();
-    Listenattribute& attribute = liste.attribute;
-    attribute.listeVeraendert = false;
-    attribute.notenVeraendert = false;
-    attribute.buch.clear();
-    attribute.zeilenstand.clear();
-    attribute.dauerSek = 0;
-    attribute.dauerNeuSek = 0;
-    attribute.kodierung = Textkodierung::Windows1252;
+    liste.neu();
     m_ui.status->textSetzen(QStringLiteral("Neu"));
-    m_ui.fenster->setWindowTitle(QStringLiteral("Kartuma - Neu"));
     m_ui.adresse->textSetzen(QString());
-    attribute.abgebrocheneDatei = neueAbgebrocheneDatei();
-    m_programm.gemerkte.abgebrocheneDateiMerken(attribute.abgebrocheneDatei);
+    m_programm.gemerkte.abgebrocheneDateiMerken(liste.attribute().abgebrocheneDatei);
     return true;
 }
 
 void Speicherbefehle::speichernWennVeraendert() {
-    const Listenattribute& attribute = m_programm.liste.attribute;
+    const Listenattribute& attribute = m_programm.liste.attribute();
     if (attribute.listeVeraendert)
         speichern();
     else if (attribute.notenVeraendert)
@@ -297,7 +271,7 @@ void Speicherbefehle::speichernWennVeraendert() {
 }
 
 bool Speicherbefehle::minutenkopieSchreiben(bool listenseiteSichtbar) {
-    const Listenattribute& attribute = m_programm.liste.attribute;
+    const Listenattribute& attribute = m_programm.liste.attribute();
     const QString kopie = attribute.abgebrocheneDatei;
     if (kopie.isEmpty() ||
         !abgebrocheneKopieSchreiben(listenseiteSichtbar, attribute.listeVeraendert,
@@ -313,7 +287,7 @@ bool Speicherbefehle::minutenkopieSchreiben(bool listenseiteSichtbar) {
 }
 
 void Speicherbefehle::abgebrocheneKopieAufraeumen() {
-    const Listenattribute& attribute = m_programm.liste.attribute;
+    const Listenattribute& attribute = m_programm.liste.attribute();
     const QString kopie = attribute.abgebrocheneDatei;
     if (!kopie.isEmpty() && QFileInfo::exists(kopie) &&
         abgebrocheneKopieLoeschen(dateizeit(attribute.buch), dateizeit(kopie)))
@@ -322,7 +296,7 @@ void Speicherbefehle::abgebrocheneKopieAufraeumen() {
 }
 
 void Speicherbefehle::vorDemOeffnenSichern() {
-    const Listenattribute& attribute = m_programm.liste.attribute;
+    const Listenattribute& attribute = m_programm.liste.attribute();
     if (attribute.listeVeraendert) {
         if (attribute.buch.isEmpty())
             speichernUnter();

@@ -46,7 +46,7 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
     }
     const auto beschriften = [&programm, eintraege] {
         const auto neu = sicherungseintraege(
-            programm.liste.attribute.buch,
+            programm.liste.attribute().buch,
             programm.einstellungen.lesen(Optionen::AbgebrocheneDatei), dateizeit);
         for (int i = 0; i < 4; ++i) {
             QString text = neu[size_t(i)].text;
@@ -62,7 +62,7 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
         menue->addAction(QStringLiteral("Ordner...     (umbenennen, verschieben, löschen)"));
     ordner->setObjectName(QStringLiteral("mnuSicherungskopie_5"));
     QObject::connect(ordner, &QAction::triggered, menue, [&programm] {
-        programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute.buch);
+        programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute().buch);
     });
 }
 

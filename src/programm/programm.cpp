@@ -2,10 +2,6 @@
 
 #include "sounds/schaltertoene.h"
 
-void Programm::ton(int nummer) {
-    schalterton(einstellungen, plattform.klang, nummer);
-}
-
 void Programm::ton(Schalterton klang) {
     schalterton(einstellungen, plattform.klang, int(klang));
 }

@@ -41,5 +41,4 @@ struct Programm {
 
     // A switch sound, when the user has them on.
     void ton(Schalterton klang);
-    void ton(int nummer);
 };

@@ -1,16 +1,63 @@
 #include "programm/vokabelliste.h"
 
+#include "files/abgebrochenedatei.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
+#include <numeric>
 
-void dateistempelSetzen(Listenattribute& attribute) {
-    const QFileInfo info(attribute.dateikennung);
-    attribute.dateizeit = info.lastModified();
-    attribute.dateigroesse = info.exists() ? info.size() : -1;
+namespace {
+
+// Moves the rows into their new places: row i becomes the row that stood at `alt[i]`. One cycle
+// of the permutation after the other, so no second copy of the list is needed.
+void umstellen(std::vector<Listenzeile>& zeilen, const std::vector<qsizetype>& alt) {
+    std::vector<bool> fertig(zeilen.size());
+    for (size_t anfang = 0; anfang < zeilen.size(); ++anfang) {
+        if (fertig[anfang] || size_t(alt[anfang]) == anfang)
+            continue;
+        Listenzeile erste = std::move(zeilen[anfang]);
+        size_t ziel = anfang;
+        for (;;) {
+            fertig[ziel] = true;
+            const auto herkunft = size_t(alt[ziel]);
+            if (herkunft == anfang) {
+                zeilen[ziel] = std::move(erste);
+                break;
+            }
+            zeilen[ziel] = std::move(zeilen[herkunft]);
+            ziel = herkunft;
+        }
+    }
 }
 
+} // namespace
+
 Vokabelliste::Vokabelliste() = default;
+
+const Listenzeile* Vokabelliste::zeileBei(qsizetype index) const {
+    if (index < 0 || index >= anzahl())
+        return nullptr;
+    return &m_zeilen[size_t(index)];
+}
+
+qsizetype Vokabelliste::zeilenstandIndex() const {
+    bool ok = false;
+    const qlonglong stand = m_attribute.zeilenstand.toLongLong(&ok);
+    return ok && stand >= 1 ? qsizetype(stand - 1) : -1;
+}
+
+void Vokabelliste::einrichten() {
+    m_sortierung.pfeil = Pfeilrichtung::Oben;
+    alleEntfernen();
+}
+
+void Vokabelliste::einlesenBeginnt(const QString& pfad) {
+    einrichten();
+    m_attribute.dauerSek = 0;
+    m_attribute.zeilenstand.clear();
+    herkunftSetzen(Listenherkunft::Datei, pfad);
+}
 
 void Vokabelliste::zeilenAnfuegen(std::vector<Listenzeile> zeilen) {
     if (zeilen.empty())
@@ -25,16 +72,99 @@ void Vokabelliste::zeilenAnfuegen(std::vector<Listenzeile> zeilen) {
     Q_EMIT zeilenEingefuegt();
 }
 
-void Vokabelliste::alleEntfernen() {
-    Q_EMIT zuruecksetzenBeginnt();
-    m_zeilen.clear();
-    m_zeilen.shrink_to_fit();
-    Q_EMIT zurueckgesetzt();
+void Vokabelliste::dateiGeoeffnet(const QString& pfad, const QString& zeilenstand) {
+    m_attribute.abgebrocheneDatei = abgebrocheneDateiVon(pfad);
+    m_attribute.dateikennung = pfad;
+    dateistempelSetzen();
+    m_attribute.zeilenstand = zeilenstand;
 }
 
-void Vokabelliste::einrichten() {
-    m_sortierung.pfeil = QStringLiteral("PFEILOBEN");
-    alleEntfernen();
+void Vokabelliste::dateiEingefuegt() {
+    veraenderungSetzen(true, true);
+    m_attribute.dauerNeuSek = 0;
+}
+
+void Vokabelliste::dateiGeschrieben(const QString& pfad) {
+    if (pfad == m_attribute.dateikennung)
+        dateistempelSetzen();
+}
+
+void Vokabelliste::gespeichert(const QString& pfad) {
+    m_attribute.dateikennung = pfad;
+    dateistempelSetzen();
+    unveraendertSetzen();
+    herkunftSetzen(Listenherkunft::Datei, pfad);
+}
+
+void Vokabelliste::neu() {
+    einrichten();
+    unveraendertSetzen();
+    m_attribute.buch.clear();
+    m_attribute.zeilenstand.clear();
+    m_attribute.dauerSek = 0;
+    m_attribute.kodierung = Textkodierung::Windows1252;
+    m_attribute.abgebrocheneDatei = neueAbgebrocheneDatei();
+    herkunftSetzen(Listenherkunft::Neu, QString());
+}
+
+void Vokabelliste::alleEntfernen() {
+    Q_EMIT ersetzenBeginnt();
+    m_zeilen.clear();
+    m_zeilen.shrink_to_fit();
+    Q_EMIT ersetzt();
+}
+
+void Vokabelliste::unveraendertSetzen() {
+    veraenderungSetzen(false, false);
+    m_attribute.dauerNeuSek = 0;
+}
+
+void Vokabelliste::zeilenaenderungenVergessen() {
+    veraenderungSetzen(false, m_attribute.notenVeraendert);
+}
+
+void Vokabelliste::zelleSetzen(qsizetype index, Spalte spalte, const QString& text) {
+    Listenzeile& zeile = m_zeilen[size_t(index)];
+    zeile.zelle(spalte) = text;
+    if (spalte == Spalte::Fremdsprache || spalte == Spalte::Uebersetzung)
+        zeile.suchschluesselSetzen();
+    Q_EMIT zeilenGeaendert(index, index);
+    switch (spalte) {
+    case Spalte::Note:
+        veraenderungSetzen(m_attribute.listeVeraendert, true);
+        break;
+    case Spalte::Fremdsprache:
+    case Spalte::Uebersetzung:
+    case Spalte::Eingangsrang:
+        veraenderungSetzen(true, m_attribute.notenVeraendert);
+        break;
+    case Spalte::Suchrang:
+    case Spalte::VorherFremdsprache:
+    case Spalte::VorherUebersetzung:
+    case Spalte::VorherNote:
+        break;
+    }
+}
+
+void Vokabelliste::zeilenEinfuegen(qsizetype position, std::vector<Listenzeile> zeilen) {
+    if (zeilen.empty())
+        return;
+    for (Listenzeile& zeile : zeilen)
+        zeile.suchschluesselSetzen();
+    Q_EMIT zeilenEinfuegenBeginnt(position, position + qsizetype(zeilen.size()) - 1);
+    m_zeilen.insert(m_zeilen.begin() + position, std::make_move_iterator(zeilen.begin()),
+                    std::make_move_iterator(zeilen.end()));
+    Q_EMIT zeilenEingefuegt();
+    veraenderungSetzen(true, m_attribute.notenVeraendert);
+}
+
+void Vokabelliste::zeilenEntfernen(qsizetype erste, qsizetype zahl) {
+    if (zahl <= 0)
+        return;
+    Q_EMIT zeilenEntfernenBeginnt(erste, erste + zahl - 1);
+    m_zeilen.erase(m_zeilen.begin() + erste, m_zeilen.begin() + erste + zahl);
+    Q_EMIT zeilenEntfernt();
+    veraenderungSetzen(true, m_attribute.notenVeraendert);
 }
 
 void Vokabelliste::alleZeilenAendern(const std::function<void(Listenzeile&)>& aenderung) {
@@ -53,21 +183,79 @@ void Vokabelliste::zeilenMarkieren(const std::vector<qsizetype>& indexe, const Q
     Q_EMIT zeilenGeaendert(indexe.front(), indexe.back());
 }
 
-void Vokabelliste::anfangssortierung() {
-    m_sortierung = {Spalte::Eingangsrang, Sortierreihenfolge::Aufsteigend, true,
-                    QStringLiteral("PFEILOBEN")};
-    const auto vorRang = [](const Listenzeile& a, const Listenzeile& b) {
-        return a.zelle(Spalte::Eingangsrang) < b.zelle(Spalte::Eingangsrang);
+std::vector<qsizetype> Vokabelliste::sortieren(const Sortierzustand& zustand) {
+    m_sortierung = zustand;
+    const Spalte schluessel = zustand.schluessel;
+    const bool absteigend = zustand.reihenfolge == Sortierreihenfolge::Absteigend;
+    const auto vor = [schluessel, absteigend](const Listenzeile& a, const Listenzeile& b) {
+        return absteigend ? b.zelle(schluessel) < a.zelle(schluessel)
+                          : a.zelle(schluessel) < b.zelle(schluessel);
     };
-    Q_EMIT zuruecksetzenBeginnt();
+    std::vector<qsizetype> alt(m_zeilen.size());
+    std::iota(alt.begin(), alt.end(), qsizetype(0));
+    Q_EMIT umordnenBeginnt();
     // A list fresh from its file is usually in order already; checking costs one pass.
-    if (!std::is_sorted(m_zeilen.begin(), m_zeilen.end(), vorRang))
-        std::stable_sort(m_zeilen.begin(), m_zeilen.end(), vorRang);
-    Q_EMIT zurueckgesetzt();
+    if (!std::is_sorted(m_zeilen.begin(), m_zeilen.end(), vor)) {
+        std::stable_sort(alt.begin(), alt.end(), [&](qsizetype a, qsizetype b) {
+            return vor(m_zeilen[size_t(a)], m_zeilen[size_t(b)]);
+        });
+        umstellen(m_zeilen, alt);
+    }
+    Q_EMIT umgeordnet();
+    return alt;
+}
+
+std::vector<qsizetype> Vokabelliste::anfangssortierung() {
+    return sortieren(
+        {Spalte::Eingangsrang, Sortierreihenfolge::Aufsteigend, true, Pfeilrichtung::Oben});
 }
 
 void Vokabelliste::titelSetzen(const QString& spalte1, const QString& spalte2) {
     m_titel1 = spalte1;
     m_titel2 = spalte2;
     Q_EMIT titelGeaendert();
+}
+
+void Vokabelliste::buchSetzen(const QString& pfad) {
+    m_attribute.buch = pfad;
+}
+
+void Vokabelliste::kodierungSetzen(Textkodierung kodierung) {
+    m_attribute.kodierung = kodierung;
+}
+
+void Vokabelliste::zeilenstandSetzen(const QString& zeilenstand) {
+    m_attribute.zeilenstand = zeilenstand;
+}
+
+void Vokabelliste::dauerSekSetzen(double sekunden) {
+    m_attribute.dauerSek = sekunden;
+}
+
+void Vokabelliste::trennzeichenInSpalteSetzen(const QString& trennzeichen) {
+    m_attribute.trennzeichenInSpalte = trennzeichen;
+}
+
+void Vokabelliste::veraenderungSetzen(bool liste, bool noten) {
+    const bool vorher = m_attribute.listeVeraendert || m_attribute.notenVeraendert;
+    m_attribute.listeVeraendert = liste;
+    m_attribute.notenVeraendert = noten;
+    const bool jetzt = liste || noten;
+    if (jetzt != vorher)
+        Q_EMIT veraenderungGeaendert(jetzt);
+}
+
+void Vokabelliste::herkunftSetzen(Listenherkunft herkunft, const QString& datei) {
+    if (herkunft == m_attribute.herkunft && datei == m_attribute.herkunftsdatei)
+        return;
+    m_attribute.herkunft = herkunft;
+    m_attribute.herkunftsdatei = datei;
+    Q_EMIT herkunftGeaendert();
+}
+
+// Notes the time and size of the file `dateikennung` names as it is now.
+void Vokabelliste::dateistempelSetzen() {
+    const QFileInfo info(m_attribute.dateikennung);
+    m_attribute.dateizeit = info.lastModified();
+    m_attribute.dateigroesse = info.exists() ? info.size() : -1;
 }

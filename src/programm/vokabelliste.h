@@ -10,7 +10,15 @@
 #include <functional>
 #include <vector>
 
-// The state that belongs to the open list as a whole.
+// Where the open list comes from; the window title names it.
+enum class Listenherkunft {
+    Keine, // nothing opened or made since the start
+    Datei, // read from `herkunftsdatei` or last fully saved there
+    Neu,   // made by "Neu..." and not fully saved since
+};
+
+// The state that belongs to the open list as a whole. Read by everyone, written only through the
+// list's own operations, which keep the pieces that belong together in step.
 struct Listenattribute {
     QString buch;                 // path of the open list file; empty for a new list
     bool listeVeraendert = false; // rows, texts or order changed since open/new/full save
@@ -26,20 +34,24 @@ struct Listenattribute {
     Textkodierung kodierung = Textkodierung::Windows1252; // how `buch` was read
     QString trennzeichenProSpalte = QStringLiteral("\t");
     QString trennzeichenInSpalte = QStringLiteral(", ");
+    Listenherkunft herkunft = Listenherkunft::Keine;
+    // The file a read began with or the last full save went to. A read that fails or is
+    // interrupted leaves it named all the same, as the window title did before.
+    QString herkunftsdatei;
 };
 
-// Notes the time and size of the file `dateikennung` names as it is now.
-void dateistempelSetzen(Listenattribute& attribute);
-
 enum class Sortierreihenfolge { Aufsteigend, Absteigend };
+
+// The arrow on column 1's header. It does not follow the order alone: restoring the initial
+// order shows the up arrow, a header click the arrow of the order it left (up after ascending,
+// down after descending). Which picture stands for it is the view's business.
+enum class Pfeilrichtung { Oben, Unten };
 
 struct Sortierzustand {
     Spalte schluessel = Spalte::Fremdsprache;
     Sortierreihenfolge reihenfolge = Sortierreihenfolge::Aufsteigend;
     bool automatisch = false;
-    // The picture on column 1's header. It does not follow the order alone: restoring the
-    // initial order shows the up arrow, a header click the arrow of the order it left.
-    QString pfeil = QStringLiteral("PFEILOBEN");
+    Pfeilrichtung pfeil = Pfeilrichtung::Oben;
 };
 
 // The open list: its rows in view order and its attributes. Rows are addressed by index from 0;
@@ -51,35 +63,100 @@ public:
 
     qsizetype anzahl() const { return qsizetype(m_zeilen.size()); }
     const Listenzeile& zeile(qsizetype index) const { return m_zeilen[size_t(index)]; }
+    // The row at `index`, or nullptr where no row is: for positions kept elsewhere, which may
+    // point anywhere.
+    const Listenzeile* zeileBei(qsizetype index) const;
+    // The index that `Zeilenstand` names: its whole number less one, -1 when it names no
+    // position. It may still lie beyond the last row; `zeileBei` tells.
+    qsizetype zeilenstandIndex() const;
 
+    const Listenattribute& attribute() const { return m_attribute; }
+    const Sortierzustand& sortierung() const { return m_sortierung; }
+    const QString& titelSpalte1() const { return m_titel1; }
+    const QString& titelSpalte2() const { return m_titel2; }
+
+    // Opening, in the order the open command takes the steps. First the list is emptied for
+    // the file `pfad`: no rows, the up arrow, no learning time, no current row; from now on the
+    // list is named after that file.
+    void einlesenBeginnt(const QString& pfad);
+    // Rows as a file holds them, at the end. Reading is no change.
     void zeilenAnfuegen(std::vector<Listenzeile> zeilen);
+    // The file `pfad` is the list's now: its abandoned-session copy is named after it, its
+    // identity and stamp are noted, and `zeilenstand` from its title row is the current row.
+    void dateiGeoeffnet(const QString& pfad, const QString& zeilenstand);
+    // The rows of another file were inserted ("+Datei"): rows and grades count as changed, and
+    // the time since the last read starts again.
+    void dateiEingefuegt();
+
+    // The program wrote the list into `pfad`. When that is the list's own file its stamp
+    // follows, so that the write is not taken for another program's change.
+    void dateiGeschrieben(const QString& pfad);
+    // The full save into `pfad`: the list is that file's, with its stamp, and unchanged again.
+    void gespeichert(const QString& pfad);
+
+    // "Neu...": an empty list without a file, unchanged, its abandoned-session copy in the
+    // temporary folder.
+    void neu();
+    // No rows left; the list that was is gone.
     void alleEntfernen();
-    // Empties the list for a file to be read or a new list: no rows, the initial sort state.
-    void einrichten();
+
+    // Unchanged from now on: both flags cleared, the time since the last open or save restarts.
+    void unveraendertSetzen();
+    // The user gave up the row changes; changed grades still count, to be saved quietly.
+    void zeilenaenderungenVergessen();
+
+    // Sets one cell. A grade makes the grades changed, the texts and the initial position the
+    // rows; the search rank and the undo cells never reach a file and change nothing.
+    void zelleSetzen(qsizetype index, Spalte spalte, const QString& text);
+    // New rows before `position` (anzahl(): at the end); the rows count as changed.
+    void zeilenEinfuegen(qsizetype position, std::vector<Listenzeile> zeilen);
+    // Removes `zahl` rows from `erste` on; the rows count as changed.
+    void zeilenEntfernen(qsizetype erste, qsizetype zahl);
     void alleZeilenAendern(const std::function<void(Listenzeile&)>& aenderung);
     // Gives the rows at `indexe` (ascending) the mark `marke`.
     void zeilenMarkieren(const std::vector<qsizetype>& indexe, const QString& marke);
 
-    // Rows back into the order of their initial positions, as the file had them.
-    void anfangssortierung();
-    const Sortierzustand& sortierung() const { return m_sortierung; }
+    // Sorts the rows on the key of `zustand`, as text, in its order, equal keys keeping their
+    // order, and takes `zustand` as the list's sort state. Returns for each new index the index
+    // the row had before. A sort changes no flag; the command decides whether it was a change.
+    std::vector<qsizetype> sortieren(const Sortierzustand& zustand);
+    // Rows back into the order of their initial positions, as the file had them, under the up
+    // arrow.
+    std::vector<qsizetype> anfangssortierung();
 
-    const QString& titelSpalte1() const { return m_titel1; }
-    const QString& titelSpalte2() const { return m_titel2; }
     void titelSetzen(const QString& spalte1, const QString& spalte2);
-
-    Listenattribute attribute;
+    void buchSetzen(const QString& pfad);
+    void kodierungSetzen(Textkodierung kodierung);
+    void zeilenstandSetzen(const QString& zeilenstand);
+    void dauerSekSetzen(double sekunden);
+    void trennzeichenInSpalteSetzen(const QString& trennzeichen);
 
 Q_SIGNALS:
-    void zuruecksetzenBeginnt();
-    void zurueckgesetzt();
+    // Another list takes this one's place (read, new, emptied).
+    void ersetzenBeginnt();
+    void ersetzt();
+    // The same rows in another order.
+    void umordnenBeginnt();
+    void umgeordnet();
     void zeilenEinfuegenBeginnt(qsizetype erste, qsizetype letzte);
     void zeilenEingefuegt();
+    void zeilenEntfernenBeginnt(qsizetype erste, qsizetype letzte);
+    void zeilenEntfernt();
     void zeilenGeaendert(qsizetype erste, qsizetype letzte);
     void titelGeaendert();
+    // From unchanged to changed (true) or back (false), rows and grades taken together.
+    void veraenderungGeaendert(bool veraendert);
+    // Another file or a new list: what the list is called changed.
+    void herkunftGeaendert();
 
 private:
+    void einrichten();
+    void veraenderungSetzen(bool liste, bool noten);
+    void herkunftSetzen(Listenherkunft herkunft, const QString& datei);
+    void dateistempelSetzen();
+
     std::vector<Listenzeile> m_zeilen;
+    Listenattribute m_attribute;
     Sortierzustand m_sortierung;
     QString m_titel1 = QStringLiteral("Englisch");
     QString m_titel2 = QStringLiteral("Deutsch");

@@ -92,7 +92,7 @@ void Seitensteuerung::editorseiteEinrichten(int seite) {
                                 : aussehen.hintergrund);
     m_e.seitentitel->setText(aussehen.titel);
     if (seite == SeitePlusDatei) {
-        m_e.info->setPlainText(m_programm.liste.attribute.buch + m_programm.einfuegeInfo);
+        m_e.info->setPlainText(m_programm.liste.attribute().buch + m_programm.einfuegeInfo);
         m_e.info->show();
         m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
     }
@@ -147,7 +147,7 @@ void Seitensteuerung::textboxseiteEinrichten(int seite) {
 
 void Seitensteuerung::textseiteEinlesen() {
     Vokabelliste& liste = m_programm.liste;
-    if (liste.attribute.listeVeraendert) {
+    if (liste.attribute().listeVeraendert) {
         m_e.textbox->hide();
         m_e.listenfeld.feld->show();
         const Antwort antwort = m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
@@ -161,7 +161,7 @@ void Seitensteuerung::textseiteEinlesen() {
             return;
         if (antwort == Antwort::Ja) {
             m_speicher.speichernWennVeraendert();
-            m_oeffner.listeEinlesen(liste.attribute.buch);
+            m_oeffner.listeEinlesen(liste.attribute().buch);
         }
         m_e.textbox->show();
         m_e.listenfeld.feld->hide();
@@ -170,8 +170,8 @@ void Seitensteuerung::textseiteEinlesen() {
     m_e.textbox->clear();
     Fehlerbericht bericht(m_programm.fehlerliste);
     QByteArray bytes;
-    if (!liste.attribute.buch.isEmpty() &&
-        m_oeffner.dateiLesen(liste.attribute.buch, &bytes, bericht))
+    if (!liste.attribute().buch.isEmpty() &&
+        m_oeffner.dateiLesen(liste.attribute().buch, &bytes, bericht))
         m_e.textbox->setPlainText(textDekodieren(bytes).text);
     bericht.melden(QStringLiteral("Umschaltseite"));
     m_textWirdGeladen = false;

@@ -72,17 +72,17 @@ Seitensteuerung::Seitensteuerung(Programm& programm, Seitenelemente& elemente,
 void Seitensteuerung::listeZeigen() {
     umschalten(SeiteListe);
     // A first start has no file to read again; that is not worth an error sound.
-    if (m_programm.liste.anzahl() == 0 && !m_programm.liste.attribute.buch.isEmpty())
+    if (m_programm.liste.anzahl() == 0 && !m_programm.liste.attribute().buch.isEmpty())
         m_oeffner.listeEinlesen(QString());
     zeilenstandZeigen();
     m_e.listenfeld.liste->setFocus();
 }
 
 void Seitensteuerung::zeilenstandZeigen() {
-    bool ok = false;
-    const int zeilenstand = m_programm.liste.attribute.zeilenstand.toInt(&ok);
-    if (ok && zeilenstand >= 1 && zeilenstand <= m_programm.liste.anzahl())
-        m_e.listenfeld.liste->zeileZeigen(zeilenstand - 1);
+    const Vokabelliste& liste = m_programm.liste;
+    const qsizetype zeilenstand = liste.zeilenstandIndex();
+    if (liste.zeileBei(zeilenstand))
+        m_e.listenfeld.liste->zeileZeigen(zeilenstand);
 }
 
 void Seitensteuerung::neueListe() {

@@ -170,17 +170,17 @@ private Q_SLOTS:
         QVERIFY(lebenslauf().startzeitgeberLaeuft());
         QTest::qWait(150);
         // Before two seconds of run time the timer waits.
-        QVERIFY(m_t->programm.liste.attribute.buch.isEmpty());
+        QVERIFY(m_t->programm.liste.attribute().buch.isEmpty());
         m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
         QTRY_VERIFY(!lebenslauf().startzeitgeberLaeuft());
-        QCOMPARE(m_t->programm.liste.attribute.buch, geoeffnet ? pfad : QString());
+        QCOMPARE(m_t->programm.liste.attribute().buch, geoeffnet ? pfad : QString());
     }
 
     void startdateiStattLetzterDatei() {
         const QString pfad = datei(QStringLiteral("kommandozeile.txt"));
         lebenslauf().laden(pfad);
         QVERIFY(!lebenslauf().startzeitgeberLaeuft());
-        QTRY_COMPARE(m_t->programm.liste.attribute.buch, pfad);
+        QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
     }
 
     void abbrechenBeimBeendenLaesstAllesStehen() {
@@ -206,7 +206,7 @@ private Q_SLOTS:
     void listeOhneDateiNamen() {
         lebenslauf().laden();
         m_t->fenster->oeffner().listeEinlesen(datei(QStringLiteral("a.txt")));
-        m_t->programm.liste.attribute.buch.clear();
+        m_t->programm.liste.buchSetzen(QString());
         m_t->rueckfrage.erwarten(
             frage(QStringLiteral("Liste ohne Datei-Namen.\r\n\r\nListe speichern?")),
             Antwort::Abbrechen);

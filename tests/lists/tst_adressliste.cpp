@@ -361,7 +361,7 @@ private Q_SLOTS:
         // The window's Esc shortcut leaves the key to the list; Enter opens the file.
         QTest::keyClick(rolladen, Qt::Key_Down);
         QTest::keyClick(rolladen, Qt::Key_Return);
-        QTRY_COMPARE(t.programm.liste.attribute.buch, a);
+        QTRY_COMPARE(t.programm.liste.attribute().buch, a);
         QVERIFY(rolladen->isHidden());
 
         t.eingabewaechter.druckBeiFrage(1);
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QTRY_COMPARE(t.fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QTest::keyClick(rolladen, Qt::Key_Escape);
         QTRY_VERIFY(rolladen->isHidden());
-        QCOMPARE(t.programm.liste.attribute.buch, a);
+        QCOMPARE(t.programm.liste.attribute().buch, a);
         t.rueckfrage.pruefenAllesGefragt();
     }
 };

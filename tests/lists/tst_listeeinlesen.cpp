@@ -1,5 +1,6 @@
 #include "einstellungen/gemerktedateien.h"
 #include "lists/adresszeile.h"
+#include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
@@ -106,15 +107,15 @@ private Q_SLOTS:
         QCOMPARE(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Note"));
         QCOMPARE(modell->rowCount(), 250);
         QCOMPARE(modell->index(9, 1).data().toString(), QStringLiteral("Wort 10"));
-        QCOMPARE(liste().attribute.buch, pfad);
-        QCOMPARE(liste().attribute.dateikennung, pfad);
-        QCOMPARE(liste().attribute.abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+        QCOMPARE(liste().attribute().buch, pfad);
+        QCOMPARE(liste().attribute().dateikennung, pfad);
+        QCOMPARE(liste().attribute().abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
         QCOMPARE(programm().einstellungen.einstellungLesen(
                      QStringLiteral("Optionen"), QStringLiteral("AbgebrocheneDatei"), QString()),
                  pfad + QStringLiteral("_Abgebrochen"));
-        QCOMPARE(liste().attribute.dauerSek, 12.0);
-        QVERIFY(!liste().attribute.listeVeraendert);
-        QVERIFY(!liste().attribute.notenVeraendert);
+        QCOMPARE(liste().attribute().dauerSek, 12.0);
+        QVERIFY(!liste().attribute().listeVeraendert);
+        QVERIFY(!liste().attribute().notenVeraendert);
         QCOMPARE(m_t->fenster->adresszeile()->text(), pfad);
         QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
         QCOMPARE(zuletzt().value(0), pfad);
@@ -129,7 +130,7 @@ private Q_SLOTS:
         text += "WORT 1\twort 1\t1\t1\r\n";
         oeffnen(datei(QStringLiteral("doppelt.txt"), text));
         QCOMPARE(liste().anzahl(), 3);
-        QCOMPARE(liste().attribute.zeilenstand, QStringLiteral("2"));
+        QCOMPARE(liste().attribute().zeilenstand, QStringLiteral("2"));
         QCOMPARE(status(), QStringLiteral("Zeile 2 von 3 (4), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 3)"));
         QCOMPARE(m_t->fenster->listenansicht()->currentIndex().row(), 1);
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(zelle(2, Spalte::Fremdsprache), QStringLiteral("c"));
         QCOMPARE(liste().zeile(0).zeilenmarke, QStringLiteral("FRAGEROT"));
         QVERIFY(liste().zeile(1).zeilenmarke.isEmpty());
-        QCOMPARE(liste().sortierung().pfeil, QStringLiteral("PFEILOBEN"));
+        QCOMPARE(Listenmodell::pfeilbild(liste().sortierung().pfeil), QStringLiteral("PFEILOBEN"));
         QVERIFY(!m_t->fenster->listenansicht()
                      ->model()
                      ->index(0, 0)
@@ -171,7 +172,7 @@ private Q_SLOTS:
         oeffnen(pfad);
         QCOMPARE(liste().anzahl(), 0);
         QCOMPARE(status(), QStringLiteral("Zeile 0 von 0 (0) (Neue Zeilen = 0)"));
-        QCOMPARE(liste().attribute.buch, pfad);
+        QCOMPARE(liste().attribute().buch, pfad);
     }
 
     void fehlendeDateiLaesstListeStehen_data() {
@@ -189,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("Datei nicht gefunden."));
         QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute.buch, vorher);
+        QCOMPARE(liste().attribute().buch, vorher);
         QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - vorher.txt"));
     }
@@ -204,7 +205,7 @@ private Q_SLOTS:
         oeffnen(gesperrt);
         QCOMPARE(status(), QStringLiteral("Die Datei kann nicht gelesen werden."));
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute.buch, vorher);
+        QCOMPARE(liste().attribute().buch, vorher);
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("70 = Zugriff verweigert, Einlesen: ") + gesperrt +
                      QStringLiteral(" _"));
@@ -219,7 +220,7 @@ private Q_SLOTS:
         oeffnen(kaputt);
         QCOMPARE(status(), QStringLiteral("Die Datei kann nicht gelesen werden."));
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute.buch, vorher);
+        QCOMPARE(liste().attribute().buch, vorher);
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("57 = Geräte-E/A-Fehler, Einlesen: /proc/self/mem _"));
         QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
@@ -257,13 +258,13 @@ private Q_SLOTS:
         oeffnen(pfad);
         QCOMPARE(liste().anzahl(), zeilen);
         if (zeilen == 0) {
-            QVERIFY(liste().attribute.buch.isEmpty());
+            QVERIFY(liste().attribute().buch.isEmpty());
             QVERIFY(m_t->fenster->adresszeile()->text().isEmpty());
             QVERIFY(status().startsWith(QStringLiteral("Zeile 0 von 0 (")));
-            QCOMPARE(liste().attribute.abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+            QCOMPARE(liste().attribute().abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
             QCOMPARE(zuletzt().value(0), pfad);
         } else {
-            QCOMPARE(liste().attribute.buch, pfad);
+            QCOMPARE(liste().attribute().buch, pfad);
         }
         QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Lernen"));
         QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
@@ -284,10 +285,10 @@ private Q_SLOTS:
                                  Antwort::Ok);
         oeffnen(pfadB);
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute.buch, a);
+        QCOMPARE(liste().attribute().buch, a);
         QCOMPARE(liste().titelSpalte1(), QStringLiteral("Englisch"));
-        QVERIFY(liste().attribute.listeVeraendert);
-        QVERIFY(liste().attribute.notenVeraendert);
+        QVERIFY(liste().attribute().listeVeraendert);
+        QVERIFY(liste().attribute().notenVeraendert);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(liste().zeile(i).zeilenmarke, QStringLiteral("GRUEN"));
         QCOMPARE(liste().zeile(3).zeilenmarke, QStringLiteral("MENUPLUSDATEI"));
@@ -325,7 +326,7 @@ private Q_SLOTS:
                                  Antwort::Ok);
         oeffnen(datei(QStringLiteral("b.txt"), listeMit(20, "Franz\tDeutsch")));
         QCOMPARE(liste().anzahl(), 3);
-        QCOMPARE(liste().attribute.buch, a);
+        QCOMPARE(liste().attribute().buch, a);
         QCOMPARE(m_t->fenster->adresszeile()->text(), a);
     }
 
@@ -361,7 +362,7 @@ private Q_SLOTS:
                                  Antwort::Ok);
         QTest::keyClick(feld, Qt::Key_Return);
         QCOMPARE(liste().anzahl(), 4);
-        QCOMPARE(liste().attribute.buch, pfad);
+        QCOMPARE(liste().attribute().buch, pfad);
     }
 
     void neuEinlesenAbbrechenUndUnbekannt() {
@@ -414,12 +415,12 @@ private Q_SLOTS:
             {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
         };
         QCOMPARE(wunsch.filter, erwartet);
-        QCOMPARE(liste().attribute.buch, zweite);
+        QCOMPARE(liste().attribute().buch, zweite);
         QCOMPARE(liste().anzahl(), 7);
 
         // Cancelled: nothing happens.
         m_t->fenster->oeffner().oeffnendialog(QString());
-        QCOMPARE(liste().attribute.buch, zweite);
+        QCOMPARE(liste().attribute().buch, zweite);
     }
 
     void oeffnendialogOhneListeStartetInDokumenten() {

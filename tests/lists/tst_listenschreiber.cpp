@@ -85,11 +85,11 @@ void lesenIn(Vokabelliste& liste, const QByteArray& bytes) {
     const DekodierterText text = textDekodieren(bytes);
     Leseergebnis ergebnis = listeLesen(text.text, Lesemodus::Normal, {}, Leseaufsicht{});
     QVERIFY(ergebnis.titelzeile.has_value());
-    liste.einrichten();
+    liste.einlesenBeginnt(QString());
     liste.titelSetzen(ergebnis.titelzeile->spalte1, ergebnis.titelzeile->spalte2);
-    liste.attribute.dauerSek = ergebnis.titelzeile->dauerSek;
-    liste.attribute.zeilenstand = ergebnis.titelzeile->zeilenstand;
-    liste.attribute.kodierung = text.kodierung;
+    liste.dauerSekSetzen(ergebnis.titelzeile->dauerSek);
+    liste.zeilenstandSetzen(ergebnis.titelzeile->zeilenstand);
+    liste.kodierungSetzen(text.kodierung);
     liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
 }
 
@@ -135,8 +135,8 @@ QByteArray bytes(const char* text) {
 void TestListenschreiber::beispieldatei() {
     Vokabelliste liste;
     liste.titelSetzen(QStringLiteral("Englisch"), QStringLiteral("Deutsch Lektion 001"));
-    liste.attribute.dauerSek = 5025;
-    liste.attribute.zeilenstand = QStringLiteral("2");
+    liste.dauerSekSetzen(5025);
+    liste.zeilenstandSetzen(QStringLiteral("2"));
     fuellen(liste, {QStringLiteral("house|Haus, Gebäude|5|000000000001"),
                     QStringLiteral("to go|gehen|6|000000000002")});
 
@@ -150,7 +150,7 @@ void TestListenschreiber::beispieldatei() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("Englisch.txt"));
-    QCOMPARE(textdateiSchreiben(pfad, text, liste.attribute.kodierung), pfad);
+    QCOMPARE(textdateiSchreiben(pfad, text, liste.attribute().kodierung), pfad);
     const QByteArray erwartet =
         bytes("[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45, Spalten: Fremdsprache | "
               "\xDC"
@@ -230,7 +230,7 @@ void TestListenschreiber::infozeileBleibtEineZeileOhneTab() {
                            QStringLiteral(", Titelzeile= ")));
 
     Vokabelliste liste;
-    liste.attribute.trennzeichenInSpalte = trennzeichen;
+    liste.trennzeichenInSpalteSetzen(trennzeichen);
     fuellen(liste, {QStringLiteral("a|b|6|1")});
     QCOMPARE(listentextErstellen(liste, kMontag).section(QStringLiteral("\r\n"), 0, 0), zeile);
 }
@@ -294,8 +294,8 @@ void TestListenschreiber::titelzeile() {
 
     Vokabelliste liste;
     liste.titelSetzen(titel1, titel2);
-    liste.attribute.dauerSek = dauerSek;
-    liste.attribute.zeilenstand = zeilenstand;
+    liste.dauerSekSetzen(dauerSek);
+    liste.zeilenstandSetzen(zeilenstand);
     const QString text = listentextErstellen(liste, jetzt);
     QCOMPARE(titelteil(text), zeile);
     QCOMPARE(zeilenteil(text), QString());
@@ -452,8 +452,8 @@ void TestListenschreiber::fortschritt() {
 
 void TestListenschreiber::ohneAufsichtDerselbeText() {
     Vokabelliste liste;
-    liste.attribute.dauerSek = 75;
-    liste.attribute.zeilenstand = QStringLiteral("3");
+    liste.dauerSekSetzen(75);
+    liste.zeilenstandSetzen(QStringLiteral("3"));
     fuellen(liste, {"a|b|6|1", "c||6|2", "e|f|3|3"});
     const std::optional<QString> mitAufsicht =
         listentextErstellen(liste, kMontag, Schreibaufsicht{});
@@ -496,21 +496,21 @@ void TestListenschreiber::hinUndZurueck() {
 
     Vokabelliste neu;
     neu.titelSetzen(titel1, titel2);
-    neu.attribute.dauerSek = 90061;
-    neu.attribute.zeilenstand = QStringLiteral("3");
+    neu.dauerSekSetzen(90061);
+    neu.zeilenstandSetzen(QStringLiteral("3"));
     fuellen(neu, zeilen);
-    QCOMPARE(textdateiSchreiben(pfad, listentextErstellen(neu, kMontag), neu.attribute.kodierung),
+    QCOMPARE(textdateiSchreiben(pfad, listentextErstellen(neu, kMontag), neu.attribute().kodierung),
              pfad);
     const QByteArray zuerst = dateiInhalt(pfad);
     QVERIFY(zuerst.startsWith(anfang));
 
     Vokabelliste gelesen;
     lesenIn(gelesen, zuerst);
-    QCOMPARE(int(gelesen.attribute.kodierung), kodierung);
+    QCOMPARE(int(gelesen.attribute().kodierung), kodierung);
     QCOMPARE(gelesen.anzahl(), qsizetype(zeilen.size()));
     const QDateTime spaeter(QDate(2025, 2, 4), QTime(8, 15));
     QCOMPARE(textdateiSchreiben(pfad, listentextErstellen(gelesen, spaeter),
-                                gelesen.attribute.kodierung),
+                                gelesen.attribute().kodierung),
              pfad);
     const QByteArray danach = dateiInhalt(pfad);
 
@@ -531,13 +531,13 @@ void TestListenschreiber::hinUndZurueckAusTestdatei() {
     QVERIFY(!original.isEmpty());
     Vokabelliste liste;
     lesenIn(liste, original);
-    QCOMPARE(liste.attribute.kodierung, Textkodierung::Windows1252);
+    QCOMPARE(liste.attribute().kodierung, Textkodierung::Windows1252);
 
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("windows1252_crlf.txt"));
     QCOMPARE(
-        textdateiSchreiben(pfad, listentextErstellen(liste, kMontag), liste.attribute.kodierung),
+        textdateiSchreiben(pfad, listentextErstellen(liste, kMontag), liste.attribute().kodierung),
         pfad);
     const QByteArray geschrieben = dateiInhalt(pfad);
     QCOMPARE(ohneInfozeile(geschrieben), ohneInfozeile(original));

@@ -59,14 +59,18 @@ private:
     Vokabelliste& liste() { return m_t->programm.liste; }
     Speicherbefehle& speicher() { return m_t->fenster->speicher(); }
     void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
-    // What an edit does to the list: a grade or a text changed, and the flag set.
+    // What an edit does to the list: every row entered again, "house" with a lower grade; the
+    // grades count as changed, with `zeilenAuch` the texts too.
     void noteAendern(bool zeilenAuch) {
-        liste().alleZeilenAendern([](Listenzeile& zeile) {
-            if (zeile.fremdsprache() == QStringLiteral("house"))
-                zeile.zelle(Spalte::Note) = QStringLiteral("4");
-        });
-        liste().attribute.notenVeraendert = true;
-        liste().attribute.listeVeraendert = zeilenAuch;
+        for (qsizetype i = 0; i < liste().anzahl(); ++i) {
+            const Listenzeile& zeile = liste().zeile(i);
+            liste().zelleSetzen(i, Spalte::Note,
+                                zeile.fremdsprache() == QStringLiteral("house")
+                                    ? QStringLiteral("4")
+                                    : zeile.note());
+            if (zeilenAuch)
+                liste().zelleSetzen(i, Spalte::Fremdsprache, zeile.fremdsprache());
+        }
     }
     void speichernBestaetigen(const QString& pfad) {
         m_t->rueckfrage.erwarten(okAbbrechen(pfad + QStringLiteral("\r\n\r\nSpeichern?\r\n")),
@@ -97,8 +101,8 @@ private Q_SLOTS:
                             "house\tHaus\t4\t0001\r\n"
                             "to go\tgehen\t6\t0002\r\n\r\n"));
         QVERIFY(lesen(pfad).startsWith("[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45, "));
-        QVERIFY(!liste().attribute.listeVeraendert);
-        QVERIFY(!liste().attribute.notenVeraendert);
+        QVERIFY(!liste().attribute().listeVeraendert);
+        QVERIFY(!liste().attribute().notenVeraendert);
         QCOMPARE(liste().zeile(0).zeilenmarke, QStringLiteral("HAKEN"));
         QCOMPARE(liste().zeile(1).zeilenmarke, QStringLiteral("HAKEN"));
         // The file was written just now, so the old version goes to the minutes copy.
@@ -116,7 +120,7 @@ private Q_SLOTS:
         oeffnen(b);
         QVERIFY(lesen(a).contains("house\tHaus\t4\t0001\r\n"));
         QVERIFY(!QFile::exists(sicherungspfad(a, Sicherungsslot::Minuten)));
-        QCOMPARE(liste().attribute.buch, b);
+        QCOMPARE(liste().attribute().buch, b);
     }
 
     void leiseSpeicherungAendertNichts() {
@@ -124,8 +128,8 @@ private Q_SLOTS:
         oeffnen(pfad);
         noteAendern(true);
         QVERIFY(speicher().listeSpeichern(QString(), false));
-        QVERIFY(liste().attribute.listeVeraendert);
-        QVERIFY(liste().attribute.notenVeraendert);
+        QVERIFY(liste().attribute().listeVeraendert);
+        QVERIFY(liste().attribute().notenVeraendert);
         QVERIFY(liste().zeile(0).zeilenmarke.isEmpty());
     }
 
@@ -145,7 +149,7 @@ private Q_SLOTS:
                                                             "Vokabel-Einträge)\r\n\r\n")),
                                  Antwort::Ok);
         speicher().neu();
-        QVERIFY(liste().attribute.buch.isEmpty());
+        QVERIFY(liste().attribute().buch.isEmpty());
         QCOMPARE(liste().titelSpalte2(), QStringLiteral("Deutsch Lektion 001"));
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - Neu"));
         QVERIFY(programm()
@@ -153,7 +157,11 @@ private Q_SLOTS:
                     .einstellungLesen(QStringLiteral("Optionen"),
                                       QStringLiteral("AbgebrocheneDatei"), QString())
                     .contains(QStringLiteral("Neu_")));
-        liste().attribute.listeVeraendert = true;
+        // A row typed into the new list.
+        Listenzeile zeile;
+        zeile.zelle(Spalte::Fremdsprache) = QStringLiteral("cat");
+        zeile.zelle(Spalte::Uebersetzung) = QStringLiteral("Katze");
+        liste().zeilenEinfuegen(0, {zeile});
         // Cancelled in the save dialog: the rows are given up by the user's choice only.
         oeffnen(datei(QStringLiteral("b.txt")));
         QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
@@ -184,7 +192,7 @@ private Q_SLOTS:
         speicher().speichernUnter();
         QCOMPARE(lesen(tilde), andereListe);
         QVERIFY(lesen(b).contains("house\tHaus\t5\t0001"));
-        QCOMPARE(liste().attribute.buch, b);
+        QCOMPARE(liste().attribute().buch, b);
         QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, b);
         QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).value(1).pfad, tilde);
         const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
@@ -298,7 +306,7 @@ private Q_SLOTS:
                               Symbol::Warnung),
             Antwort::Ok);
         speicher().speichernUnter();
-        QCOMPARE(liste().attribute.buch, a);
+        QCOMPARE(liste().attribute().buch, a);
         QVERIFY(programm().fehlerliste.gemeldet());
         QVERIFY(programm().fehlerliste.text().contains(QStringLiteral("Liste speichern")));
         QCOMPARE(lesen(a), kListe);
@@ -316,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(!speicher().listeSpeichern(pfad, true));
         QVERIFY(ohneInfozeile(lesen(pfad)) == ohneInfozeile(kListe));
         QVERIFY(!QFile::exists(sicherungspfad(pfad, Sicherungsslot::Minuten)));
-        QVERIFY(liste().attribute.listeVeraendert);
+        QVERIFY(liste().attribute().listeVeraendert);
     }
 
     void neuMitVerworfenemSpeichernWarnt() {
@@ -350,7 +358,7 @@ private Q_SLOTS:
         m_t->dateiwahl.antwortSetzen(neu);
         m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Speichern?\r\n") + neu), Antwort::Ok);
         speicher().speichern();
-        QCOMPARE(liste().attribute.buch, neu);
+        QCOMPARE(liste().attribute().buch, neu);
         QVERIFY(lesen(neu).contains("to go\tgehen"));
     }
 
@@ -384,7 +392,7 @@ private Q_SLOTS:
         QVERIFY(!stunde->isEnabled());
         QCOMPARE(stunde->text(), QStringLiteral("Sicherungskopie2_von "));
         minuten->trigger();
-        QCOMPARE(liste().attribute.buch, sicherungspfad(pfad, Sicherungsslot::Minuten));
+        QCOMPARE(liste().attribute().buch, sicherungspfad(pfad, Sicherungsslot::Minuten));
         QCOMPARE(liste().zeile(0).note(), QStringLiteral("5"));
     }
 
@@ -446,7 +454,7 @@ private Q_SLOTS:
         QCOMPARE(m_t->fenster->statusleiste()->text(),
                  QStringLiteral("autom. Sicherungskopie 17:45  a.txt_Abgebrochen"));
         QVERIFY(lesen(pfad).contains("house\tHaus\t5\t0001"));
-        QVERIFY(liste().attribute.listeVeraendert);
+        QVERIFY(liste().attribute().listeVeraendert);
 
         // Ending with the changes unsaved keeps the copy but forgets the notice.
         speicher().abgebrocheneKopieAufraeumen();

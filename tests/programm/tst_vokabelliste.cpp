@@ -3,9 +3,16 @@
 #include "lists/listenleser.h"
 #include "programm/vokabelliste.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QObject>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 class TestVokabelliste : public QObject {
     Q_OBJECT
@@ -15,6 +22,24 @@ private Q_SLOTS:
     void anfangssortierung();
     void anfangssortierungNachDemLesen();
     void anfangssortierungSetztSortierzustand();
+    void sortieren_data();
+    void sortieren();
+    void sortierenOrdnetUmUndErsetztNicht();
+    void zeileBei_data();
+    void zeileBei();
+    void zeilenstandIndex_data();
+    void zeilenstandIndex();
+    void zelleSetzen_data();
+    void zelleSetzen();
+    void veraenderungWirdNurBeimWechselGemeldet();
+    void zeilenEinfuegenUndEntfernen();
+    void einlesenUndOeffnen();
+    void einfuegenMachtVeraendert();
+    void zeilenaenderungenVergessenBehaeltNoten();
+    void speichernMachtUnveraendert();
+    void geschriebeneDateiNurAlsEigeneGestempelt();
+    void neuLeertAllesAusserDerDateikennung();
+    void ersetzenUndHerkunftGemeldet();
 };
 
 namespace {
@@ -24,6 +49,7 @@ Listenzeile zeileMit(const QString& fremd, const QString& eingangsrang) {
     zeile.zelle(Spalte::Fremdsprache) = fremd;
     zeile.zelle(Spalte::Uebersetzung) = fremd.toUpper();
     zeile.zelle(Spalte::Eingangsrang) = eingangsrang;
+    zeile.suchschluesselSetzen();
     return zeile;
 }
 
@@ -32,6 +58,20 @@ QStringList fremdsprachen(const Vokabelliste& liste) {
     for (qsizetype i = 0; i < liste.anzahl(); ++i)
         texte.append(liste.zeile(i).fremdsprache());
     return texte;
+}
+
+// A list of rows "Fremdsprache:Eingangsrang".
+void fuellen(Vokabelliste& liste, const QStringList& eintraege) {
+    std::vector<Listenzeile> zeilen;
+    for (const QString& eintrag : eintraege)
+        zeilen.push_back(zeileMit(eintrag.section(u':', 0, 0), eintrag.section(u':', 1)));
+    liste.zeilenAnfuegen(std::move(zeilen));
+}
+
+void dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(inhalt);
 }
 
 } // namespace
@@ -96,7 +136,380 @@ void TestVokabelliste::anfangssortierungSetztSortierzustand() {
     QCOMPARE(zustand.schluessel, Spalte::Eingangsrang);
     QCOMPARE(zustand.reihenfolge, Sortierreihenfolge::Aufsteigend);
     QVERIFY(zustand.automatisch);
-    QCOMPARE(zustand.pfeil, QStringLiteral("PFEILOBEN"));
+    QCOMPARE(zustand.pfeil, Pfeilrichtung::Oben);
+}
+
+void TestVokabelliste::sortieren_data() {
+    // Rows "Fremdsprache:Eingangsrang", sorted on Fremdsprache.
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<Sortierreihenfolge>("reihenfolge");
+    QTest::addColumn<QStringList>("nachher");
+    QTest::addColumn<std::vector<qsizetype>>("permutation");
+
+    QTest::newRow("leer") << QStringList{} << Sortierreihenfolge::Aufsteigend << QStringList{}
+                          << std::vector<qsizetype>{};
+    QTest::newRow("aufsteigend") << QStringList{"c:1", "a:2", "b:3"}
+                                 << Sortierreihenfolge::Aufsteigend << QStringList{"a", "b", "c"}
+                                 << std::vector<qsizetype>{1, 2, 0};
+    QTest::newRow("absteigend") << QStringList{"c:1", "a:2", "b:3"}
+                                << Sortierreihenfolge::Absteigend << QStringList{"c", "b", "a"}
+                                << std::vector<qsizetype>{0, 2, 1};
+    QTest::newRow("schon geordnet")
+        << QStringList{"a:1", "b:2", "c:3"} << Sortierreihenfolge::Aufsteigend
+        << QStringList{"a", "b", "c"} << std::vector<qsizetype>{0, 1, 2};
+    QTest::newRow("gleiche bleiben in ihrer Reihenfolge")
+        << QStringList{"b:1", "a:2", "b:3", "a:4"} << Sortierreihenfolge::Absteigend
+        << QStringList{"b", "b", "a", "a"} << std::vector<qsizetype>{0, 2, 1, 3};
+    QTest::newRow("ein Zyklus ueber alle")
+        << QStringList{"e:1", "a:2", "b:3", "c:4", "d:5"} << Sortierreihenfolge::Aufsteigend
+        << QStringList{"a", "b", "c", "d", "e"} << std::vector<qsizetype>{1, 2, 3, 4, 0};
+    QTest::newRow("als Text, nicht als Zahl")
+        << QStringList{"10:1", "9:2", "1:3"} << Sortierreihenfolge::Aufsteigend
+        << QStringList{"1", "10", "9"} << std::vector<qsizetype>{2, 0, 1};
+}
+
+void TestVokabelliste::sortieren() {
+    QFETCH(QStringList, vorher);
+    QFETCH(Sortierreihenfolge, reihenfolge);
+    QFETCH(QStringList, nachher);
+    QFETCH(std::vector<qsizetype>, permutation);
+
+    Vokabelliste liste;
+    fuellen(liste, vorher);
+    const Sortierzustand zustand{Spalte::Fremdsprache, reihenfolge, true, Pfeilrichtung::Unten};
+    const std::vector<qsizetype> alt = liste.sortieren(zustand);
+    QCOMPARE(fremdsprachen(liste), nachher);
+    QCOMPARE(alt, permutation);
+    // The permutation names where each row stood: its initial rank tells.
+    for (qsizetype i = 0; i < liste.anzahl(); ++i) {
+        QCOMPARE(liste.zeile(i).zelle(Spalte::Eingangsrang),
+                 vorher[alt[size_t(i)]].section(u':', 1));
+        QCOMPARE(liste.zeile(i).uebersetzung(), liste.zeile(i).fremdsprache().toUpper());
+    }
+    QCOMPARE(liste.sortierung().reihenfolge, reihenfolge);
+    QCOMPARE(liste.sortierung().pfeil, Pfeilrichtung::Unten);
+}
+
+void TestVokabelliste::sortierenOrdnetUmUndErsetztNicht() {
+    Vokabelliste liste;
+    fuellen(liste, {"b:000000000002", "a:000000000001"});
+    QSignalSpy umordnen(&liste, &Vokabelliste::umordnenBeginnt);
+    QSignalSpy umgeordnet(&liste, &Vokabelliste::umgeordnet);
+    QSignalSpy ersetzt(&liste, &Vokabelliste::ersetzt);
+    QSignalSpy veraendert(&liste, &Vokabelliste::veraenderungGeaendert);
+    QCOMPARE(liste.anfangssortierung(), (std::vector<qsizetype>{1, 0}));
+    QCOMPARE(umordnen.size(), 1);
+    QCOMPARE(umgeordnet.size(), 1);
+    QCOMPARE(ersetzt.size(), 0);
+    // Reading sorts into the initial order; that is no change of the list.
+    QCOMPARE(veraendert.size(), 0);
+    QVERIFY(!liste.attribute().listeVeraendert);
+}
+
+void TestVokabelliste::zeileBei_data() {
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<qsizetype>("index");
+    QTest::addColumn<QString>("fremdsprache"); // empty: no row
+
+    QTest::newRow("erste") << 3 << qsizetype(0) << QStringLiteral("w0");
+    QTest::newRow("letzte") << 3 << qsizetype(2) << QStringLiteral("w2");
+    QTest::newRow("eins hinter der letzten") << 3 << qsizetype(3) << QString();
+    QTest::newRow("minus eins") << 3 << qsizetype(-1) << QString();
+    QTest::newRow("mitte") << 3 << qsizetype(1) << QStringLiteral("w1");
+    QTest::newRow("weit dahinter") << 3 << qsizetype(1000) << QString();
+    QTest::newRow("riesig") << 3 << std::numeric_limits<qsizetype>::max() << QString();
+    QTest::newRow("kleinste") << 3 << std::numeric_limits<qsizetype>::min() << QString();
+    QTest::newRow("leere Liste") << 0 << qsizetype(0) << QString();
+}
+
+void TestVokabelliste::zeileBei() {
+    QFETCH(int, zeilen);
+    QFETCH(qsizetype, index);
+    QFETCH(QString, fremdsprache);
+    Vokabelliste liste;
+    QStringList eintraege;
+    for (int i = 0; i < zeilen; ++i)
+        eintraege << QStringLiteral("w%1:%1").arg(i);
+    fuellen(liste, eintraege);
+    const Listenzeile* zeile = liste.zeileBei(index);
+    QCOMPARE(zeile != nullptr, !fremdsprache.isEmpty());
+    if (zeile) {
+        QCOMPARE(zeile->fremdsprache(), fremdsprache);
+        QCOMPARE(zeile, &liste.zeile(index));
+    }
+}
+
+void TestVokabelliste::zeilenstandIndex_data() {
+    QTest::addColumn<QString>("zeilenstand");
+    QTest::addColumn<qsizetype>("index");
+    QTest::addColumn<bool>("zeile"); // in a list of three rows
+
+    QTest::newRow("leer") << QString() << qsizetype(-1) << false;
+    QTest::newRow("erste") << QStringLiteral("1") << qsizetype(0) << true;
+    QTest::newRow("letzte") << QStringLiteral("3") << qsizetype(2) << true;
+    QTest::newRow("fuehrende Nullen") << QStringLiteral("0002") << qsizetype(1) << true;
+    QTest::newRow("hinter der letzten") << QStringLiteral("4") << qsizetype(3) << false;
+    QTest::newRow("null") << QStringLiteral("0") << qsizetype(-1) << false;
+    QTest::newRow("negativ") << QStringLiteral("-2") << qsizetype(-1) << false;
+    QTest::newRow("keine Zahl") << QStringLiteral("abc") << qsizetype(-1) << false;
+    QTest::newRow("Bruch") << QStringLiteral("2.5") << qsizetype(-1) << false;
+    QTest::newRow("zu gross fuer eine Zahl")
+        << QStringLiteral("99999999999999999999") << qsizetype(-1) << false;
+    QTest::newRow("kleinste Zahl")
+        << QStringLiteral("-9223372036854775808") << qsizetype(-1) << false;
+    QTest::newRow("groesste Zahl")
+        << QStringLiteral("9223372036854775807") << qsizetype(9223372036854775806) << false;
+}
+
+void TestVokabelliste::zeilenstandIndex() {
+    QFETCH(QString, zeilenstand);
+    QFETCH(qsizetype, index);
+    QFETCH(bool, zeile);
+    Vokabelliste liste;
+    fuellen(liste, {"a:1", "b:2", "c:3"});
+    liste.zeilenstandSetzen(zeilenstand);
+    QCOMPARE(liste.zeilenstandIndex(), index);
+    QCOMPARE(liste.zeileBei(liste.zeilenstandIndex()) != nullptr, zeile);
+}
+
+void TestVokabelliste::zelleSetzen_data() {
+    QTest::addColumn<Spalte>("spalte");
+    QTest::addColumn<bool>("listeVeraendert");
+    QTest::addColumn<bool>("notenVeraendert");
+
+    QTest::newRow("Fremdsprache") << Spalte::Fremdsprache << true << false;
+    QTest::newRow("Uebersetzung") << Spalte::Uebersetzung << true << false;
+    QTest::newRow("Note") << Spalte::Note << false << true;
+    QTest::newRow("Eingangsrang") << Spalte::Eingangsrang << true << false;
+    QTest::newRow("Suchrang") << Spalte::Suchrang << false << false;
+    QTest::newRow("VorherFremdsprache") << Spalte::VorherFremdsprache << false << false;
+    QTest::newRow("VorherUebersetzung") << Spalte::VorherUebersetzung << false << false;
+    QTest::newRow("VorherNote") << Spalte::VorherNote << false << false;
+}
+
+void TestVokabelliste::zelleSetzen() {
+    QFETCH(Spalte, spalte);
+    QFETCH(bool, listeVeraendert);
+    QFETCH(bool, notenVeraendert);
+    Vokabelliste liste;
+    fuellen(liste, {"a:1", "b:2", "c:3"});
+    QSignalSpy geaendert(&liste, &Vokabelliste::zeilenGeaendert);
+    liste.zelleSetzen(1, spalte, QStringLiteral("neu"));
+    QCOMPARE(liste.zeile(1).zelle(spalte), QStringLiteral("neu"));
+    QCOMPARE(liste.attribute().listeVeraendert, listeVeraendert);
+    QCOMPARE(liste.attribute().notenVeraendert, notenVeraendert);
+    QCOMPARE(geaendert.size(), 1);
+    QCOMPARE(geaendert.at(0).at(0).value<qsizetype>(), qsizetype(1));
+    QCOMPARE(geaendert.at(0).at(1).value<qsizetype>(), qsizetype(1));
+    // The search key follows the two texts whichever cell changed.
+    QCOMPARE(liste.zeile(1).suchschluessel,
+             liste.zeile(1).fremdsprache() + u'@' + liste.zeile(1).uebersetzung() + u'@');
+}
+
+void TestVokabelliste::veraenderungWirdNurBeimWechselGemeldet() {
+    Vokabelliste liste;
+    fuellen(liste, {"a:1", "b:2"});
+    QSignalSpy veraendert(&liste, &Vokabelliste::veraenderungGeaendert);
+    liste.zelleSetzen(0, Spalte::Note, QStringLiteral("5"));
+    liste.zelleSetzen(1, Spalte::Note, QStringLiteral("4"));
+    liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("x"));
+    QCOMPARE(veraendert.size(), 1);
+    QCOMPARE(veraendert.at(0).at(0).toBool(), true);
+    // Row changes given up: the grades keep the list changed.
+    liste.zeilenaenderungenVergessen();
+    QCOMPARE(veraendert.size(), 1);
+    liste.unveraendertSetzen();
+    QCOMPARE(veraendert.size(), 2);
+    QCOMPARE(veraendert.at(1).at(0).toBool(), false);
+    liste.unveraendertSetzen();
+    QCOMPARE(veraendert.size(), 2);
+    liste.zelleSetzen(0, Spalte::Suchrang, QStringLiteral("000000000009"));
+    QCOMPARE(veraendert.size(), 2);
+    liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("X"));
+    liste.zeilenaenderungenVergessen();
+    QCOMPARE(veraendert.size(), 4);
+    QCOMPARE(veraendert.at(2).at(0).toBool(), true);
+    QCOMPARE(veraendert.at(3).at(0).toBool(), false);
+}
+
+void TestVokabelliste::zeilenEinfuegenUndEntfernen() {
+    Vokabelliste liste;
+    fuellen(liste, {"a:1", "d:4"});
+    QSignalSpy einfuegen(&liste, &Vokabelliste::zeilenEinfuegenBeginnt);
+    QSignalSpy eingefuegt(&liste, &Vokabelliste::zeilenEingefuegt);
+    QSignalSpy entfernen(&liste, &Vokabelliste::zeilenEntfernenBeginnt);
+    QSignalSpy entfernt(&liste, &Vokabelliste::zeilenEntfernt);
+
+    liste.zeilenEinfuegen(1, {zeileMit(QStringLiteral("b"), QStringLiteral("2")),
+                              zeileMit(QStringLiteral("c"), QStringLiteral("3"))});
+    QCOMPARE(fremdsprachen(liste), (QStringList{"a", "b", "c", "d"}));
+    QCOMPARE(einfuegen.size(), 1);
+    QCOMPARE(einfuegen.at(0).at(0).value<qsizetype>(), qsizetype(1));
+    QCOMPARE(einfuegen.at(0).at(1).value<qsizetype>(), qsizetype(2));
+    QCOMPARE(eingefuegt.size(), 1);
+    QCOMPARE(liste.zeile(2).suchschluessel, QStringLiteral("c@C@"));
+    QVERIFY(liste.attribute().listeVeraendert);
+    QVERIFY(!liste.attribute().notenVeraendert);
+
+    liste.zeilenEinfuegen(liste.anzahl(), {zeileMit(QStringLiteral("e"), QStringLiteral("5"))});
+    QCOMPARE(fremdsprachen(liste), (QStringList{"a", "b", "c", "d", "e"}));
+    liste.zeilenEinfuegen(0, {});
+    QCOMPARE(einfuegen.size(), 2);
+
+    liste.unveraendertSetzen();
+    liste.zeilenEntfernen(1, 3);
+    QCOMPARE(fremdsprachen(liste), (QStringList{"a", "e"}));
+    QCOMPARE(entfernen.size(), 1);
+    QCOMPARE(entfernen.at(0).at(0).value<qsizetype>(), qsizetype(1));
+    QCOMPARE(entfernen.at(0).at(1).value<qsizetype>(), qsizetype(3));
+    QCOMPARE(entfernt.size(), 1);
+    QVERIFY(liste.attribute().listeVeraendert);
+    liste.zeilenEntfernen(0, 0);
+    QCOMPARE(entfernen.size(), 1);
+    QCOMPARE(liste.anzahl(), 2);
+}
+
+void TestVokabelliste::einlesenUndOeffnen() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
+    dateiSchreiben(pfad, "Englisch\tDeutsch\r\n");
+    Vokabelliste liste;
+    fuellen(liste, {"a:1"});
+    liste.dauerSekSetzen(40);
+    liste.zeilenstandSetzen(QStringLiteral("1"));
+    liste.zelleSetzen(0, Spalte::Note, QStringLiteral("3"));
+
+    liste.einlesenBeginnt(pfad);
+    QCOMPARE(liste.anzahl(), 0);
+    QCOMPARE(liste.attribute().dauerSek, 0.0);
+    QVERIFY(liste.attribute().zeilenstand.isEmpty());
+    QCOMPARE(liste.sortierung().pfeil, Pfeilrichtung::Oben);
+    // The old list's changes count until the new one is read in full.
+    QVERIFY(liste.attribute().notenVeraendert);
+    QVERIFY(liste.attribute().dateikennung.isEmpty());
+
+    liste.dateiGeoeffnet(pfad, QStringLiteral("7"));
+    QCOMPARE(liste.attribute().abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+    QCOMPARE(liste.attribute().dateikennung, pfad);
+    QCOMPARE(liste.attribute().dateigroesse, qint64(18));
+    QCOMPARE(liste.attribute().dateizeit, QFileInfo(pfad).lastModified());
+    QCOMPARE(liste.attribute().zeilenstand, QStringLiteral("7"));
+    liste.unveraendertSetzen();
+    QVERIFY(!liste.attribute().listeVeraendert);
+    QVERIFY(!liste.attribute().notenVeraendert);
+    QCOMPARE(liste.attribute().dauerNeuSek, 0.0);
+}
+
+void TestVokabelliste::einfuegenMachtVeraendert() {
+    Vokabelliste liste;
+    fuellen(liste, {"a:1"});
+    QSignalSpy veraendert(&liste, &Vokabelliste::veraenderungGeaendert);
+    liste.dateiEingefuegt();
+    QVERIFY(liste.attribute().listeVeraendert);
+    QVERIFY(liste.attribute().notenVeraendert);
+    QCOMPARE(liste.attribute().dauerNeuSek, 0.0);
+    QCOMPARE(veraendert.size(), 1);
+}
+
+void TestVokabelliste::zeilenaenderungenVergessenBehaeltNoten() {
+    Vokabelliste liste;
+    fuellen(liste, {"a:1"});
+    liste.dateiEingefuegt();
+    liste.zeilenaenderungenVergessen();
+    QVERIFY(!liste.attribute().listeVeraendert);
+    QVERIFY(liste.attribute().notenVeraendert);
+}
+
+void TestVokabelliste::speichernMachtUnveraendert() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
+    dateiSchreiben(pfad, "1234");
+    Vokabelliste liste;
+    fuellen(liste, {"a:1"});
+    liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("b"));
+    liste.zelleSetzen(0, Spalte::Note, QStringLiteral("2"));
+    QSignalSpy herkunft(&liste, &Vokabelliste::herkunftGeaendert);
+    liste.gespeichert(pfad);
+    QVERIFY(!liste.attribute().listeVeraendert);
+    QVERIFY(!liste.attribute().notenVeraendert);
+    QCOMPARE(liste.attribute().dateikennung, pfad);
+    QCOMPARE(liste.attribute().dateigroesse, qint64(4));
+    QCOMPARE(liste.attribute().herkunft, Listenherkunft::Datei);
+    QCOMPARE(liste.attribute().herkunftsdatei, pfad);
+    QCOMPARE(herkunft.size(), 1);
+    // Saving touches neither the rows nor the file the list is opened from.
+    QCOMPARE(liste.zeile(0).fremdsprache(), QStringLiteral("b"));
+    QVERIFY(liste.attribute().buch.isEmpty());
+}
+
+void TestVokabelliste::geschriebeneDateiNurAlsEigeneGestempelt() {
+    QTemporaryDir ordner;
+    const QString eigene = ordner.filePath(QStringLiteral("eigene.txt"));
+    const QString andere = ordner.filePath(QStringLiteral("andere.txt"));
+    dateiSchreiben(eigene, "12");
+    dateiSchreiben(andere, "123456");
+    Vokabelliste liste;
+    liste.gespeichert(eigene);
+    dateiSchreiben(eigene, "1234");
+    liste.dateiGeschrieben(andere);
+    QCOMPARE(liste.attribute().dateigroesse, qint64(2));
+    liste.dateiGeschrieben(eigene);
+    QCOMPARE(liste.attribute().dateigroesse, qint64(4));
+    QCOMPARE(liste.attribute().dateikennung, eigene);
+}
+
+void TestVokabelliste::neuLeertAllesAusserDerDateikennung() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
+    dateiSchreiben(pfad, "Englisch\tDeutsch\r\n");
+    Vokabelliste liste;
+    liste.einlesenBeginnt(pfad);
+    liste.buchSetzen(pfad);
+    liste.kodierungSetzen(Textkodierung::Utf8MitBom);
+    fuellen(liste, {"a:1", "b:2"});
+    liste.dauerSekSetzen(75);
+    liste.dateiGeoeffnet(pfad, QStringLiteral("2"));
+    liste.zelleSetzen(1, Spalte::Fremdsprache, QStringLiteral("c"));
+    liste.zelleSetzen(1, Spalte::Note, QStringLiteral("1"));
+
+    liste.neu();
+    const Listenattribute& attribute = liste.attribute();
+    QCOMPARE(liste.anzahl(), 0);
+    QVERIFY(!attribute.listeVeraendert);
+    QVERIFY(!attribute.notenVeraendert);
+    QVERIFY(attribute.buch.isEmpty());
+    QVERIFY(attribute.zeilenstand.isEmpty());
+    QCOMPARE(attribute.dauerSek, 0.0);
+    QCOMPARE(attribute.dauerNeuSek, 0.0);
+    QCOMPARE(attribute.kodierung, Textkodierung::Windows1252);
+    QCOMPARE(attribute.herkunft, Listenherkunft::Neu);
+    QVERIFY(attribute.abgebrocheneDatei.startsWith(QDir::tempPath() + QStringLiteral("/Neu_")));
+    QVERIFY(attribute.abgebrocheneDatei.endsWith(QStringLiteral("_Abgebrochen")));
+    // A save under the old name must still know the file as the one opened.
+    QCOMPARE(attribute.dateikennung, pfad);
+}
+
+void TestVokabelliste::ersetzenUndHerkunftGemeldet() {
+    Vokabelliste liste;
+    QSignalSpy ersetzen(&liste, &Vokabelliste::ersetzenBeginnt);
+    QSignalSpy ersetzt(&liste, &Vokabelliste::ersetzt);
+    QSignalSpy umgeordnet(&liste, &Vokabelliste::umgeordnet);
+    QSignalSpy herkunft(&liste, &Vokabelliste::herkunftGeaendert);
+    QCOMPARE(liste.attribute().herkunft, Listenherkunft::Keine);
+
+    liste.einlesenBeginnt(QStringLiteral("/ordner/a.txt"));
+    QCOMPARE(ersetzen.size(), 1);
+    QCOMPARE(ersetzt.size(), 1);
+    QCOMPARE(herkunft.size(), 1);
+    liste.alleEntfernen();
+    QCOMPARE(ersetzt.size(), 2);
+    QCOMPARE(herkunft.size(), 1);
+    liste.neu();
+    QCOMPARE(ersetzt.size(), 3);
+    QCOMPARE(herkunft.size(), 2);
+    liste.neu();
+    QCOMPARE(herkunft.size(), 2);
+    QCOMPARE(umgeordnet.size(), 0);
 }
 
 KARTUMA_TEST_MAIN(TestVokabelliste)

@@ -303,7 +303,7 @@ private Q_SLOTS:
         QFETCH(int, antwort);
         QFETCH(bool, textSichtbar);
         listeOeffnen();
-        programm().liste.attribute.listeVeraendert = true;
+        programm().liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("geändert"));
         m_t->rueckfrage.erwarten(
             {QStringLiteral("Die Liste wurde verändert.\r\n\r\nJa = Veränderungen in der Liste "
                             "vorher speichern\r\n\r\nNein = ohne die Veränderungen neu "
@@ -344,7 +344,7 @@ private Q_SLOTS:
 
     void menueListeZeigtDieZeileDesZeilenstands() {
         listeOeffnen();
-        programm().liste.attribute.zeilenstand = QStringLiteral("2");
+        programm().liste.zeilenstandSetzen(QStringLiteral("2"));
         aktion(QStringLiteral("mnuListe"))->trigger();
         QCOMPARE(programm().seiteaktuell, int(SeiteListe));
         QCOMPARE(e().listenfeld.liste->currentIndex().row(), 1);

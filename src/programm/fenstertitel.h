@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct Listenattribute;
+
+// The main window's title for the open list: "Kartuma - Leer" before the first list,
+// "Kartuma - Neu" for a new list, else "Kartuma - " and the name of the list's file.
+QString fenstertitel(const Listenattribute& attribute);
