@@ -65,7 +65,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     Fehlerbericht bericht(m_programm.fehlerliste);
     const QString titelVorher = m_ui.seitentitel->text();
     const QString pfad = pfadAngabe.isEmpty() ? attribute.buch : pfadAngabe;
-    const bool einfuegen = m_programm.seiteaktuell == SeitePlusDatei;
+    const bool einfuegen = bool(m_eingefuegt);
 
     const auto abschliessen = [&] {
         m_ui.adresse->textSetzen(attribute.buch);
@@ -198,9 +198,7 @@ bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
 // Insert mode keeps the open list: its rows are marked as already there and become the lines
 // the inserted file must not repeat.
 QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
-    QString& info = m_programm.einfuegeInfo;
-    if (!info.contains(pfad))
-        info += kZeilenende + u'+' + kZeilenende + pfad;
+    m_eingefuegt(pfad);
     Vokabelliste& liste = m_programm.liste;
     liste.anfangssortierung();
     QStringList bekannte;
@@ -215,7 +213,7 @@ QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
 void Listenoeffner::einlesenAbgebrochen(const QString& pfad, Fehlerbericht& bericht) {
     Vokabelliste& liste = m_programm.liste;
     // An interrupted insert drops only the file's rows; the open list may hold unsaved work.
-    if (m_programm.seiteaktuell != SeitePlusDatei) {
+    if (!m_eingefuegt) {
         liste.attribute.buch.clear();
         m_ui.adresse->textSetzen(QString());
         liste.alleEntfernen();
@@ -240,7 +238,7 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
     }
     m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute.zeilenstand, liste.anzahl(),
                                                    ergebnis.doppelte, neueZeilen));
-    if (m_programm.seiteaktuell == SeitePlusDatei && ergebnis.doppelte > 0)
+    if (m_eingefuegt && ergebnis.doppelte > 0)
         rueckfrage.fragen(hinweis(QString::number(ergebnis.doppelte) +
                                   QStringLiteral(" doppelte Zeilen (mit Noten) rausgefiltet.")));
 }

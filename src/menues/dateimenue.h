@@ -1,6 +1,7 @@
 #pragma once
 
 class Listenoeffner;
+class Listenseite;
 class Lebenslauf;
 class Merkbefehle;
 class QMainWindow;
@@ -16,6 +17,7 @@ struct Dateibefehle {
     Merkbefehle& merken;
     Lebenslauf& lebenslauf;
     Seitensteuerung& seiten;
+    Listenseite& listenseite;
 };
 
 // The "&Datei" menu: new list, opening and saving, the backup copies, the remembered files and

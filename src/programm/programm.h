@@ -35,8 +35,6 @@ struct Programm {
     int seiteaktuell = SeiteLesen;
     // Where "back" leads; never a page of the file panel's own lists.
     int seitevorher = SeiteLernen;
-    // The edit page's info field: the files inserted so far, each after a line "+".
-    QString einfuegeInfo;
 
     // Switch sound `nummer` (or by name), when the user has them on.
     void ton(int nummer);

@@ -1,3 +1,4 @@
+#include "editing/editorseiten.h"
 #include "einstellungen/gemerktedateien.h"
 #include "lists/adresszeile.h"
 #include "lists/listenoeffner.h"
@@ -277,7 +278,7 @@ private Q_SLOTS:
         b += "neu\tNeu\t\t\r\n";
         b += "leer\t\r\n";
         const QString pfadB = datei(QStringLiteral("b.txt"), b);
-        programm().seiteaktuell = SeitePlusDatei;
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
                                   QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
                                   Antwort::Ok},
@@ -298,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(liste().zeile(4).zeilenmarke, QStringLiteral("FRAGEROT"));
         QCOMPARE(status(), QStringLiteral("Zeile 0 von 5 (3), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 2)"));
-        QCOMPARE(programm().einfuegeInfo, QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), QStringList{pfadB});
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - a.txt"));
 
@@ -309,14 +310,14 @@ private Q_SLOTS:
                                  Antwort::Ok);
         oeffnen(pfadB);
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(programm().einfuegeInfo, QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), (QStringList{pfadB, pfadB}));
     }
 
     void abgebrochenesEinfuegenBehaeltListe() {
         const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
         oeffnen(a);
-        programm().seiteaktuell = SeitePlusDatei;
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
         m_t->eingabewaechter.druckBeiFrage(4);
         m_t->rueckfrage.erwarten(unterbrechung(), Antwort::Nein);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
