@@ -1,5 +1,6 @@
 #include "editing/editorseiten.h"
 #include "einstellungen/gemerktedateien.h"
+#include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
@@ -328,6 +329,47 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), 3);
         QCOMPARE(liste().attribute.buch, a);
         QCOMPARE(m_t->fenster->adresszeile()->text(), a);
+    }
+
+    void jederWegFuegtAufDerPlusDateiSeiteEin_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("plusDatei");
+        for (const char* weg : {"Öffnen-Dialog", "Rollliste", "Adresszeile"}) {
+            QTest::addRow("%s auf +Datei", weg) << QString::fromUtf8(weg) << true;
+            QTest::addRow("%s nach +Datei", weg) << QString::fromUtf8(weg) << false;
+        }
+    }
+    void jederWegFuegtAufDerPlusDateiSeiteEin() {
+        QFETCH(QString, weg);
+        QFETCH(bool, plusDatei);
+        const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
+        oeffnen(a);
+        const QString b =
+            datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"
+                                                   "chien\tHund\t2\t0002\r\n");
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        // Leaving the page ends the insert mode.
+        if (!plusDatei)
+            m_t->fenster->seiten().umschalten(SeiteListe);
+        if (weg == QStringLiteral("Öffnen-Dialog")) {
+            m_t->dateiwahl.antwortSetzen(b);
+            m_t->fenster->oeffner().oeffnendialog(QString());
+        } else if (weg == QStringLiteral("Rollliste")) {
+            Q_EMIT m_t->fenster->adressliste()->dateiOeffnen(b);
+        } else {
+            QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+            feld->setText(b);
+            m_t->rueckfrage.erwarten({b + QStringLiteral("\r\n\r\nListe neu einlesen?"),
+                                      QStringLiteral("Öffnen..."), Symbol::Frage,
+                                      Knoepfe::OkAbbrechen, Antwort::Abbrechen},
+                                     Antwort::Ok);
+            QTest::keyClick(feld, Qt::Key_Return);
+        }
+        QCOMPARE(liste().anzahl(), plusDatei ? 5 : 2);
+        QCOMPARE(liste().attribute.buch, plusDatei ? a : b);
+        QCOMPARE(liste().attribute.listeVeraendert, plusDatei);
+        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(),
+                 plusDatei ? QStringLiteral("\r\n+\r\n") + b : QString());
     }
 
     void normalesOeffnenSchreibtNichtInMerkdatei() {
