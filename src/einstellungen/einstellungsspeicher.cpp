@@ -285,16 +285,6 @@ double Einstellungsspeicher::zahlLesen(const QString& bereich, const QString& sc
     return wert ? fuehrendeZahl(*wert) : vorgabe;
 }
 
-bool Einstellungsspeicher::schalterEin(const QString& schluessel, bool vorgabe) const {
-    return zahlLesen(kOptionen, schluessel, vorgabe ? 1 : 0) != 0;
-}
-
-bool Einstellungsspeicher::schalterUmlegen(const QString& schluessel, bool vorgabe) {
-    const bool ein = !schalterEin(schluessel, vorgabe);
-    einstellungSchreiben(kOptionen, schluessel, ein ? QStringLiteral("1") : QStringLiteral("0"));
-    return ein;
-}
-
 QString Einstellungsspeicher::lesen(const Option& option) const {
     return einstellungLesen(kOptionen, option.name, option.vorgabe);
 }

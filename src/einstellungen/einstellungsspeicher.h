@@ -39,10 +39,6 @@ public:
     double zahlLesen(const QString& bereich, const QString& schluessel, double vorgabe) const;
     void einstellungSchreiben(const QString& bereich, const QString& schluessel,
                               const QString& wert);
-    // A switch among the options: on when its value is not 0; a missing one counts as `vorgabe`.
-    bool schalterEin(const QString& schluessel, bool vorgabe = true) const;
-    // Turns a switch over: stores 1 when it was off, else 0. True when it is on now.
-    bool schalterUmlegen(const QString& schluessel, bool vorgabe = true);
     // The options by their entry of the settings table: the stored text (or the entry's
     // default), its leading number, and whether it is on by the entry's reading rule.
     QString lesen(const Option& option) const;

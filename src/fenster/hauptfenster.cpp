@@ -1,27 +1,35 @@
 #include "fenster/hauptfenster.h"
 
+#include "editing/editorseiten.h"
 #include "einstellungen/optionen.h"
+#include "export/druckseite.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
+#include "learning/lernseite.h"
 #include "leiste/leistenbefehle.h"
 #include "leiste/werkzeugleiste.h"
 #include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
+#include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
+#include "lists/textseite.h"
 #include "menues/ansichtmenue.h"
 #include "menues/dateimenue.h"
 #include "menues/hilfemenue.h"
-#include "menues/hilfetext.h"
+#include "menues/hilfeseite.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "oberflaeche/symbole.h"
 #include "platform/klang.h"
 #include "preferences/merkbefehle.h"
+#include "preferences/panelseiten.h"
 #include "programm/fenstertitel.h"
 #include "programm/programm.h"
+#include "seiten/fehlerseite.h"
 #include "seiten/seitensteuerung.h"
+#include "statistics/statistikseite.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -64,9 +72,9 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
     m_oeffner->speicherbefehleSetzen(m_speicher.get());
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
-    m_seiten = std::make_unique<Seitensteuerung>(programm, m_e, *m_oeffner, *m_speicher);
+    m_seiten = std::make_unique<Seitensteuerung>(programm, m_e);
+    seitenAnmelden();
     connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
-    m_seiten->hilfetextSetzen(hilfetext);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
     m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher);
@@ -88,13 +96,13 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
                         m_flaeche);
     adresslisteVerbinden();
     symbolleisteAufbauen();
-    connect(m_seiten.get(), &Seitensteuerung::panelsymbolSetzen, m_adresse,
+    connect(m_panelseiten, &Panelseiten::panelsymbolSetzen, m_adresse,
             &Adresszeile::einstellungenOffenSetzen);
     connect(m_seiten.get(), &Seitensteuerung::ueberlagerungenSchliessen, this, [this] {
         m_adresse->ganzeZeileSchliessen();
         m_adressliste->ausblenden();
     });
-    connect(m_seiten.get(), &Seitensteuerung::konvertierseiteGezeigt, m_adressliste,
+    connect(m_panelseiten, &Panelseiten::konvertierseiteGezeigt, m_adressliste,
             &Adressliste::konvertierModusSetzen);
     connect(m_adresse, &Adresszeile::schliessenGeklickt, this, [this] {
         if (m_adresse->einstellungenOffen())
@@ -113,13 +121,35 @@ void Hauptfenster::fenstertitelSetzen() {
     setWindowTitle(fenstertitel(m_programm.liste.attribute()));
 }
 
+// Each page group brings its own role; a new page is one more line here.
+void Hauptfenster::seitenAnmelden() {
+    Programm& p = m_programm;
+    Seitensteuerung& s = *m_seiten;
+    s.rolleAnmelden({SeiteLesen, SeiteLernen}, std::make_unique<Lernseite>(p.einstellungen, m_e));
+    m_listenseite = &s.rolleAnmelden(
+        {SeiteListe}, std::make_unique<Listenseite>(p, m_e, s, *m_oeffner, *m_speicher));
+    m_editorseiten =
+        &s.rolleAnmelden({SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
+                         std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
+    s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
+    s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
+    m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));
+    m_textseite = &s.rolleAnmelden({SeiteText},
+                                   std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher));
+    s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(m_e));
+    m_panelseiten = &s.rolleAnmelden(
+        {SeiteEinstellungen, SeiteOrdnerdateien, SeiteMerkdateien, SeiteKonvertieren},
+        std::make_unique<Panelseiten>(m_e));
+}
+
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     dateimenueAufbauen(*this, m_programm,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
-                        [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten});
+                        [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten,
+                        *m_listenseite});
     bearbeitenmenueAufbauen(*this, *m_seiten);
-    ansichtmenueAufbauen(*this, m_programm, *m_seiten,
+    ansichtmenueAufbauen(*this, m_programm, *m_seiten, *m_listenseite,
                          {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
                           [this] {
                               m_leiste->anpassen();
@@ -137,7 +167,7 @@ void Hauptfenster::symbolleisteAufbauen() {
                                   m_programm.plattform.rueckfrage, m_flaeche);
     if (symbolleisteBauen())
         m_leiste->menuladen();
-    leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_speicher);
+    leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher);
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
 }
 

@@ -8,14 +8,19 @@
 
 class Adressliste;
 class Adresszeile;
+class Editorseiten;
 class Listenmodell;
 class Listenoeffner;
+class Listenseite;
 class Lebenslauf;
 class Merkbefehle;
+class Panelseiten;
 class Seitensteuerung;
 class Speicherbefehle;
+class Statistikseite;
 class QLabel;
 class Statusleiste;
+class Textseite;
 class Werkzeugleiste;
 struct Programm;
 
@@ -31,6 +36,11 @@ public:
     Speicherbefehle& speicher() { return *m_speicher; }
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
     Seitensteuerung& seiten() { return *m_seiten; }
+    Listenseite& listenseite() { return *m_listenseite; }
+    Textseite& textseite() { return *m_textseite; }
+    Editorseiten& editorseiten() { return *m_editorseiten; }
+    Statistikseite& statistikseite() { return *m_statistikseite; }
+    Panelseiten& panelseiten() { return *m_panelseiten; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
     Adressliste* adressliste() const { return m_adressliste; }
@@ -51,6 +61,7 @@ protected:
 private:
     // The title follows what the open list is called.
     void fenstertitelSetzen();
+    void seitenAnmelden();
     void menuesAufbauen();
     void adresslisteVerbinden();
     void symbolleisteAufbauen();
@@ -68,5 +79,11 @@ private:
     std::unique_ptr<Merkbefehle> m_merkbefehle;
     std::unique_ptr<Speicherbefehle> m_speicher;
     std::unique_ptr<Seitensteuerung> m_seiten;
+    // The page roles that other parts of the window talk to; the page switch owns them.
+    Listenseite* m_listenseite = nullptr;
+    Textseite* m_textseite = nullptr;
+    Editorseiten* m_editorseiten = nullptr;
+    Statistikseite* m_statistikseite = nullptr;
+    Panelseiten* m_panelseiten = nullptr;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
 };

@@ -3,6 +3,7 @@
 #include "files/schalenbefehle.h"
 #include "gemeinsam/pfadteile.h"
 #include "leiste/werkzeugleiste.h"
+#include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
 #include "oberflaeche/textfeldbefehle.h"
 #include "programm/programm.h"
@@ -11,7 +12,7 @@
 #include <QApplication>
 
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
-                          Speicherbefehle& speicher) {
+                          Listenseite& listenseite, Speicherbefehle& speicher) {
     const auto seite = [&seiten](int nummer) {
         return [&seiten, nummer] {
             seiten.umschalten(nummer);
@@ -19,10 +20,10 @@ void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteu
     };
     leiste.befehlSetzen(QStringLiteral("Drucken"), seite(SeiteDruck));
     leiste.befehlSetzen(QStringLiteral("Speichern"), [&speicher] { speicher.speichern(); });
-    leiste.befehlSetzen(QStringLiteral("Neu"), [&seiten] { seiten.neueListe(); });
+    leiste.befehlSetzen(QStringLiteral("Neu"), [&listenseite] { listenseite.neueListe(); });
     leiste.befehlSetzen(QStringLiteral("Lesen"), seite(SeiteLesen));
     leiste.befehlSetzen(QStringLiteral("Lernen"), seite(SeiteLernen));
-    leiste.befehlSetzen(QStringLiteral("Liste"), [&seiten] { seiten.listeZeigen(); });
+    leiste.befehlSetzen(QStringLiteral("Liste"), [&listenseite] { listenseite.listeZeigen(); });
     leiste.befehlSetzen(QStringLiteral("Loeschen-"), seite(SeiteLoeschen));
     leiste.befehlSetzen(QStringLiteral("Aendern"), seite(SeiteAendern));
     leiste.befehlSetzen(QStringLiteral("Einfuegen+"), seite(SeiteEinfuegen));

@@ -1,5 +1,6 @@
 #pragma once
 
+class Listenseite;
 class Seitensteuerung;
 class Speicherbefehle;
 class Werkzeugleiste;
@@ -8,4 +9,4 @@ struct Programm;
 // Gives the toolbar's buttons their commands. Buttons whose command the program does not have
 // yet stay without one, and so disabled.
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
-                          Speicherbefehle& speicher);
+                          Listenseite& listenseite, Speicherbefehle& speicher);

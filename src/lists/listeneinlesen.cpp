@@ -64,7 +64,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     Fehlerbericht bericht(m_programm.fehlerliste);
     Arbeitsrahmen rahmen(*m_ui.seitentitel, *m_ui.status);
     const QString pfad = pfadAngabe.isEmpty() ? liste.attribute().buch : pfadAngabe;
-    const bool einfuegen = m_programm.seiteaktuell == SeitePlusDatei;
+    const bool einfuegen = bool(m_eingefuegt);
 
     const auto abschliessen = [&] {
         m_ui.adresse->textSetzen(liste.attribute().buch);
@@ -179,9 +179,7 @@ bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
 // Insert mode keeps the open list: its rows are marked as already there and become the lines
 // the inserted file must not repeat.
 QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
-    QString& info = m_programm.einfuegeInfo;
-    if (!info.contains(pfad))
-        info += kZeilenende + u'+' + kZeilenende + pfad;
+    m_eingefuegt(pfad);
     Vokabelliste& liste = m_programm.liste;
     liste.anfangssortierung();
     QStringList bekannte;
@@ -196,7 +194,7 @@ QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
 void Listenoeffner::einlesenAbgebrochen(const QString& pfad, Fehlerbericht& bericht) {
     Vokabelliste& liste = m_programm.liste;
     // An interrupted insert drops only the file's rows; the open list may hold unsaved work.
-    if (m_programm.seiteaktuell != SeitePlusDatei) {
+    if (!m_eingefuegt) {
         liste.buchSetzen(QString());
         m_ui.adresse->textSetzen(QString());
         liste.alleEntfernen();
@@ -221,7 +219,7 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
     }
     m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute().zeilenstand, liste.anzahl(),
                                                    ergebnis.doppelte, neueZeilen));
-    if (m_programm.seiteaktuell == SeitePlusDatei && ergebnis.doppelte > 0)
+    if (m_eingefuegt && ergebnis.doppelte > 0)
         rueckfrage.fragen(hinweis(QString::number(ergebnis.doppelte) +
                                   QStringLiteral(" doppelte Zeilen (mit Noten) rausgefiltet.")));
 }

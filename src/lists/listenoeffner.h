@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Adresszeile;
 class Fehlerbericht;
 class Listenansicht;
@@ -26,9 +28,15 @@ public:
     // What saves a changed list before another one is opened.
     void speicherbefehleSetzen(Speicherbefehle* speicher) { m_speicher = speicher; }
 
-    // Opens `pfad` (empty: reload the open file) as the open list, or, on the "+Datei" page,
-    // appends its rows to the open list.
+    // Opens `pfad` (empty: reload the open file) as the open list, or, in insert mode, appends
+    // its rows to the open list.
     void listeEinlesen(const QString& pfad);
+    // Insert mode, while `eingefuegt` is set: every file opened from now on, whichever way it
+    // comes, is appended to the open list, and `eingefuegt` hears its path first. Without it
+    // files are opened as lists again.
+    void einfuegemodusSetzen(std::function<void(const QString& pfad)> eingefuegt) {
+        m_eingefuegt = std::move(eingefuegt);
+    }
     // The open dialog, starting near `pfad` (empty: the open file).
     void oeffnendialog(const QString& pfad);
     // Reloads from the address line's text.
@@ -49,5 +57,6 @@ private:
     Programm& m_programm;
     Listenoberflaeche m_ui;
     Speicherbefehle* m_speicher = nullptr;
+    std::function<void(const QString& pfad)> m_eingefuegt;
     bool m_liestGerade = false;
 };

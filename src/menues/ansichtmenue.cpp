@@ -1,6 +1,7 @@
 #include "menues/ansichtmenue.h"
 
 #include "einstellungen/optionen.h"
+#include "lists/listenseite.h"
 #include "menues/menuetabelle.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
@@ -52,7 +53,7 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Seitensteuerung& seiten) {
 }
 
 QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                            const Leistenbefehle& leisten) {
+                            Listenseite& listenseite, const Leistenbefehle& leisten) {
     QMenu* m = menue(fenster, QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
     const auto seite = [&seiten](int nummer) {
         return [&seiten, nummer] {
@@ -63,8 +64,8 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
         m,
         {
             {QStringLiteral("Liste"), QStringLiteral("mnuListe"), QStringLiteral("Ctrl+1"),
-             [&seiten] {
-                 seiten.listeZeigen();
+             [&listenseite] {
+                 listenseite.listeZeigen();
              }},
             {QStringLiteral("Lesen"), QStringLiteral("mnuLesen"), QStringLiteral("Ctrl+2"),
              seite(SeiteLesen)},

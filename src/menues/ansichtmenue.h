@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class Listenseite;
 class QMainWindow;
 class QMenu;
 class Seitensteuerung;
@@ -18,4 +19,4 @@ struct Leistenbefehle {
 QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Seitensteuerung& seiten);
 // "&Ansicht": the pages to look at, the file panel, and the switches of the three bars.
 QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                            const Leistenbefehle& leisten);
+                            Listenseite& listenseite, const Leistenbefehle& leisten);

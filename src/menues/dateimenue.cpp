@@ -5,6 +5,7 @@
 #include "gemeinsam/dateizeit.h"
 #include "lists/externoeffnen.h"
 #include "lists/listenoeffner.h"
+#include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
 #include "menues/menuetabelle.h"
 #include "platform/schale.h"
@@ -81,8 +82,8 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
         datei,
         {
             {QStringLiteral("&Neu..."), QStringLiteral("mnuNeu"), QStringLiteral("Ctrl+N"),
-             [&seiten = befehle.seiten] {
-                 seiten.neueListe();
+             [&listenseite = befehle.listenseite] {
+                 listenseite.neueListe();
              }},
             {QStringLiteral("Öffnen..."), QStringLiteral("mnuOeffnen"), QStringLiteral("Ctrl+O"),
              [&oeffner] {

@@ -3,6 +3,7 @@
 #include <functional>
 
 class Listenoeffner;
+class Listenseite;
 class Merkbefehle;
 class QMainWindow;
 class QMenu;
@@ -18,6 +19,7 @@ struct Dateibefehle {
     // "Programmstart mit Datei...": the question whether the next start opens the last list.
     std::function<void()> programmstartMitDateiFragen;
     Seitensteuerung& seiten;
+    Listenseite& listenseite;
 };
 
 // The "&Datei" menu: new list, opening and saving, the backup copies, the remembered files and

@@ -36,8 +36,6 @@ struct Programm {
     int seiteaktuell = SeiteLesen;
     // Where "back" leads; never a page of the file panel's own lists.
     int seitevorher = SeiteLernen;
-    // The edit page's info field: the files inserted so far, each after a line "+".
-    QString einfuegeInfo;
 
     // A switch sound, when the user has them on.
     void ton(Schalterton klang);

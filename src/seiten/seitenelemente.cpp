@@ -2,6 +2,8 @@
 
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
+#include "oberflaeche/sichtbarkeit.h"
+#include "oberflaeche/symbole.h"
 #include "seiten/seitenregeln.h"
 
 #include <QComboBox>
@@ -231,4 +233,29 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.auswahlliste =
         element<QListWidget>(flaeche, QStringLiteral("ListView5"), QStringLiteral("Vorgaben"));
     return e;
+}
+
+void Seitenelemente::lampeSetzen(const QString& schluessel) {
+    lampe->setProperty("schluessel", schluessel);
+    lampe->setPixmap(symbol(schluessel).pixmap(16, 16));
+}
+
+void Seitenelemente::listenhintergrundSetzen(const QString& farbe) {
+    Listenansicht* liste = listenfeld.liste;
+    QPalette palette = liste->palette();
+    palette.setColor(QPalette::Base, QColor(farbe));
+    palette.setColor(QPalette::AlternateBase, QColor(farbe).darker(104));
+    liste->setPalette(palette);
+}
+
+void Seitenelemente::textboxZeigen(bool beschreibbar) {
+    textbox->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: black; }"));
+    textbox->setReadOnly(!beschreibbar);
+    textbox->raise();
+    textbox->show();
+}
+
+void Seitenelemente::textboxRahmenZeigen() {
+    zeigen({zurueck, notenskala.feld});
+    zeigen({notenskala.schnitt, notenskala.schnittText}, false);
 }

@@ -11,6 +11,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QString;
 class QTabBar;
 class QTextBrowser;
 class QTreeWidget;
@@ -81,6 +82,16 @@ struct Seitenelemente {
     QPushButton* zurueck;
     Dateipanel panel;
     QListWidget* auswahlliste;
+
+    // The page's status light shows the picture `schluessel` and keeps its name.
+    void lampeSetzen(const QString& schluessel);
+    // The list's background, as "#rrggbb"; its alternate rows a shade darker.
+    void listenhintergrundSetzen(const QString& farbe);
+    // The text box in front, white and shown; read-only unless `beschreibbar`.
+    void textboxZeigen(bool beschreibbar);
+    // Around the text box of the help, text and print pages: the back button, and the grade
+    // scale without its average.
+    void textboxRahmenZeigen();
 };
 
 // Creates the elements as hidden children of `flaeche`, with their documented object names.

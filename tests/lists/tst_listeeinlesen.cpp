@@ -1,4 +1,6 @@
+#include "editing/editorseiten.h"
 #include "einstellungen/gemerktedateien.h"
+#include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
@@ -278,7 +280,7 @@ private Q_SLOTS:
         b += "neu\tNeu\t\t\r\n";
         b += "leer\t\r\n";
         const QString pfadB = datei(QStringLiteral("b.txt"), b);
-        programm().seiteaktuell = SeitePlusDatei;
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
                                   QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
                                   Antwort::Ok},
@@ -299,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(liste().zeile(4).zeilenmarke, QStringLiteral("FRAGEROT"));
         QCOMPARE(status(), QStringLiteral("Zeile 0 von 5 (3), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 2)"));
-        QCOMPARE(programm().einfuegeInfo, QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), QStringList{pfadB});
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - a.txt"));
 
@@ -310,14 +312,14 @@ private Q_SLOTS:
                                  Antwort::Ok);
         oeffnen(pfadB);
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(programm().einfuegeInfo, QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), (QStringList{pfadB, pfadB}));
     }
 
     void abgebrochenesEinfuegenBehaeltListe() {
         const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
         oeffnen(a);
-        programm().seiteaktuell = SeitePlusDatei;
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
         m_t->eingabewaechter.druckBeiFrage(4);
         m_t->rueckfrage.erwarten(unterbrechung(), Antwort::Nein);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
@@ -328,6 +330,47 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), 3);
         QCOMPARE(liste().attribute().buch, a);
         QCOMPARE(m_t->fenster->adresszeile()->text(), a);
+    }
+
+    void jederWegFuegtAufDerPlusDateiSeiteEin_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("plusDatei");
+        for (const char* weg : {"Öffnen-Dialog", "Rollliste", "Adresszeile"}) {
+            QTest::addRow("%s auf +Datei", weg) << QString::fromUtf8(weg) << true;
+            QTest::addRow("%s nach +Datei", weg) << QString::fromUtf8(weg) << false;
+        }
+    }
+    void jederWegFuegtAufDerPlusDateiSeiteEin() {
+        QFETCH(QString, weg);
+        QFETCH(bool, plusDatei);
+        const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
+        oeffnen(a);
+        const QString b =
+            datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"
+                                                   "chien\tHund\t2\t0002\r\n");
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        // Leaving the page ends the insert mode.
+        if (!plusDatei)
+            m_t->fenster->seiten().umschalten(SeiteListe);
+        if (weg == QStringLiteral("Öffnen-Dialog")) {
+            m_t->dateiwahl.antwortSetzen(b);
+            m_t->fenster->oeffner().oeffnendialog(QString());
+        } else if (weg == QStringLiteral("Rollliste")) {
+            Q_EMIT m_t->fenster->adressliste()->dateiOeffnen(b);
+        } else {
+            QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+            feld->setText(b);
+            m_t->rueckfrage.erwarten({b + QStringLiteral("\r\n\r\nListe neu einlesen?"),
+                                      QStringLiteral("Öffnen..."), Symbol::Frage,
+                                      Knoepfe::OkAbbrechen, Antwort::Abbrechen},
+                                     Antwort::Ok);
+            QTest::keyClick(feld, Qt::Key_Return);
+        }
+        QCOMPARE(liste().anzahl(), plusDatei ? 5 : 2);
+        QCOMPARE(liste().attribute().buch, plusDatei ? a : b);
+        QCOMPARE(liste().attribute().listeVeraendert, plusDatei);
+        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(),
+                 plusDatei ? QStringLiteral("\r\n+\r\n") + b : QString());
     }
 
     void normalesOeffnenSchreibtNichtInMerkdatei() {

@@ -237,7 +237,7 @@ private Q_SLOTS:
     void nachDemEinfuegenBleibtDieListeIhreDatei() {
         const QString a = datei(QStringLiteral("a.txt"));
         oeffnen(a);
-        programm().seiteaktuell = SeitePlusDatei;
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
         oeffnen(datei(QStringLiteral("b.txt"), "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"));
         QCOMPARE(liste().anzahl(), 3);
         speichernBestaetigen(a);

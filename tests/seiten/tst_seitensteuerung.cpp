@@ -1,7 +1,10 @@
 #include "lists/listenoeffner.h"
+#include "lists/textseite.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
+#include "preferences/panelseiten.h"
 #include "seiten/seitensteuerung.h"
+#include "statistics/statistikseite.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
@@ -41,6 +44,8 @@ private:
     std::unique_ptr<Testfenster> m_t;
 
     Seitensteuerung& seiten() { return m_t->fenster->seiten(); }
+    Textseite& textseite() { return m_t->fenster->textseite(); }
+    Panelseiten& panelseiten() { return m_t->fenster->panelseiten(); }
     const Seitenelemente& e() { return m_t->fenster->elemente(); }
     Programm& programm() { return m_t->programm; }
     QWidget* element(const QString& name) { return m_t->fenster->findChild<QWidget*>(name); }
@@ -214,9 +219,9 @@ private Q_SLOTS:
         const QString pfad = listeOeffnen();
         seiten().umschalten(SeiteText);
         QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
-        QVERIFY(!seiten().textGeaendert());
+        QVERIFY(!textseite().textGeaendert());
         e().textbox->textCursor().insertText(QStringLiteral("neu "));
-        QVERIFY(seiten().textGeaendert());
+        QVERIFY(textseite().textGeaendert());
         m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
                                                  "\r\n\r\nJa = Speichern\r\n\r\nNein = "
                                                  "Verlassen\r\n"),
@@ -246,12 +251,12 @@ private Q_SLOTS:
         QFETCH(bool, gesichert);
         QFETCH(int, danach);
         seiten().umschalten(von);
-        seiten().panelGeaendertSetzen(true);
+        panelseiten().geaendertSetzen(true);
         int gefragt = 0;
-        connect(&seiten(), &Seitensteuerung::panelVerlassenGefragt, this, [&] {
+        connect(&panelseiten(), &Panelseiten::verlassenGefragt, this, [&] {
             ++gefragt;
             if (gesichert)
-                seiten().panelGeaendertSetzen(false);
+                panelseiten().geaendertSetzen(false);
         });
         seiten().umschalten(SeiteHilfe);
         QCOMPARE(gefragt, 1);
@@ -261,7 +266,7 @@ private Q_SLOTS:
 
     void textknopfFuehrtDenBefehlSeinerSeiteAus() {
         int statistik = 0;
-        seiten().textknopfBefehlSetzen(SeiteStatistik, [&] { ++statistik; });
+        m_t->fenster->statistikseite().speicherbefehlSetzen([&] { ++statistik; });
         seiten().umschalten(SeiteStatistik);
         QVERIFY(e().textspeichern->isEnabled());
         QTest::mouseClick(e().textspeichern, Qt::LeftButton);
@@ -277,9 +282,9 @@ private Q_SLOTS:
         seiten().umschalten(SeiteText);
         e().textbox->textCursor().insertText(QStringLiteral("neu "));
         bool gespeichert = false;
-        seiten().textknopfBefehlSetzen(SeiteText, [&] {
+        textseite().speicherbefehlSetzen([&] {
             gespeichert = true;
-            seiten().textGespeichert();
+            textseite().textGespeichert();
         });
         m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
                                                  "\r\n\r\nJa = Speichern\r\n\r\nNein = "
@@ -289,7 +294,7 @@ private Q_SLOTS:
                                  Antwort::Ja);
         QTest::mouseClick(e().zurueck, Qt::LeftButton);
         QVERIFY(gespeichert);
-        QVERIFY(!seiten().textGeaendert());
+        QVERIFY(!textseite().textGeaendert());
         QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
     }
 

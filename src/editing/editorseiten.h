@@ -1,0 +1,34 @@
+#pragma once
+
+#include "seiten/seitenrolle.h"
+
+#include <QString>
+
+class Einstellungsspeicher;
+class Listenoeffner;
+class Vokabelliste;
+struct Seitenelemente;
+
+// The four editor pages: insert, change and delete rows, and "+Datei", which appends whole
+// files to the open list and keeps a record of them in its info field.
+class Editorseiten : public Seitenrolle {
+public:
+    Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
+                 Seitenelemente& elemente, Listenoeffner& oeffner);
+
+    void einrichten(int seite) override;
+    bool verlassen(int seite) override;
+
+    // The files inserted so far, each after a line "+"; the "+Datei" page shows them below the
+    // open file.
+    const QString& einfuegeInfo() const { return m_einfuegeInfo; }
+
+private:
+    void dateiEingefuegt(const QString& pfad);
+
+    const Vokabelliste& m_liste;
+    const Einstellungsspeicher& m_einstellungen;
+    Seitenelemente& m_e;
+    Listenoeffner& m_oeffner;
+    QString m_einfuegeInfo;
+};

@@ -1,0 +1,46 @@
+#include "learning/lernseite.h"
+
+#include "einstellungen/einstellungsspeicher.h"
+#include "einstellungen/optionen.h"
+#include "oberflaeche/klickfeld.h"
+#include "oberflaeche/sichtbarkeit.h"
+#include "programm/seite.h"
+#include "seiten/seitenelemente.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, Seitenelemente& elemente)
+    : m_einstellungen(einstellungen), m_e(elemente) {}
+
+void Lernseite::einrichten(int seite) {
+    const bool lernen = seite == SeiteLernen;
+    m_e.lampe->show();
+    m_e.notenskala.feld->setVisible(m_einstellungen.ein(Optionen::NotenskalaEinAus));
+    if (lernen)
+        m_e.auswahlliste->setVisible(m_einstellungen.ein(Optionen::EingabehilfeListe));
+    m_e.seitentitel->setText(lernen ? QStringLiteral("Lernen") : QStringLiteral("Lesen"));
+    m_e.seitentitel->setCursor(Qt::PointingHandCursor);
+    m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
+    zeigen({m_e.seitentitel, m_e.eingabe[0], m_e.eingabe[1]});
+    zeigen({m_e.trennsymbol, m_e.frage, m_e.uebersetzungssymbol}, lernen);
+    m_e.loesung->hide();
+    QWidget::setTabOrder(m_e.eingabe[0], m_e.eingabe[1]);
+    QWidget::setTabOrder(m_e.eingabe[1], m_e.navigation[1]);
+    QWidget::setTabOrder(m_e.navigation[1], m_e.navigation[2]);
+    QWidget::setTabOrder(m_e.navigation[2], m_e.navigation[0]);
+    const bool knoepfe = m_einstellungen.zahl(Optionen::Design) == 1;
+    for (int i = 0; i < 3; ++i) {
+        m_e.navigation[size_t(i)]->setVisible(knoepfe);
+        m_e.navigationstext[size_t(i)]->setVisible(!knoepfe);
+    }
+    if (lernen) {
+        m_e.eingabe[1]->clear();
+        m_e.eingabe[1]->moveCursor(QTextCursor::End);
+        m_e.eingabe[1]->setFocus();
+    } else {
+        m_e.eingabe[1]->setFrameShape(QFrame::NoFrame);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "seiten/seitenrolle.h"
+
+class Listenoeffner;
+class Seitensteuerung;
+class Speicherbefehle;
+struct Programm;
+struct Seitenelemente;
+
+// The list page, and the commands that lead to the list: the menu "Liste" and "Neu...".
+class Listenseite : public Seitenrolle {
+public:
+    Listenseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+                Listenoeffner& oeffner, Speicherbefehle& speicher);
+
+    void einrichten(int seite) override;
+
+    // The menu "Liste": the list page, the open file read again when the list is empty, and
+    // the current row marked.
+    void listeZeigen();
+    // "Neu...": an empty list, ready for its first rows on the insert page.
+    void neueListe();
+
+private:
+    Programm& m_programm;
+    Seitenelemente& m_e;
+    Seitensteuerung& m_seiten;
+    Listenoeffner& m_oeffner;
+    Speicherbefehle& m_speicher;
+};

@@ -1,0 +1,20 @@
+#include "statistics/statistikseite.h"
+
+#include "oberflaeche/sichtbarkeit.h"
+#include "seiten/seitenelemente.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+Statistikseite::Statistikseite(Seitenelemente& elemente) : m_e(elemente) {}
+
+void Statistikseite::einrichten(int) {
+    m_e.textspeichern->setText(QStringLiteral("&Tabelle in HTML"));
+    zeigen({m_e.textspeichern, m_e.zurueck, m_e.notenskala.feld, m_e.notenskala.schnitt,
+            m_e.notenskala.schnittText});
+    m_e.textboxZeigen(false);
+}
+
+std::function<void()> Statistikseite::speicherbefehl(int) {
+    return m_speichern;
+}

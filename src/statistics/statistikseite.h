@@ -1,0 +1,22 @@
+#pragma once
+
+#include "seiten/seitenrolle.h"
+
+struct Seitenelemente;
+
+// The statistics page: the statistics text in the text box, beside the grade scale with its
+// average, and the button that writes the table as HTML.
+class Statistikseite : public Seitenrolle {
+public:
+    explicit Statistikseite(Seitenelemente& elemente);
+
+    void einrichten(int seite) override;
+    std::function<void()> speicherbefehl(int seite) override;
+
+    // What writes the table; without it the button stays disabled.
+    void speicherbefehlSetzen(std::function<void()> befehl) { m_speichern = std::move(befehl); }
+
+private:
+    Seitenelemente& m_e;
+    std::function<void()> m_speichern;
+};

@@ -1,0 +1,227 @@
+#include "scriptedplattform.h"
+#include "seiten/seitenelemente.h"
+#include "seiten/seitenrolle.h"
+#include "seiten/seitensteuerung.h"
+#include "testmain.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+// A role that writes down what the switch asks of it, and how the page looks at that moment.
+class Skriptrolle : public Seitenrolle {
+public:
+    Skriptrolle(QString name, QStringList& protokoll, const Programm& programm,
+                Seitenelemente& elemente)
+        : m_name(std::move(name)), m_protokoll(protokoll), m_programm(programm), m_e(elemente) {}
+
+    // Refuses to be left.
+    bool bleibt = false;
+    // Switches to this page itself while it is being left, as a question may.
+    int umwegUeber = -1;
+    Seitensteuerung* seiten = nullptr;
+    bool hatSpeicherbefehl = false;
+    bool hatZurueckbefehl = false;
+
+    void einrichten(int seite) override {
+        m_protokoll << QStringLiteral("%1 einrichten %2, vorher %3, Info %4")
+                           .arg(m_name)
+                           .arg(seite)
+                           .arg(m_programm.seitevorher)
+                           .arg(m_e.info->isHidden() ? QStringLiteral("verborgen")
+                                                     : QStringLiteral("sichtbar"));
+        // Something of its own for the reset of the next switch to hide.
+        m_e.info->show();
+    }
+    bool verlassen(int seite) override {
+        m_protokoll << QStringLiteral("%1 verlassen %2").arg(m_name).arg(seite);
+        if (umwegUeber >= 0) {
+            const int umweg = std::exchange(umwegUeber, -1);
+            seiten->umschalten(umweg);
+        }
+        return !bleibt;
+    }
+    std::function<void()> speicherbefehl(int seite) override {
+        if (!hatSpeicherbefehl)
+            return {};
+        return [this, seite] {
+            m_protokoll << QStringLiteral("%1 speichert %2").arg(m_name).arg(seite);
+        };
+    }
+    std::function<void()> zurueckbefehl(int seite) override {
+        if (!hatZurueckbefehl)
+            return {};
+        return [this, seite] {
+            m_protokoll << QStringLiteral("%1 zurück %2").arg(m_name).arg(seite);
+        };
+    }
+
+private:
+    QString m_name;
+    QStringList& m_protokoll;
+    const Programm& m_programm;
+    Seitenelemente& m_e;
+};
+
+} // namespace
+
+class TestSeitenrollen : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedPlattform> m_p;
+    std::unique_ptr<QWidget> m_flaeche;
+    Seitenelemente m_e{};
+    std::unique_ptr<Seitensteuerung> m_seiten;
+    QStringList m_protokoll;
+    Skriptrolle* m_einfuegen = nullptr;
+    Skriptrolle* m_aendern = nullptr;
+
+    Programm& programm() { return m_p->programm; }
+    Skriptrolle& anmelden(std::initializer_list<int> seiten, const QString& name) {
+        Skriptrolle& rolle = m_seiten->rolleAnmelden(
+            seiten, std::make_unique<Skriptrolle>(name, m_protokoll, programm(), m_e));
+        rolle.seiten = m_seiten.get();
+        return rolle;
+    }
+    // Switches to `seite` and hands back what happened on the way.
+    QStringList wechsel(int seite) {
+        m_protokoll.clear();
+        m_seiten->umschalten(seite);
+        return m_protokoll;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_p = std::make_unique<ScriptedPlattform>();
+        m_flaeche = std::make_unique<QWidget>();
+        m_e = seitenelementeAufbauen(m_flaeche.get());
+        m_seiten = std::make_unique<Seitensteuerung>(programm(), m_e);
+        connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this,
+                [this] { m_protokoll << QStringLiteral("anordnen"); });
+        m_einfuegen = &anmelden({SeiteEinfuegen}, QStringLiteral("E"));
+        m_aendern = &anmelden({SeiteAendern, SeiteLoeschen}, QStringLiteral("Ä"));
+        m_flaeche->show();
+        m_seiten->umschalten(SeiteEinfuegen);
+    }
+    void cleanup() {
+        m_p->rueckfrage.pruefenAllesGefragt();
+        m_seiten.reset();
+        m_flaeche.reset();
+        m_p.reset();
+    }
+
+    void einWechselFolgtSeinerOrdnung() {
+        QCOMPARE(wechsel(SeiteAendern),
+                 (QStringList{QStringLiteral("E verlassen 3"),
+                              QStringLiteral("Ä einrichten 4, vorher 3, Info verborgen"),
+                              QStringLiteral("anordnen")}));
+        QCOMPARE(programm().seiteaktuell, int(SeiteAendern));
+        QVERIFY(m_e.info->isVisible());
+    }
+
+    void eineRolleDarfIhreSeiteHalten_data() {
+        QTest::addColumn<bool>("bleibt");
+        QTest::addColumn<int>("danach");
+        QTest::addColumn<QStringList>("protokoll");
+        QTest::newRow("lässt gehen")
+            << false << int(SeiteLoeschen)
+            << QStringList{QStringLiteral("E verlassen 3"),
+                           QStringLiteral("Ä einrichten 5, vorher 3, Info verborgen"),
+                           QStringLiteral("anordnen")};
+        QTest::newRow("hält fest")
+            << true << int(SeiteEinfuegen) << QStringList{QStringLiteral("E verlassen 3")};
+    }
+    void eineRolleDarfIhreSeiteHalten() {
+        QFETCH(bool, bleibt);
+        QFETCH(int, danach);
+        QFETCH(QStringList, protokoll);
+        m_seiten->umschalten(SeiteLernen);
+        m_seiten->umschalten(SeiteEinfuegen);
+        m_einfuegen->bleibt = bleibt;
+        QCOMPARE(wechsel(SeiteLoeschen), protokoll);
+        QCOMPARE(programm().seiteaktuell, danach);
+        // A refused switch leaves the page as it was, "back" included.
+        QCOMPARE(programm().seitevorher, bleibt ? int(SeiteLernen) : int(SeiteEinfuegen));
+        QVERIFY(m_e.info->isVisible());
+    }
+
+    void eineRolleDarfBeimVerlassenSelbstUmschalten() {
+        // As the text page's "Nein" goes back first: the inner switch asks the role once more,
+        // and the outer one goes on from the page passed through without asking it.
+        m_einfuegen->umwegUeber = SeiteLoeschen;
+        QCOMPARE(wechsel(SeiteAendern),
+                 (QStringList{QStringLiteral("E verlassen 3"), QStringLiteral("E verlassen 3"),
+                              QStringLiteral("Ä einrichten 5, vorher 3, Info verborgen"),
+                              QStringLiteral("anordnen"),
+                              QStringLiteral("Ä einrichten 4, vorher 5, Info verborgen"),
+                              QStringLiteral("anordnen")}));
+        QCOMPARE(programm().seiteaktuell, int(SeiteAendern));
+        QCOMPARE(programm().seitevorher, int(SeiteLoeschen));
+    }
+
+    void eineSeiteOhneRolleZeigtNurDenGrundzustand() {
+        QCOMPARE(wechsel(SeiteHilfe),
+                 (QStringList{QStringLiteral("E verlassen 3"), QStringLiteral("anordnen")}));
+        QVERIFY(m_e.info->isHidden());
+        QVERIFY(!m_e.textspeichern->isEnabled());
+        // Nothing is asked when it is left.
+        QCOMPARE(wechsel(SeiteAendern),
+                 (QStringList{QStringLiteral("Ä einrichten 4, vorher 7, Info verborgen"),
+                              QStringLiteral("anordnen")}));
+    }
+
+    void derSpeicherknopfErreichtDieRolleDerSeite_data() {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<bool>("aktiv");
+        QTest::addColumn<QStringList>("protokoll");
+        QTest::newRow("Einfügen hat einen Befehl")
+            << int(SeiteEinfuegen) << true << QStringList{QStringLiteral("E speichert 3")};
+        QTest::newRow("Löschen, die zweite Seite einer Rolle")
+            << int(SeiteLoeschen) << true << QStringList{QStringLiteral("Ä speichert 5")};
+        QTest::newRow("Hilfe hat keine Rolle") << int(SeiteHilfe) << false << QStringList{};
+    }
+    void derSpeicherknopfErreichtDieRolleDerSeite() {
+        QFETCH(int, seite);
+        QFETCH(bool, aktiv);
+        QFETCH(QStringList, protokoll);
+        m_einfuegen->hatSpeicherbefehl = true;
+        m_aendern->hatSpeicherbefehl = true;
+        m_seiten->umschalten(seite);
+        QCOMPARE(m_e.textspeichern->isEnabled(), aktiv);
+        m_protokoll.clear();
+        m_e.textspeichern->click();
+        QCOMPARE(m_protokoll, protokoll);
+        QCOMPARE(programm().seiteaktuell, seite);
+    }
+
+    void derZurueckknopfNimmtDenWegDerRolle_data() {
+        QTest::addColumn<bool>("eigenerWeg");
+        QTest::addColumn<int>("danach");
+        QTest::addColumn<QStringList>("protokoll");
+        QTest::newRow("eigener Weg")
+            << true << int(SeiteAendern) << QStringList{QStringLiteral("Ä zurück 4")};
+        QTest::newRow("zur vorigen Seite")
+            << false << int(SeiteEinfuegen)
+            << QStringList{QStringLiteral("Ä verlassen 4"),
+                           QStringLiteral("E einrichten 3, vorher 4, Info verborgen"),
+                           QStringLiteral("anordnen")};
+    }
+    void derZurueckknopfNimmtDenWegDerRolle() {
+        QFETCH(bool, eigenerWeg);
+        QFETCH(int, danach);
+        QFETCH(QStringList, protokoll);
+        m_aendern->hatZurueckbefehl = eigenerWeg;
+        m_seiten->umschalten(SeiteAendern);
+        m_protokoll.clear();
+        m_e.zurueck->click();
+        QCOMPARE(m_protokoll, protokoll);
+        QCOMPARE(programm().seiteaktuell, danach);
+    }
+};
+
+KARTUMA_TEST_MAIN(TestSeitenrollen)
+#include "tst_seitenrollen.moc"
