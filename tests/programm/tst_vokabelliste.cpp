@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "lists/listenleser.h"
 #include "programm/vokabelliste.h"
@@ -99,5 +99,5 @@ void TestVokabelliste::anfangssortierungSetztSortierzustand() {
     QCOMPARE(zustand.pfeil, QStringLiteral("PFEILOBEN"));
 }
 
-KARTUMA_TEST_MAIN(TestVokabelliste)
+KARTUMA_KERNTEST_MAIN(TestVokabelliste)
 #include "tst_vokabelliste.moc"
