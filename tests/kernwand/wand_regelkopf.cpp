@@ -4,4 +4,6 @@
 #include <QString>
 #include <QtCore/QObject>
 
-int probe() { return QString().size(); }
+qsizetype probe() {
+    return QString().size();
+}
