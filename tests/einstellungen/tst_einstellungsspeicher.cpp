@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "gemeinsam/fehlerliste.h"
@@ -907,5 +907,5 @@ void TestEinstellungsspeicher::standardDatei() {
     QCOMPARE(speicher.datei(), Einstellungsspeicher::standardDatei());
 }
 
-KARTUMA_TEST_MAIN(TestEinstellungsspeicher)
+KARTUMA_KERNTEST_MAIN(TestEinstellungsspeicher)
 #include "tst_einstellungsspeicher.moc"

@@ -1,6 +1,6 @@
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/merklisten.h"
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include <QTemporaryDir>
 
@@ -212,5 +212,5 @@ private Q_SLOTS:
     }
 };
 
-KARTUMA_TEST_MAIN(TestMerklisten)
+KARTUMA_KERNTEST_MAIN(TestMerklisten)
 #include "tst_merklisten.moc"

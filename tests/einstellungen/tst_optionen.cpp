@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/optionen.h"
@@ -123,5 +123,5 @@ void TestOptionen::vorgabenDerTabelle() {
     QVERIFY(!speicher.ein(Optionen::Schaltertoene));
 }
 
-KARTUMA_TEST_MAIN(TestOptionen)
+KARTUMA_KERNTEST_MAIN(TestOptionen)
 #include "tst_optionen.moc"

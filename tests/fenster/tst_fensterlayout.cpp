@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "fenster/fensterlayout.h"
 
@@ -679,5 +679,5 @@ void TestFensterlayout::pixelRundreise() {
     QCOMPARE(links, qRound(9600 / faktor));
 }
 
-KARTUMA_TEST_MAIN(TestFensterlayout)
+KARTUMA_KERNTEST_MAIN(TestFensterlayout)
 #include "tst_fensterlayout.moc"

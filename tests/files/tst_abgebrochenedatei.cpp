@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "files/abgebrochenedatei.h"
 
@@ -131,5 +131,5 @@ void TestAbgebrocheneDatei::loeschen() {
     QCOMPARE(abgebrocheneKopieLoeschen(zeitOderNichts(buch), zeitOderNichts(kopie)), erwartet);
 }
 
-KARTUMA_TEST_MAIN(TestAbgebrocheneDatei)
+KARTUMA_KERNTEST_MAIN(TestAbgebrocheneDatei)
 #include "tst_abgebrochenedatei.moc"

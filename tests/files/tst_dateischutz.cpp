@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "files/dateischutz.h"
 
@@ -238,5 +238,5 @@ void TestDateischutz::verwaisterVerweisBelegtDenNamen() {
              pfad(QStringLiteral("~liste (2).txt")));
 }
 
-KARTUMA_TEST_MAIN(TestDateischutz)
+KARTUMA_KERNTEST_MAIN(TestDateischutz)
 #include "tst_dateischutz.moc"

@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "files/sicherungskopie.h"
 #include "gemeinsam/fehlerbericht.h"
@@ -385,5 +385,5 @@ void TestSicherungskopie::schreibgeschuetzterOrdner() {
     QCOMPARE(inhaltVon(liste()), QByteArray("neu\r\n"));
 }
 
-KARTUMA_TEST_MAIN(TestSicherungskopie)
+KARTUMA_KERNTEST_MAIN(TestSicherungskopie)
 #include "tst_sicherungskopie.moc"

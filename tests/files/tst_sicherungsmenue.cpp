@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "files/sicherungsmenue.h"
 #include "gemeinsam/dateizeit.h"
@@ -264,5 +264,5 @@ void TestSicherungsmenue::dateienAufDerPlatte() {
     QVERIFY(!eintraege[3].aktiv);
 }
 
-KARTUMA_TEST_MAIN(TestSicherungsmenue)
+KARTUMA_KERNTEST_MAIN(TestSicherungsmenue)
 #include "tst_sicherungsmenue.moc"

@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "gemeinsam/dateizeit.h"
 
@@ -72,5 +72,5 @@ void TestDateizeit::keineZeitOhneDatei() {
     QVERIFY(!dateizeit(QString()).has_value());
 }
 
-KARTUMA_TEST_MAIN(TestDateizeit)
+KARTUMA_KERNTEST_MAIN(TestDateizeit)
 #include "tst_dateizeit.moc"

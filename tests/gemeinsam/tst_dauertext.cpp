@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/dauertext.h"
 
@@ -100,5 +100,5 @@ void TestDauertext::kurzformHaengtNichtVomZeitpunktAb() {
     QCOMPARE(::dauertext(86400, jetzt), QStringLiteral("00:00:00"));
 }
 
-KARTUMA_TEST_MAIN(TestDauertext)
+KARTUMA_KERNTEST_MAIN(TestDauertext)
 #include "tst_dauertext.moc"

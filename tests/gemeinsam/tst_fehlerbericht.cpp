@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fehlerliste.h"
@@ -131,5 +131,5 @@ void TestFehlerbericht::dateiFehlschlag() {
     QVERIFY(!fehlschlag.beschreibung.isEmpty());
 }
 
-KARTUMA_TEST_MAIN(TestFehlerbericht)
+KARTUMA_KERNTEST_MAIN(TestFehlerbericht)
 #include "tst_fehlerbericht.moc"

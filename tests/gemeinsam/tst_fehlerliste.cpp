@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/fehlerliste.h"
 
@@ -105,5 +105,5 @@ void TestFehlerliste::jedeMeldungWirdAngezeigt() {
     QCOMPARE(liste.text(), QStringLiteral("A _ _"));
 }
 
-KARTUMA_TEST_MAIN(TestFehlerliste)
+KARTUMA_KERNTEST_MAIN(TestFehlerliste)
 #include "tst_fehlerliste.moc"

@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/fortschritt.h"
 
@@ -50,5 +50,5 @@ void TestFortschritt::schritteLaufenImmerWeiter() {
     }
 }
 
-KARTUMA_TEST_MAIN(TestFortschritt)
+KARTUMA_KERNTEST_MAIN(TestFortschritt)
 #include "tst_fortschritt.moc"

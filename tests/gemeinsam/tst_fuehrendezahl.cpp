@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/fuehrendezahl.h"
 
@@ -76,5 +76,5 @@ void TestFuehrendeZahl::alsText() {
     QCOMPARE(fuehrendeZahl(text), zahl);
 }
 
-KARTUMA_TEST_MAIN(TestFuehrendeZahl)
+KARTUMA_KERNTEST_MAIN(TestFuehrendeZahl)
 #include "tst_fuehrendezahl.moc"

@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/kurztext.h"
 
@@ -42,5 +42,5 @@ void TestKurztext::kuerzen() {
     QVERIFY(kurztext(text, n).isValidUtf16());
 }
 
-KARTUMA_TEST_MAIN(TestKurztext)
+KARTUMA_KERNTEST_MAIN(TestKurztext)
 #include "tst_kurztext.moc"

@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "gemeinsam/pfadteile.h"
 
@@ -142,5 +142,5 @@ void TestPfadteile::vorhanden() {
     QCOMPARE(ordnerVorhanden(pfad), ordner);
 }
 
-KARTUMA_TEST_MAIN(TestPfadteile)
+KARTUMA_KERNTEST_MAIN(TestPfadteile)
 #include "tst_pfadteile.moc"

@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/textkodierung.h"
 
@@ -205,5 +205,5 @@ void TestTextkodierung::passtInWindows1252() {
     QCOMPARE(::passtInWindows1252(text), passt);
 }
 
-KARTUMA_TEST_MAIN(TestTextkodierung)
+KARTUMA_KERNTEST_MAIN(TestTextkodierung)
 #include "tst_textkodierung.moc"

@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/textzeilen.h"
 
@@ -57,5 +57,5 @@ void TestTextzeilen::zeilen() {
     QVERIFY(!leser.naechste(&zeile));
 }
 
-KARTUMA_TEST_MAIN(TestTextzeilen)
+KARTUMA_KERNTEST_MAIN(TestTextzeilen)
 #include "tst_textzeilen.moc"

@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "leiste/leistenanordnung.h"
 #include "leiste/leisteneinpassung.h"
@@ -232,5 +232,5 @@ private Q_SLOTS:
     }
 };
 
-KARTUMA_TEST_MAIN(TestLeistenregeln)
+KARTUMA_KERNTEST_MAIN(TestLeistenregeln)
 #include "tst_leistenregeln.moc"

@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "lists/adresslicht.h"
 
@@ -52,5 +52,5 @@ void TestAdresslicht::licht() {
     QCOMPARE(adresslicht(text, m_ordner.filePath(QStringLiteral("offen.txt"))), licht);
 }
 
-KARTUMA_TEST_MAIN(TestAdresslicht)
+KARTUMA_KERNTEST_MAIN(TestAdresslicht)
 #include "tst_adresslicht.moc"

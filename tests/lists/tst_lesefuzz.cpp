@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/textkodierung.h"
@@ -236,5 +236,5 @@ void TestLesefuzz::riesigeZeileOhneTabulator() {
     }
 }
 
-KARTUMA_TEST_MAIN(TestLesefuzz)
+KARTUMA_KERNTEST_MAIN(TestLesefuzz)
 #include "tst_lesefuzz.moc"

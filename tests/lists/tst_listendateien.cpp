@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "gemeinsam/textkodierung.h"
 #include "lists/listenleser.h"
@@ -117,5 +117,5 @@ void TestListendateien::lesen() {
         QCOMPARE(zurueck, bytes);
 }
 
-KARTUMA_TEST_MAIN(TestListendateien)
+KARTUMA_KERNTEST_MAIN(TestListendateien)
 #include "tst_listendateien.moc"

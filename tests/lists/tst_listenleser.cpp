@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "lists/listenleser.h"
 
@@ -450,5 +450,5 @@ void TestListenleser::fortschritt() {
     QCOMPARE(aufrufe, schritte);
 }
 
-KARTUMA_TEST_MAIN(TestListenleser)
+KARTUMA_KERNTEST_MAIN(TestListenleser)
 #include "tst_listenleser.moc"

@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "gemeinsam/textkodierung.h"
 #include "lists/listenleser.h"
@@ -545,5 +545,5 @@ void TestListenschreiber::hinUndZurueckAusTestdatei() {
              textKodieren(kInfozeileMontag, Textkodierung::Windows1252));
 }
 
-KARTUMA_TEST_MAIN(TestListenschreiber)
+KARTUMA_KERNTEST_MAIN(TestListenschreiber)
 #include "tst_listenschreiber.moc"

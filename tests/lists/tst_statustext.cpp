@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "lists/statustext.h"
 
@@ -74,5 +74,5 @@ void TestStatustext::gruppiert() {
     QCOMPARE(zahlGruppiert(zahl), text);
 }
 
-KARTUMA_TEST_MAIN(TestStatustext)
+KARTUMA_KERNTEST_MAIN(TestStatustext)
 #include "tst_statustext.moc"

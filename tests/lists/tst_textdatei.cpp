@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "testdaten.h"
-#include "testmain.h"
 
 #include "lists/textdatei.h"
 
@@ -348,5 +348,5 @@ void TestTextdatei::dateidatumOhneDatei() {
     QCOMPARE(::dateidatum(m_ordner->path()), QString());
 }
 
-KARTUMA_TEST_MAIN(TestTextdatei)
+KARTUMA_KERNTEST_MAIN(TestTextdatei)
 #include "tst_textdatei.moc"

@@ -1,5 +1,5 @@
+#include "kerntestmain.h"
 #include "lists/zeilenmenge.h"
-#include "testmain.h"
 
 #include <QStringList>
 
@@ -48,5 +48,5 @@ private Q_SLOTS:
     }
 };
 
-KARTUMA_TEST_MAIN(TestZeilenmenge)
+KARTUMA_KERNTEST_MAIN(TestZeilenmenge)
 #include "tst_zeilenmenge.moc"

@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "programm/listenzeile.h"
 
@@ -69,5 +69,5 @@ void TestListenzeile::unvollstaendig() {
     QCOMPARE(zeile.suchschluessel, fremdsprache + u'@' + uebersetzung + u'@');
 }
 
-KARTUMA_TEST_MAIN(TestListenzeile)
+KARTUMA_KERNTEST_MAIN(TestListenzeile)
 #include "tst_listenzeile.moc"

@@ -1,4 +1,4 @@
-#include "testmain.h"
+#include "kerntestmain.h"
 
 #include "lists/listenleser.h"
 #include "programm/vokabelliste.h"
@@ -512,5 +512,5 @@ void TestVokabelliste::ersetzenUndHerkunftGemeldet() {
     QCOMPARE(umgeordnet.size(), 0);
 }
 
-KARTUMA_TEST_MAIN(TestVokabelliste)
+KARTUMA_KERNTEST_MAIN(TestVokabelliste)
 #include "tst_vokabelliste.moc"

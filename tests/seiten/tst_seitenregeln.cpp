@@ -1,6 +1,6 @@
+#include "kerntestmain.h"
 #include "programm/seite.h"
 #include "seiten/seitenregeln.h"
-#include "testmain.h"
 
 class TestSeitenregeln : public QObject {
     Q_OBJECT
@@ -57,5 +57,5 @@ private Q_SLOTS:
     }
 };
 
-KARTUMA_TEST_MAIN(TestSeitenregeln)
+KARTUMA_KERNTEST_MAIN(TestSeitenregeln)
 #include "tst_seitenregeln.moc"

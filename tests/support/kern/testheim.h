@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 // Every test program gets a home of its own: settings, data and runtime folders in a fresh
 // temporary folder, so no test touches or depends on the real home.
@@ -20,21 +19,9 @@ public:
         qputenv("XDG_CONFIG_HOME", (basis + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", (basis + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", (basis + QStringLiteral("/runtime")).toLocal8Bit());
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QString pfad() const { return m_ordner.path(); }
 
 private:
     QTemporaryDir m_ordner;
 };
-
-#define KARTUMA_TEST_MAIN(Klasse)                                                                  \
-    int main(int argc, char* argv[]) {                                                             \
-        TestHeim heim;                                                                             \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        Klasse test;                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }

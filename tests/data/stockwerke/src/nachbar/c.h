@@ -1,0 +1,4 @@
+#pragma once
+
+#include "nachbar/d.h"
+#include "unten/a.h"

@@ -1,0 +1,3 @@
+#include "oben/b.h"
+
+#include "nirgends/g.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "nachbar/c.h"
+#include "unten/a.h"

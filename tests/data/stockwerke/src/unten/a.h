@@ -1,0 +1,4 @@
+#pragma once
+
+#include "oben/b.h"
+#include "unten/eigen.h"

@@ -1,0 +1,2 @@
+// A widget of our own must not reach the rules.
+#include "oberflaeche/klickfeld.h"

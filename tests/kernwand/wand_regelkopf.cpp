@@ -1,0 +1,9 @@
+// Builds behind the wall: a rule header and QtCore, both ways Qt spells its includes.
+#include "lists/listenleser.h"
+
+#include <QString>
+#include <QtCore/QObject>
+
+qsizetype probe() {
+    return QString().size();
+}

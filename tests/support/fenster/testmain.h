@@ -1,0 +1,19 @@
+#pragma once
+
+#include "testheim.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The main of a test of commands and widgets: an application offscreen, in a home of its own.
+#define KARTUMA_TEST_MAIN(Klasse)                                                                  \
+    int main(int argc, char* argv[]) {                                                             \
+        TestHeim heim;                                                                             \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        Klasse test;                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
