@@ -13,8 +13,8 @@ public:
     // it go on.
     Unterbrechung(Programm& programm, Frage frage, Antwort halt);
 
-    // True at once while nothing was pressed; after a press switch sound 1, the question and
-    // the answer decide.
+    // True at once while nothing was pressed; after a press the "abgebrochen" sound, the question
+    // and the answer decide.
     bool weiter();
 
 private:
