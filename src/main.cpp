@@ -5,6 +5,7 @@
 #include "platform/qtklang.h"
 #include "platform/qtrueckfrage.h"
 #include "platform/qtschale.h"
+#include "platform/qtuebersetzung.h"
 #include "platform/systemuhr.h"
 #include "programm/programm.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kartuma"));
     QApplication::setApplicationVersion(QStringLiteral(KARTUMA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kartuma"));
+    qtTexteDeutschLaden(app);
 
     QtRueckfrage rueckfrage;
     QtDateiwahl dateiwahl;

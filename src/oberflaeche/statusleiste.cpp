@@ -17,7 +17,9 @@ Feld* feld(const QString& name, const QString& hinweis, QWidget* eltern) {
     auto* label = new Feld(eltern);
     label->setObjectName(name);
     label->setToolTip(hinweis);
-    label->setAccessibleName(hinweis);
+    // The panel's content is its accessible name, as for every label; the panel's job is told
+    // in the description.
+    label->setAccessibleDescription(hinweis);
     label->setContentsMargins(6, 0, 6, 0);
     return label;
 }
@@ -28,12 +30,14 @@ Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
     m_text = feld(QStringLiteral("StatusBar1_1"), QString(), this);
-    m_text->setAccessibleName(QStringLiteral("Statustext"));
+    m_text->setAccessibleDescription(QStringLiteral("Statustext"));
     m_text->setMinimumWidth(120);
     m_dauer = feld(QStringLiteral("StatusBar1_2"),
                    QStringLiteral("Dauer der offenen Liste + Programmdauer"), this);
     m_uhr = feld(QStringLiteral("StatusBar1_3"), QStringLiteral("Uhrzeit"), this);
     m_lampenfeld = feld<Klickfeld>(QStringLiteral("StatusBar1_4"), QStringLiteral("Fehler"), this);
+    // A picture only: it needs a name of its own.
+    m_lampenfeld->setAccessibleName(QStringLiteral("Fehler"));
     m_lampenfeld->setAccessibleDescription(
         QStringLiteral("Statuslampe: gelb, sobald ein Fehler aufgezeichnet wurde"));
     m_lampenfeld->setCursor(Qt::PointingHandCursor);
@@ -43,14 +47,16 @@ Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern) {
     addPermanentWidget(m_uhr);
     addPermanentWidget(m_lampenfeld);
 
-    // Laid over the status text, as wide as its panel, so the text returns when it is hidden.
+    // Laid over the whole status panel, its margins too, so that no piece of the text peeks out
+    // beside it; the text returns when it is hidden.
+    m_text->setAttribute(Qt::WA_LayoutOnEntireRect);
     m_balken = new QProgressBar(m_text);
     m_balken->setObjectName(QStringLiteral("ProgressBar1"));
     m_balken->setRange(0, 100);
     m_balken->setTextVisible(false);
     m_balken->setValue(10);
     auto* layout = new QHBoxLayout(m_text);
-    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_balken);
     m_balken->hide();
     lampeSetzen(QStringLiteral("ICONLEDAUS"));
