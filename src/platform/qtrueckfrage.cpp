@@ -1,6 +1,8 @@
 #include "platform/qtrueckfrage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -47,6 +49,26 @@ QMessageBox::ButtonRole rolleVon(Antwort antwort) {
     return QMessageBox::RejectRole;
 }
 
+// The title stands beside the window manager's symbol and its three buttons, about two lines
+// high each, and is usually bold.
+int titelbreite(const QString& titel) {
+    QFont schrift = QApplication::font();
+    schrift.setBold(true);
+    const QFontMetrics masse(schrift);
+    return masse.horizontalAdvance(titel) + 8 * masse.height();
+}
+
+// The box grows to the width of its title: a strut across the bottom row of its grid.
+void titelbreiteSichern(QMessageBox& box) {
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    if (!raster)
+        return;
+    auto* stuetze = new QWidget(&box);
+    stuetze->setObjectName(QStringLiteral("Titelbreite"));
+    stuetze->setFixedSize(titelbreite(box.windowTitle()), 0);
+    raster->addWidget(stuetze, raster->rowCount(), 0, 1, raster->columnCount());
+}
+
 } // namespace
 
 Antwort QtRueckfrage::fragen(const Frage& frage) {
@@ -56,7 +78,8 @@ Antwort QtRueckfrage::fragen(const Frage& frage) {
     std::map<QAbstractButton*, Antwort> antworten;
     QPushButton* abbrechen = nullptr;
     for (const Antwort antwort : antwortenVon(frage.knoepfe)) {
-        QPushButton* knopf = box.addButton(antwortName(antwort), rolleVon(antwort));
+        // Alt and the first letter press it; the caption on screen stays the same.
+        QPushButton* knopf = box.addButton(u'&' + antwortName(antwort), rolleVon(antwort));
         antworten[knopf] = antwort;
         if (antwort == frage.vorgabe)
             box.setDefaultButton(knopf);
@@ -65,6 +88,7 @@ Antwort QtRueckfrage::fragen(const Frage& frage) {
     }
     if (abbrechen)
         box.setEscapeButton(abbrechen);
+    titelbreiteSichern(box);
     box.exec();
     const auto gewaehlt = antworten.find(box.clickedButton());
     if (gewaehlt != antworten.end())

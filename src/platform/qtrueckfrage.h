@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Real message boxes, with the program's German button captions.
+// Real message boxes, with the program's German button captions; Alt and a caption's first
+// letter press its button.
 class QtRueckfrage : public Rueckfrage {
 public:
     explicit QtRueckfrage(QWidget* eltern = nullptr) : m_eltern(eltern) {}

@@ -17,7 +17,14 @@ struct Beobachtet {
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QStringList knoepfe;
     QString vorgabe;
+    QStringList kuerzel;
+    int breite = 0;
 };
+
+// A caption as the screen shows it: the mnemonic's "&" is drawn as an underline.
+QString aufDemSchirm(const QAbstractButton* knopf) {
+    return QString(knopf->text()).remove(u'&');
+}
 
 // Looks at the message box once it is open, then clicks the button captioned `klick`.
 void beobachtenUndKlicken(Beobachtet* beobachtet, const QString& klick) {
@@ -28,12 +35,15 @@ void beobachtenUndKlicken(Beobachtet* beobachtet, const QString& klick) {
         beobachtet->text = box->text();
         beobachtet->titel = box->windowTitle();
         beobachtet->symbol = box->icon();
-        for (QAbstractButton* knopf : box->buttons())
-            beobachtet->knoepfe << knopf->text();
+        beobachtet->breite = box->width();
+        for (QAbstractButton* knopf : box->buttons()) {
+            beobachtet->knoepfe << aufDemSchirm(knopf);
+            beobachtet->kuerzel << QKeySequence::mnemonic(knopf->text()).toString();
+        }
         if (box->defaultButton())
-            beobachtet->vorgabe = box->defaultButton()->text();
+            beobachtet->vorgabe = aufDemSchirm(box->defaultButton());
         for (QAbstractButton* knopf : box->buttons())
-            if (knopf->text() == klick)
+            if (aufDemSchirm(knopf) == klick)
                 knopf->click();
     });
 }
@@ -83,6 +93,47 @@ private Q_SLOTS:
         std::sort(captions.begin(), captions.end());
         QCOMPARE(beobachtet.knoepfe, captions);
         QCOMPARE(beobachtet.vorgabe, antwortName(Antwort(vorgabe)));
+    }
+
+    void rueckfrageKnoepfeHabenAltKuerzel_data() {
+        QTest::addColumn<int>("knoepfe");
+        QTest::addColumn<int>("vorgabe");
+        QTest::addColumn<QStringList>("kuerzel");
+        QTest::newRow("OK") << int(Knoepfe::Ok) << int(Antwort::Ok)
+                            << QStringList{QStringLiteral("Alt+O")};
+        QTest::newRow("OK Abbrechen")
+            << int(Knoepfe::OkAbbrechen) << int(Antwort::Abbrechen)
+            << QStringList{QStringLiteral("Alt+A"), QStringLiteral("Alt+O")};
+        QTest::newRow("Ja Nein Abbrechen")
+            << int(Knoepfe::JaNeinAbbrechen) << int(Antwort::Abbrechen)
+            << QStringList{QStringLiteral("Alt+A"), QStringLiteral("Alt+J"),
+                           QStringLiteral("Alt+N")};
+    }
+    void rueckfrageKnoepfeHabenAltKuerzel() {
+        QFETCH(int, knoepfe);
+        QFETCH(int, vorgabe);
+        QFETCH(QStringList, kuerzel);
+        QtRueckfrage rueckfrage;
+        Beobachtet beobachtet;
+        beobachtenUndKlicken(&beobachtet, antwortName(Antwort(vorgabe)));
+        rueckfrage.fragen({QStringLiteral("Text"), QStringLiteral("Kartuma"), Symbol::Frage,
+                           Knoepfe(knoepfe), Antwort(vorgabe)});
+        std::sort(beobachtet.kuerzel.begin(), beobachtet.kuerzel.end());
+        QCOMPARE(beobachtet.kuerzel, kuerzel);
+    }
+
+    void rueckfrageIstSoBreitWieIhrTitel() {
+        const QString titel = QStringLiteral("Kartuma - Datei merken");
+        QtRueckfrage rueckfrage;
+        Beobachtet beobachtet;
+        beobachtenUndKlicken(&beobachtet, antwortName(Antwort::Ok));
+        rueckfrage.fragen(
+            {QStringLiteral("Ja."), titel, Symbol::Information, Knoepfe::Ok, Antwort::Ok});
+        QFont fett = QApplication::font();
+        fett.setBold(true);
+        // Beside the title stand the window manager's symbol and buttons.
+        QVERIFY2(beobachtet.breite >= QFontMetrics(fett).horizontalAdvance(titel) + 100,
+                 qPrintable(QString::number(beobachtet.breite)));
     }
 
     void waechterMerktDruckUndSchluecktIhn() {
