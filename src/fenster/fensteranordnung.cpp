@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, double tpp) {
@@ -49,7 +50,10 @@ Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, dou
     m.seitentitel = groesse(e.seitentitel->sizeHint());
     m.hinweisHoehe = t(schrift.lineSpacing());
     m.beschriftungHoehe = t(e.editorknopf->fontMetrics().height());
-    m.infoTextHoehe = t(schrift.lineSpacing() * 2 + 8);
+    // One line of text in the info field, with its frame, the document's margin and a pixel
+    // each side for rounding.
+    m.infoTextHoehe = t(e.info->fontMetrics().lineSpacing() + 2 * e.info->frameWidth() +
+                        2 * qRound(e.info->document()->documentMargin()) + 2);
     m.adressfeldHoehe = t(teile.adressleiste->sizeHint().height());
     m.panelReiterHoehe = t(e.panel.reiter->sizeHint().height());
     m.oeffnenKnopfBreite = t(e.panel.oeffnen->sizeHint().width());

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kListenseite = 1;
+constexpr int kAendern = 4;
+constexpr int kLoeschen = 5;
 constexpr int kDateiEinfuegen = 6;
 constexpr int kKonvertieren = 15;
 // Below this inner height the learn and read pages have no room for a list panel.
@@ -254,6 +256,11 @@ void infofelderSetzen(const Layoutmasse& m, Fensterlayout& l) {
     l.auswahlliste =
         rechteck(l.eingabe1.x(), feld.y(), l.eingabe1.width(), l.eingabe1.y() - feld.y());
     allesEinpassen({&l.infofeld, &l.auswahlliste}, l.inhalt);
+    // There the info field stands at the foot of the list: the list ends above it, so that its
+    // last row stays in sight.
+    if (m.seite == kAendern || m.seite == kLoeschen)
+        l.liste.setHeight(
+            std::clamp(l.infofeld.y() - 30 - feld.y() - l.liste.y(), 0, l.liste.height()));
 }
 
 void spaltenSetzen(Fensterlayout& l) {

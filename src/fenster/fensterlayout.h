@@ -34,7 +34,7 @@ struct Layoutmasse {
     QSize pausenSymbol;         // "P" symbol
     int hinweisHoehe = 0;       // height of the hint label under the answer field
     int beschriftungHoehe = 0;  // text height of the action button's caption
-    int infoTextHoehe = 0;      // text height of the info field's text
+    int infoTextHoehe = 0;      // height of the info field for one line of text
     int dateiwahlBreite = 0;    // file-choice picture in the address bar
     int kleinerPfeilBreite = 0; // small address arrow
     int grosserPfeilBreite = 0; // big address arrow

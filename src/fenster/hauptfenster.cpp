@@ -125,7 +125,10 @@ void Hauptfenster::fenstertitelSetzen() {
 void Hauptfenster::seitenAnmelden() {
     Programm& p = m_programm;
     Seitensteuerung& s = *m_seiten;
-    s.rolleAnmelden({SeiteLesen, SeiteLernen}, std::make_unique<Lernseite>(p.einstellungen, m_e));
+    Lernseite& lernseite = s.rolleAnmelden(
+        {SeiteLesen, SeiteLernen}, std::make_unique<Lernseite>(p.einstellungen, p.liste, m_e));
+    connect(&p.liste, &Vokabelliste::herkunftGeaendert, this,
+            [&lernseite] { lernseite.ersterStartHinweisZeigen(); });
     m_listenseite = &s.rolleAnmelden(
         {SeiteListe}, std::make_unique<Listenseite>(p, m_e, s, *m_oeffner, *m_speicher));
     m_editorseiten =

@@ -5,6 +5,7 @@
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
+#include "programm/vokabelliste.h"
 #include "seiten/seitenelemente.h"
 
 #include <QLabel>
@@ -12,8 +13,28 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, Seitenelemente& elemente)
-    : m_einstellungen(einstellungen), m_e(elemente) {}
+namespace {
+
+const QString kErsterStartHinweis =
+    QStringLiteral("Noch keine Liste geöffnet.\n\nDatei › Öffnen... (Strg+O) öffnet eine Liste,\n"
+                   "Datei › Neu... (Strg+N) beginnt eine neue.");
+
+} // namespace
+
+Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
+                     Seitenelemente& elemente)
+    : m_einstellungen(einstellungen), m_liste(liste), m_e(elemente) {}
+
+void Lernseite::ersterStartHinweisZeigen() {
+    const bool ohneListe = m_liste.attribute().herkunft == Listenherkunft::Keine;
+    if (ohneListe) {
+        m_e.frage->setText(kErsterStartHinweis);
+        m_e.frage->setWordWrap(true);
+        m_e.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    } else if (m_e.frage->text() == kErsterStartHinweis) {
+        m_e.frage->clear();
+    }
+}
 
 void Lernseite::einrichten(int seite) {
     const bool lernen = seite == SeiteLernen;
@@ -27,6 +48,7 @@ void Lernseite::einrichten(int seite) {
     zeigen({m_e.seitentitel, m_e.eingabe[0], m_e.eingabe[1]});
     zeigen({m_e.trennsymbol, m_e.frage, m_e.uebersetzungssymbol}, lernen);
     m_e.loesung->hide();
+    ersterStartHinweisZeigen();
     QWidget::setTabOrder(m_e.eingabe[0], m_e.eingabe[1]);
     QWidget::setTabOrder(m_e.eingabe[1], m_e.navigation[1]);
     QWidget::setTabOrder(m_e.navigation[1], m_e.navigation[2]);

@@ -3,16 +3,22 @@
 #include "seiten/seitenrolle.h"
 
 class Einstellungsspeicher;
+class Vokabelliste;
 struct Seitenelemente;
 
 // The learn page in its two modes: "Lesen" shows question and answer together, "Lernen" asks.
 class Lernseite : public Seitenrolle {
 public:
-    Lernseite(const Einstellungsspeicher& einstellungen, Seitenelemente& elemente);
+    Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
+              Seitenelemente& elemente);
 
     void einrichten(int seite) override;
+    // Until a list is opened or made, the question label tells how to get one; called when the
+    // list's origin changes.
+    void ersterStartHinweisZeigen();
 
 private:
     const Einstellungsspeicher& m_einstellungen;
+    const Vokabelliste& m_liste;
     Seitenelemente& m_e;
 };

@@ -26,4 +26,5 @@ private:
     QLabel& m_seitentitel;
     Statusleiste& m_status;
     QString m_titelVorher;
+    int m_breiteVorher;
 };

@@ -37,6 +37,9 @@ void Panelseiten::einrichten(int seite) {
     zeigen({panel.datei, panel.oeffnen, panel.spalten, panel.vorschau, panel.anleitung},
            konvertieren);
     if (konvertieren) {
+        // The source field names the file to convert, never the open list of the address line.
+        if (panel.datei->text().isEmpty())
+            panel.datei->setText(QStringLiteral("Eine Datei öffnen... >"));
         panel.anleitung->setText(QStringLiteral("1. Eine Datei öffnen") + kZeilenende +
                                  QStringLiteral("2. Spalten auswählen (LED=grün)") + kZeilenende +
                                  QStringLiteral("3. Die Reihenfolge der Spalten korrigieren <") +

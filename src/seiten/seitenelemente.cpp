@@ -28,6 +28,13 @@ W* element(QWidget* eltern, const QString& name, const QString& zugang = QString
     return w;
 }
 
+// A label whose text changes: a screen reader reads that text, `aufgabe` is the description.
+QLabel* anzeige(QWidget* eltern, const QString& name, const QString& aufgabe) {
+    auto* label = element<QLabel>(eltern, name);
+    label->setAccessibleDescription(aufgabe);
+    return label;
+}
+
 QString indiziert(const QString& name, int index) {
     return name + u'_' + QString::number(index);
 }
@@ -164,6 +171,8 @@ Dateipanel dateipanelAufbauen(QWidget* flaeche) {
     panel.vorschau->setLineWrapMode(QPlainTextEdit::NoWrap);
     panel.anleitung = new QLabel(feld);
     panel.anleitung->setObjectName(QStringLiteral("Text4b"));
+    panel.anleitung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel.anleitung->setMargin(panel.anleitung->fontMetrics().height() / 2);
     for (QWidget* w : feld->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
     return panel;
@@ -190,15 +199,16 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     }
     e.info = element<QPlainTextEdit>(flaeche, QStringLiteral("Text1_4"), QStringLiteral("Info"));
     e.info->setReadOnly(true);
-    e.frage = element<QLabel>(flaeche, QStringLiteral("Label2"), QStringLiteral("Frage"));
-    e.loesung = element<QLabel>(flaeche, QStringLiteral("Label3"), QStringLiteral("Lösung"));
+    // Its lines wrap; a scroll bar would take the one line it is tall.
+    e.info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e.frage = anzeige(flaeche, QStringLiteral("Label2"), QStringLiteral("Frage"));
+    e.loesung = anzeige(flaeche, QStringLiteral("Label3"), QStringLiteral("Lösung"));
     e.uebersetzungssymbol = symbolfeld(flaeche, QStringLiteral("Label1"), QStringLiteral("⇄"),
                                        QStringLiteral("Übersetzung anzeigen"));
     e.trennsymbol = element<QLabel>(flaeche, QStringLiteral("LabelPunkt"));
     e.trennsymbol->setText(QStringLiteral(","));
     e.titelschatten = element<QLabel>(flaeche, QStringLiteral("Label4b"));
-    e.seitentitel =
-        element<QLabel>(flaeche, QStringLiteral("Label4"), QStringLiteral("Seitentitel"));
+    e.seitentitel = anzeige(flaeche, QStringLiteral("Label4"), QStringLiteral("Seitentitel"));
     const std::array<QString, 3> navigation{QStringLiteral("&Ende"), QStringLiteral("▼"),
                                             QStringLiteral("▲")};
     const std::array<QString, 3> navigationZugang{QStringLiteral("Ende"), QStringLiteral("Weiter"),

@@ -18,6 +18,9 @@
 namespace {
 
 const QString kWeiss = QStringLiteral("#ffffff");
+// Sets the first input apart from a white list. Grey would read as a disabled field; a pale
+// warm tint still says "type here".
+const QString kEingabeTon = QStringLiteral("#fff4d6");
 
 void farbenSetzen(QWidget* w, const QColor& hintergrund, const QColor& text) {
     QPalette palette = w->palette();
@@ -107,8 +110,7 @@ void Seitensteuerung::umschalten(int seite) {
     m_e.titelschatten->setVisible(!m_e.seitentitel->isHidden());
     Q_EMIT anordnenNoetig();
     if (liste.color(QPalette::Base) == QColor(kWeiss))
-        farbenSetzen(m_e.eingabe[0], m_e.eingabe[0]->palette().color(QPalette::Button),
-                     liste.color(QPalette::Text));
+        farbenSetzen(m_e.eingabe[0], QColor(kEingabeTon), liste.color(QPalette::Text));
     if (!m_e.textbox->isHidden())
         m_e.ausblenden->show();
     zeilenstandZeigen();

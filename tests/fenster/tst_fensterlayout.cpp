@@ -335,8 +335,12 @@ void TestFensterlayout::listenfeldHoehe() {
     QCOMPARE(l.listenfeld.height(), hoehe);
     QCOMPARE(l.listenfeld.width(), 12000 - 2 * 240);
     // The list fills the panel above the button row and a 70 twips gap; the row sits at the
-    // panel's bottom, and an empty panel leaves no room for either.
-    QCOMPARE(l.liste.height(), qMax(0, hoehe - 375 - 70));
+    // panel's bottom, and an empty panel leaves no room for either. Where the info field stands
+    // at its foot ("Ändern", "Löschen") the list ends 30 twips above it.
+    if (seite == 4 || seite == 5)
+        QCOMPARE(l.liste.height(), l.infofeld.y() - 30 - l.listenfeld.y());
+    else
+        QCOMPARE(l.liste.height(), qMax(0, hoehe - 375 - 70));
     QCOMPARE(l.lernenKnopf.y() + l.lernenKnopf.height(), hoehe);
     QVERIFY(l.suchfeld.y() + l.suchfeld.height() <= hoehe);
     // The title fields follow the panel on the pages that show both.

@@ -1,0 +1,115 @@
+#include "testfenster.h"
+#include "testmain.h"
+
+#include "oberflaeche/arbeitsrahmen.h"
+#include "oberflaeche/listenansicht.h"
+#include "oberflaeche/statusleiste.h"
+#include "seiten/seitenelemente.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+
+class TestSeitenaussehen : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Testfenster> m_t;
+
+    Hauptfenster& fenster() { return *m_t->fenster; }
+    const Seitenelemente& e() { return fenster().elemente(); }
+    Statusleiste& status() { return *qobject_cast<Statusleiste*>(fenster().statusBar()); }
+
+private Q_SLOTS:
+    void init() { m_t = std::make_unique<Testfenster>(); }
+    void cleanup() { m_t.reset(); }
+
+    void seitentitelZeigtSeinenGanzenText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Sichern") << QStringLiteral("Sichern...");
+        QTest::newRow("Einlesen") << QStringLiteral("Die Liste wird eingelesen...");
+    }
+    void seitentitelZeigtSeinenGanzenText() {
+        QFETCH(QString, text);
+        QLabel* titel = fenster().seitentitel();
+        const int breiteVorher = titel->width();
+        {
+            Arbeitsrahmen rahmen(*titel, status(), text, 10);
+            QVERIFY2(
+                titel->width() >= titel->sizeHint().width(),
+                qPrintable(
+                    QStringLiteral("%1 < %2").arg(titel->width()).arg(titel->sizeHint().width())));
+        }
+        QCOMPARE(titel->text(), QStringLiteral("Lernen"));
+        QCOMPARE(titel->width(), breiteVorher);
+    }
+
+    void fortschrittDecktDenStatustextGanz() {
+        status().textSetzen(QStringLiteral("Gespeichert"));
+        status().fortschrittsanzeige(30);
+        const QProgressBar* balken = status().fortschrittsbalken();
+        QTRY_COMPARE(balken->geometry(), balken->parentWidget()->rect());
+        status().fortschrittsanzeige(0, false);
+        QVERIFY(balken->isHidden());
+    }
+
+    // Grey is the colour of a disabled field: an editable one on a white page must not wear it.
+    void eingabefeldSiehtNichtGesperrtAus() {
+        fenster().seiten().umschalten(SeiteEinfuegen);
+        const QPlainTextEdit* eingabe = e().eingabe[0];
+        QVERIFY(!eingabe->isReadOnly());
+        QVERIFY(eingabe->isEnabled());
+        const QColor grund = eingabe->palette().color(QPalette::Base);
+        QVERIFY(grund != eingabe->palette().color(QPalette::Button));
+        QVERIFY(grund != QColor(Qt::white));
+        QVERIFY(grund.lightness() > 200);
+    }
+
+    void infofeldLiegtUnterDerListe_data() {
+        QTest::addColumn<int>("seite");
+        QTest::newRow("Ändern") << int(SeiteAendern);
+        QTest::newRow("Löschen") << int(SeiteLoeschen);
+    }
+    void infofeldLiegtUnterDerListe() {
+        QFETCH(int, seite);
+        fenster().seiten().umschalten(seite);
+        const QPlainTextEdit* info = e().info;
+        QVERIFY(info->isVisible());
+        const QWidget* liste = e().listenfeld.liste;
+        const QRect listeImFenster(liste->mapTo(fenster().centralWidget(), QPoint(0, 0)),
+                                   liste->size());
+        QVERIFY(!listeImFenster.intersects(info->geometry()));
+        // One line of text, one line high.
+        const int zeile = info->fontMetrics().lineSpacing();
+        QVERIFY2(info->viewport()->height() >= zeile && info->viewport()->height() < 2 * zeile,
+                 qPrintable(QString::number(info->viewport()->height())));
+        QVERIFY(!info->verticalScrollBar()->isVisible());
+    }
+
+    void konvertierfeldHatSeinenEigenenText() {
+        fenster().seiten().umschalten(SeiteKonvertieren);
+        const QLineEdit* datei = e().panel.datei;
+        QCOMPARE(datei->text(), QStringLiteral("Eine Datei öffnen... >"));
+        const QLabel* anleitung = e().panel.anleitung;
+        QVERIFY(anleitung->isVisible());
+        QVERIFY(anleitung->margin() > 0);
+        QVERIFY(anleitung->alignment() & Qt::AlignTop);
+    }
+
+    void ersterStartZeigtWieManEineListeBekommt() {
+        fenster().seiten().umschalten(SeiteLernen);
+        const QLabel* frage = e().frage;
+        QVERIFY(frage->isVisible());
+        QVERIFY2(frage->text().contains(QStringLiteral("Strg+O")), qPrintable(frage->text()));
+        QVERIFY(frage->text().contains(QStringLiteral("Strg+N")));
+        m_t->programm.liste.neu();
+        QVERIFY(!frage->text().contains(QStringLiteral("Strg+O")));
+        fenster().seiten().umschalten(SeiteLernen);
+        QVERIFY(!frage->text().contains(QStringLiteral("Strg+O")));
+    }
+};
+
+KARTUMA_TEST_MAIN(TestSeitenaussehen)
+#include "tst_seitenaussehen.moc"
