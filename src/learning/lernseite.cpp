@@ -31,8 +31,13 @@ void Lernseite::ersterStartHinweisZeigen() {
         m_e.frage->setText(kErsterStartHinweis);
         m_e.frage->setWordWrap(true);
         m_e.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The label lies over the question field, which is two lines high: the hint begins
+        // below it.
+        const int zeile = m_e.frage->fontMetrics().lineSpacing();
+        m_e.frage->setContentsMargins(0, 3 * zeile + 12, 0, 0);
     } else if (m_e.frage->text() == kErsterStartHinweis) {
         m_e.frage->clear();
+        m_e.frage->setContentsMargins(0, 0, 0, 0);
     }
 }
 
