@@ -120,9 +120,9 @@ Leseergebnis lesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return {};
-    const DekodierterText text = textDekodieren(datei.readAll());
+    DekodierterText text = textDekodieren(datei.readAll());
     const Leseaufsicht aufsicht{[] { return true; }, {}};
-    return listeLesen(text.text, Lesemodus::Normal, {}, aufsicht);
+    return listeLesen(std::move(text.text), Lesemodus::Normal, {}, aufsicht);
 }
 
 void lesenMessen(const Testliste& liste, int laeufe, Bericht& bericht) {

@@ -90,3 +90,38 @@ QByteArray textKodieren(const QString& text, Textkodierung gelesenAls) {
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
     return encoder.encode(text);
 }
+
+Textkodierer::Textkodierer(bool einByte, qsizetype geschaetzt)
+    : m_einByte(einByte), m_utf8(QStringConverter::Utf8, QStringConverter::Flag::WriteBom) {
+    m_bytes.resize(qMax<qsizetype>(geschaetzt, 64));
+}
+
+char* Textkodierer::platz(qsizetype bytes) {
+    if (m_laenge + bytes > m_bytes.size())
+        m_bytes.resize(qMax(m_bytes.size() * 2, m_laenge + bytes));
+    return m_bytes.data() + m_laenge;
+}
+
+bool Textkodierer::anhaengen(QStringView text) {
+    if (!m_einByte) {
+        // Room for a byte-order mark and a surrogate held over from the piece before, too.
+        char* anfang = platz(m_utf8.requiredSpace(text.size()) + 8);
+        m_laenge += m_utf8.appendToBuffer(anfang, text) - anfang;
+        return true;
+    }
+    char* ziel = platz(text.size());
+    const char16_t* zeichen = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = windows1252Byte(zeichen[i]);
+        if (byte < 0)
+            return false;
+        ziel[i] = static_cast<char>(byte);
+    }
+    m_laenge += text.size();
+    return true;
+}
+
+QByteArray Textkodierer::bytes() && {
+    m_bytes.truncate(m_laenge);
+    return std::move(m_bytes);
+}

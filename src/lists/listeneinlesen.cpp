@@ -113,8 +113,9 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
                                     [&] {
                                         m_ui.status->fortschrittsanzeige(10);
                                     }};
-        ergebnis = listeLesen(text.text, einfuegen ? Lesemodus::Einfuegen : Lesemodus::Normal,
-                              bekannte, aufsicht);
+        ergebnis =
+            listeLesen(std::move(text.text), einfuegen ? Lesemodus::Einfuegen : Lesemodus::Normal,
+                       bekannte, aufsicht);
     }
     text = DekodierterText();
 

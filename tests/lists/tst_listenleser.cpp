@@ -29,7 +29,7 @@ QString beschreiben(const Listenzeile& z) {
 
 // Checks what holds for every row read, whatever its line looked like.
 void gemeinsamePruefen(const Listenzeile& z) {
-    QCOMPARE(z.suchschluessel, z.fremdsprache() + u'@' + z.uebersetzung() + u'@');
+    QCOMPARE(z.suchschluessel(), z.fremdsprache() + u'@' + z.uebersetzung() + u'@');
     QVERIFY(z.zelle(Spalte::VorherFremdsprache).isEmpty());
     QVERIFY(z.zelle(Spalte::VorherUebersetzung).isEmpty());
     QVERIFY(z.zelle(Spalte::VorherNote).isEmpty());
@@ -266,8 +266,8 @@ void TestListenleser::suchschluessel() {
     const Leseergebnis ergebnis =
         lesen(kTitel + QStringLiteral("a\tb\t5\t0001\r\nHaus, Heim\t\t3\r\n"));
     QCOMPARE(ergebnis.zeilen.size(), size_t(2));
-    QCOMPARE(ergebnis.zeilen[0].suchschluessel, QStringLiteral("a@b@"));
-    QCOMPARE(ergebnis.zeilen[1].suchschluessel, QStringLiteral("Haus, Heim@@"));
+    QCOMPARE(ergebnis.zeilen[0].suchschluessel(), QStringLiteral("a@b@"));
+    QCOMPARE(ergebnis.zeilen[1].suchschluessel(), QStringLiteral("Haus, Heim@@"));
 }
 
 void TestListenleser::notensumme_data() {

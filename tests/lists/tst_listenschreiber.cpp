@@ -59,11 +59,10 @@ const QString kInfozeileMontag = QStringLiteral(
 Listenzeile zeile(const QString& fremd, const QString& uebersetzung, const QString& note,
                   const QString& eingangsrang) {
     Listenzeile z;
-    z.zelle(Spalte::Fremdsprache) = fremd;
-    z.zelle(Spalte::Uebersetzung) = uebersetzung;
-    z.zelle(Spalte::Note) = note;
-    z.zelle(Spalte::Eingangsrang) = eingangsrang;
-    z.suchschluesselSetzen();
+    z.zelleSetzen(Spalte::Fremdsprache, fremd);
+    z.zelleSetzen(Spalte::Uebersetzung, uebersetzung);
+    z.zelleSetzen(Spalte::Note, note);
+    z.zelleSetzen(Spalte::Eingangsrang, eingangsrang);
     return z;
 }
 

@@ -159,8 +159,8 @@ private Q_SLOTS:
                     .contains(QStringLiteral("Neu_")));
         // A row typed into the new list.
         Listenzeile zeile;
-        zeile.zelle(Spalte::Fremdsprache) = QStringLiteral("cat");
-        zeile.zelle(Spalte::Uebersetzung) = QStringLiteral("Katze");
+        zeile.zelleSetzen(Spalte::Fremdsprache, QStringLiteral("cat"));
+        zeile.zelleSetzen(Spalte::Uebersetzung, QStringLiteral("Katze"));
         liste().zeilenEinfuegen(0, {zeile});
         // Cancelled in the save dialog: the rows are given up by the user's choice only.
         oeffnen(datei(QStringLiteral("b.txt")));

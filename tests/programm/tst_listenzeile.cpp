@@ -62,11 +62,10 @@ void TestListenzeile::unvollstaendig() {
     QFETCH(QString, uebersetzung);
     QFETCH(bool, unvollstaendig);
     Listenzeile zeile;
-    zeile.zelle(Spalte::Fremdsprache) = fremdsprache;
-    zeile.zelle(Spalte::Uebersetzung) = uebersetzung;
+    zeile.zelleSetzen(Spalte::Fremdsprache, fremdsprache);
+    zeile.zelleSetzen(Spalte::Uebersetzung, uebersetzung);
     QCOMPARE(zeile.unvollstaendig(), unvollstaendig);
-    zeile.suchschluesselSetzen();
-    QCOMPARE(zeile.suchschluessel, fremdsprache + u'@' + uebersetzung + u'@');
+    QCOMPARE(zeile.suchschluessel(), fremdsprache + u'@' + uebersetzung + u'@');
 }
 
 KARTUMA_KERNTEST_MAIN(TestListenzeile)
