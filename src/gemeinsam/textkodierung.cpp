@@ -18,10 +18,16 @@ constexpr std::array<char16_t, 32> kZeichen80bis9F = {
 QString windows1252Dekodieren(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        ziel[i] = (b >= 0x80 && b <= 0x9F) ? kZeichen80bis9F[b - 0x80] : char16_t(b);
-    }
+    static const std::array<char16_t, 256> zeichen = [] {
+        std::array<char16_t, 256> tabelle{};
+        for (int b = 0; b < 256; ++b)
+            tabelle[size_t(b)] =
+                (b >= 0x80 && b <= 0x9F) ? kZeichen80bis9F[size_t(b - 0x80)] : char16_t(b);
+        return tabelle;
+    }();
+    const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        ziel[i] = zeichen[quelle[i]];
     return text;
 }
 
@@ -49,6 +55,33 @@ bool nurAscii(QByteArrayView bytes) {
     return true;
 }
 
+// A byte that no UTF-8 text can hold where it stands: a continuation byte without a lead, a
+// lead without its continuations, or a byte never used. Finding one spares a Windows-1252 file,
+// whose first umlaut is such a byte, the decoding of the whole file as UTF-8 only to see it
+// fail; a file without one still goes through the decoder, which has the last word.
+bool gewissKeinUtf8(QByteArrayView bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (b[i] < 0x80)
+            continue;
+        int folgebytes = 0;
+        if (b[i] >= 0xC2 && b[i] <= 0xDF)
+            folgebytes = 1;
+        else if (b[i] >= 0xE0 && b[i] <= 0xEF)
+            folgebytes = 2;
+        else if (b[i] >= 0xF0 && b[i] <= 0xF4)
+            folgebytes = 3;
+        else
+            return true;
+        for (int k = 1; k <= folgebytes; ++k)
+            if (i + k >= n || (b[i + k] & 0xC0) != 0x80)
+                return true;
+        i += folgebytes;
+    }
+    return false;
+}
+
 QString dekodieren(QStringConverter::Encoding kodierung, QByteArrayView bytes, bool* fehler) {
     QStringDecoder decoder(kodierung, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
@@ -71,9 +104,11 @@ DekodierterText textDekodieren(QByteArrayView bytes) {
                 Textkodierung::Utf16BE};
     if (nurAscii(bytes))
         return {QString::fromLatin1(bytes), Textkodierung::Windows1252};
-    QString utf8 = dekodieren(QStringConverter::Utf8, bytes, &fehler);
-    if (!fehler)
-        return {std::move(utf8), Textkodierung::Utf8};
+    if (!gewissKeinUtf8(bytes)) {
+        QString utf8 = dekodieren(QStringConverter::Utf8, bytes, &fehler);
+        if (!fehler)
+            return {std::move(utf8), Textkodierung::Utf8};
+    }
     return {windows1252Dekodieren(bytes), Textkodierung::Windows1252};
 }
 

@@ -186,7 +186,7 @@ QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
     QStringList bekannte;
     bekannte.reserve(liste.anzahl());
     liste.alleZeilenAendern([&bekannte](Listenzeile& zeile) {
-        zeile.zeilenmarke = Zeilenmarke::Gruen;
+        zeile.zeilenmarkeSetzen(Zeilenmarke::Gruen);
         bekannte << bekannteZeile(zeile);
     });
     return bekannte;

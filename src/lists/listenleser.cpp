@@ -27,16 +27,6 @@ int felderTeilen(QStringView zeile, std::array<QStringView, kFelder>* felder) {
     return anzahl;
 }
 
-// Grades are nearly always one digit; sharing their text keeps 100 000 rows from holding
-// 100 000 copies of "6".
-const QString& geteilteZiffer(char16_t ziffer) {
-    static const std::array<QString, 10> ziffern = {
-        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-        QStringLiteral("8"), QStringLiteral("9")};
-    return ziffern[ziffer - u'0'];
-}
-
 qint64 eingangsrangAusFeld(QStringView feld, int laufnummer) {
     if (istZahl(feld)) {
         const double wert = std::round(fuehrendeZahl(feld));
@@ -78,10 +68,10 @@ Listenzeile zeileAusFeldern(const QString& text, const std::array<QStringView, k
     zeile.suchrangSetzen(laufnummer);
     if (modus == Lesemodus::Einfuegen) {
         zeile.zeilenfarbe = Zeilenfarbe::Blau;
-        zeile.zeilenmarke = Zeilenmarke::MenuPlusDatei;
+        zeile.zeilenmarkeSetzen(Zeilenmarke::MenuPlusDatei);
     }
     if (zeile.unvollstaendig())
-        zeile.zeilenmarke = Zeilenmarke::FrageRot;
+        zeile.zeilenmarkeSetzen(Zeilenmarke::FrageRot);
     return zeile;
 }
 
@@ -123,9 +113,9 @@ QStringView bekannteForm(QStringView zeile, QString* puffer) {
 
 QString noteAusFeld(QStringView feld) {
     if (!istZahl(feld))
-        return geteilteZiffer(u'6');
+        return geteilteZiffer(6);
     if (feld.size() == 1)
-        return geteilteZiffer(feld[0].unicode());
+        return geteilteZiffer(feld[0].unicode() - u'0');
     return feld.toString();
 }
 

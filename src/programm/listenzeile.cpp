@@ -6,6 +6,10 @@
 
 #include <optional>
 
+// What a million rows cost is what this allows; a new cell that most rows lack belongs in
+// Zeilenzusatz.
+static_assert(sizeof(Listenzeile) <= 96);
+
 namespace {
 
 // Below this bound the 12-digit texts sort as their numbers do.
@@ -38,7 +42,14 @@ void Listenzeile::zelleSetzen(Spalte spalte, const QString& text) {
         m_uebersetzung = text;
         return;
     case Spalte::Note:
-        m_note = text;
+        if (text.isEmpty()) {
+            m_note = kNoteLeer;
+        } else if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
+            m_note = quint8(text[0].unicode() - u'0');
+        } else {
+            m_note = kNoteAlsText;
+            eigenerZusatz().note = text;
+        }
         return;
     case Spalte::Eingangsrang:
     case Spalte::Suchrang:
@@ -48,16 +59,40 @@ void Listenzeile::zelleSetzen(Spalte spalte, const QString& text) {
             rangSetzen(spalte, *zahl);
         } else {
             rangSetzen(spalte, kKeinRang);
-            zusatztext(spalte) = text;
+            (spalte == Spalte::Eingangsrang ? eigenerZusatz().eingangsrang
+                                            : eigenerZusatz().suchrang) = text;
         }
         return;
     case Spalte::VorherFremdsprache:
     case Spalte::VorherUebersetzung:
     case Spalte::VorherNote:
         if (!text.isEmpty() || m_zusatz)
-            zusatztext(spalte) = text;
+            eigenerZusatz().vorher[size_t(int(spalte) - int(Spalte::VorherFremdsprache))] = text;
         return;
     }
+}
+
+const QString& Listenzeile::note() const {
+    static const QString leer;
+    if (m_note < 10)
+        return geteilteZiffer(m_note);
+    return m_note == kNoteAlsText ? m_zusatz->note : leer;
+}
+
+const QString& Listenzeile::zeilenmarke() const {
+    return m_zeilenmarke ? *m_zeilenmarke : m_zusatz->zeilenmarke;
+}
+
+void Listenzeile::zeilenmarkeSetzen(const QString& marke) {
+    for (const QString* bekannt : {&Zeilenmarke::Keine, &Zeilenmarke::Haken, &Zeilenmarke::FrageRot,
+                                   &Zeilenmarke::Gruen, &Zeilenmarke::MenuPlusDatei}) {
+        if (marke == *bekannt) {
+            m_zeilenmarke = bekannt;
+            return;
+        }
+    }
+    eigenerZusatz().zeilenmarke = marke;
+    m_zeilenmarke = nullptr;
 }
 
 double Listenzeile::eingangsrangZahl() const {
@@ -95,7 +130,7 @@ const QString* Listenzeile::gespeichert(Spalte spalte) const {
     case Spalte::Uebersetzung:
         return &m_uebersetzung;
     case Spalte::Note:
-        return &m_note;
+        return &note();
     case Spalte::Eingangsrang:
         return m_zusatz && !m_zusatz->eingangsrang.isNull() ? &m_zusatz->eingangsrang : nullptr;
     case Spalte::Suchrang:
@@ -117,19 +152,24 @@ qint64 Listenzeile::rang(Spalte spalte) const {
 void Listenzeile::rangSetzen(Spalte spalte, qint64 rang) {
     (spalte == Spalte::Eingangsrang ? m_eingangsrang : m_suchrang) = rang;
     if (m_zusatz && gespeichert(spalte))
-        zusatztext(spalte) = QString();
+        (spalte == Spalte::Eingangsrang ? eigenerZusatz().eingangsrang : eigenerZusatz().suchrang) =
+            QString();
 }
 
-QString& Listenzeile::zusatztext(Spalte spalte) {
+Zeilenzusatz& Listenzeile::eigenerZusatz() {
     // Copy on write: a copy of this row may share the extra cells.
     std::shared_ptr<Zeilenzusatz> eigener =
         m_zusatz ? std::make_shared<Zeilenzusatz>(*m_zusatz) : std::make_shared<Zeilenzusatz>();
     m_zusatz = eigener;
-    if (spalte == Spalte::Eingangsrang)
-        return eigener->eingangsrang;
-    if (spalte == Spalte::Suchrang)
-        return eigener->suchrang;
-    return eigener->vorher[size_t(int(spalte) - int(Spalte::VorherFremdsprache))];
+    return *eigener;
+}
+
+const QString& geteilteZiffer(int ziffer) {
+    static const std::array<QString, 10> ziffern = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9")};
+    return ziffern[size_t(ziffer)];
 }
 
 QString zwoelfstellig(qint64 zahl) {

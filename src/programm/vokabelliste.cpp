@@ -175,7 +175,7 @@ void Vokabelliste::zeilenMarkieren(const std::vector<qsizetype>& indexe, const Q
     if (indexe.empty())
         return;
     for (const qsizetype index : indexe)
-        m_zeilen[size_t(index)].zeilenmarke = marke;
+        m_zeilen[size_t(index)].zeilenmarkeSetzen(marke);
     Q_EMIT zeilenGeaendert(indexe.front(), indexe.back());
 }
 

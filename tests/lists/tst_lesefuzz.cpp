@@ -146,8 +146,8 @@ QString pruefen(const QString& text, Lesemodus modus, const Leseergebnis& ergebn
         const QString erwarteteMarke =
             z.unvollstaendig() ? QStringLiteral("FRAGEROT")
                                : (einfuegen ? QStringLiteral("MENUPLUSDATEI") : QString());
-        if (z.zeilenmarke != erwarteteMarke)
-            return wo + QStringLiteral("Zeilenmarke ") + z.zeilenmarke;
+        if (z.zeilenmarke() != erwarteteMarke)
+            return wo + QStringLiteral("Zeilenmarke ") + z.zeilenmarke();
         if (z.zeilenfarbe != (einfuegen ? Zeilenfarbe::Blau : Zeilenfarbe::Design))
             return wo + QStringLiteral("Zeilenfarbe");
         summe += fuehrendeZahl(z.note());

@@ -23,7 +23,7 @@ QString zeile(const QString& fremd, const QString& uebersetzung, const QString& 
 QString beschreiben(const Listenzeile& z) {
     const QStringList teile{
         z.fremdsprache(),          z.uebersetzung(), z.note(), z.zelle(Spalte::Eingangsrang),
-        z.zelle(Spalte::Suchrang), z.zeilenmarke};
+        z.zelle(Spalte::Suchrang), z.zeilenmarke()};
     return teile.join(u'|');
 }
 
@@ -380,7 +380,7 @@ void TestListenleser::einfuegenFaerbtZeilenBlau() {
 
     const Leseergebnis normal = lesen(kTitel + QStringLiteral("a\tb\t5\r\n"));
     QCOMPARE(normal.zeilen.at(0).zeilenfarbe, Zeilenfarbe::Design);
-    QVERIFY(normal.zeilen.at(0).zeilenmarke.isEmpty());
+    QVERIFY(normal.zeilen.at(0).zeilenmarke().isEmpty());
 }
 
 void TestListenleser::abbruch_data() {
