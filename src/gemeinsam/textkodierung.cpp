@@ -1,5 +1,7 @@
 #include "gemeinsam/textkodierung.h"
 
+#include "gemeinsam/grosseseiten.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -17,6 +19,7 @@ constexpr std::array<char16_t, 32> kZeichen80bis9F = {
 
 QString windows1252Dekodieren(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
+    grosseSeitenErbitten(text.constData(), text.size() * qsizetype(sizeof(QChar)));
     char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
     static const std::array<char16_t, 256> zeichen = [] {
         std::array<char16_t, 256> tabelle{};
@@ -102,8 +105,9 @@ DekodierterText textDekodieren(QByteArrayView bytes) {
     if (bytes.startsWith("\xFE\xFF"))
         return {dekodieren(QStringConverter::Utf16BE, bytes.sliced(2), &fehler),
                 Textkodierung::Utf16BE};
+    // ASCII is the same in Windows-1252, whose decoder writes into a buffer of huge pages.
     if (nurAscii(bytes))
-        return {QString::fromLatin1(bytes), Textkodierung::Windows1252};
+        return {windows1252Dekodieren(bytes), Textkodierung::Windows1252};
     if (!gewissKeinUtf8(bytes)) {
         QString utf8 = dekodieren(QStringConverter::Utf8, bytes, &fehler);
         if (!fehler)

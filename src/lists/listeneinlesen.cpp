@@ -1,6 +1,7 @@
 #include "lists/listenoeffner.h"
 
 #include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/grosseseiten.h"
 #include "gemeinsam/pfadteile.h"
 #include "lists/adresszeile.h"
 #include "lists/listenleser.h"
@@ -169,7 +170,15 @@ bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
         bericht.fehlschlag(Fehlerart::KeinSpeicher);
         return false;
     }
-    *bytes = datei.readAll();
+    // Read into a buffer of huge pages; a file that grew meanwhile is read to its end all the
+    // same.
+    QByteArray inhalt(datei.size(), Qt::Uninitialized);
+    grosseSeitenErbitten(inhalt.constData(), inhalt.size());
+    const qint64 gelesen = datei.read(inhalt.data(), inhalt.size());
+    inhalt.truncate(qMax<qint64>(gelesen, 0));
+    if (gelesen == datei.size())
+        inhalt += datei.readAll();
+    *bytes = std::move(inhalt);
     if (datei.error() != QFileDevice::NoError) {
         bericht.fehlschlag(dateiFehlschlag(pfad, datei.error()));
         return false;

@@ -1,6 +1,7 @@
 #include "lists/listenleser.h"
 
 #include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/grosseseiten.h"
 #include "gemeinsam/textzeilen.h"
 #include "lists/zeilenmenge.h"
 
@@ -127,6 +128,7 @@ Leseergebnis listeLesen(QString text, Lesemodus modus, const QStringList& bekann
     // Reserving up front spares the growing of the table and the row vector.
     const qsizetype zeilenGeschaetzt = zeilenHoechstens(text);
     ergebnis.zeilen.reserve(size_t(zeilenGeschaetzt));
+    grosseSeitenErbitten(ergebnis.zeilen.data(), zeilenGeschaetzt * qsizetype(sizeof(Listenzeile)));
     Zeilenmenge gesehen(zeilenGeschaetzt);
     Zeilenmenge bekannt(bekannteZeilen.size());
     for (const QString& zeile : bekannteZeilen)

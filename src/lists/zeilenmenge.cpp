@@ -1,5 +1,7 @@
 #include "lists/zeilenmenge.h"
 
+#include "gemeinsam/grosseseiten.h"
+
 #include <bit>
 
 namespace {
@@ -33,8 +35,13 @@ quint64 zeilenhash(QStringView text) {
     return hash | 1;
 }
 
-Zeilenmenge::Zeilenmenge(qsizetype erwartet) : m_plaetze(plaetzeFuer(erwartet)) {
+Zeilenmenge::Zeilenmenge(qsizetype erwartet) {
+    const size_t plaetze = plaetzeFuer(erwartet);
+    m_plaetze.reserve(plaetze);
+    grosseSeitenErbitten(m_plaetze.data(), qsizetype(plaetze * sizeof(Platz)));
+    m_plaetze.resize(plaetze);
     m_zeilen.reserve(size_t(qMax<qsizetype>(erwartet, 0)));
+    grosseSeitenErbitten(m_zeilen.data(), qsizetype(m_zeilen.capacity() * sizeof(QStringView)));
 }
 
 size_t Zeilenmenge::platz(QStringView zeile, quint64 hash) const {
