@@ -182,7 +182,7 @@ void speichernMessen(const Testliste& testliste, int laeufe, const QString& ordn
         [&] {
             const std::optional<QByteArray> bytes =
                 listendateiErstellen(liste, jetzt, Schreibaufsicht{});
-            geschrieben &= bytes && !dateiSchreiben(ziel, *bytes).isEmpty();
+            geschrieben &= bytes && !kodierteDateiSchreiben(ziel, *bytes).isEmpty();
         });
     if (!geschrieben || qsizetype(lesen(ziel).zeilen.size()) != liste.anzahl())
         bericht.hinweis(QStringLiteral("Warnung: %1 ergab keine Datei mit %2 Zeilen")

@@ -66,7 +66,7 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
         if (text) {
             m_ui.status->fortschrittsanzeige(50);
             Fehlschlag fehlschlag;
-            geschrieben = !dateiSchreiben(pfad, *text, &fehlschlag).isEmpty();
+            geschrieben = !kodierteDateiSchreiben(pfad, *text, &fehlschlag).isEmpty();
             if (!geschrieben)
                 bericht.fehlschlag(fehlschlag);
         }

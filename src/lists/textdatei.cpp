@@ -94,7 +94,7 @@ QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodieru
     return schreiben(pfad, {textKodieren(text, gelesenAls), "\r\n"}, fehlschlag);
 }
 
-QString dateiSchreiben(const QString& pfad, QByteArrayView bytes, Fehlschlag* fehlschlag) {
+QString kodierteDateiSchreiben(const QString& pfad, QByteArrayView bytes, Fehlschlag* fehlschlag) {
     return schreiben(pfad, {bytes}, fehlschlag);
 }
 

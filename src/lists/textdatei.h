@@ -18,7 +18,8 @@ QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodieru
                            Fehlschlag* fehlschlag = nullptr);
 
 // The same safe write for content that is encoded already: `bytes` become the whole file.
-QString dateiSchreiben(const QString& pfad, QByteArrayView bytes, Fehlschlag* fehlschlag = nullptr);
+QString kodierteDateiSchreiben(const QString& pfad, QByteArrayView bytes,
+                               Fehlschlag* fehlschlag = nullptr);
 
 // The last change of the file as "dd.mm.yyyy hh:nn:ss" in local time; empty when `pfad` names no
 // regular file or the file tells no time.

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void ohneTabulatorKeineTitelzeile_data();
     void ohneTabulatorKeineTitelzeile();
     void suchschluessel();
+    void seitenTeilenDenText();
     void notensumme_data();
     void notensumme();
     void einfuegen_data();
@@ -268,6 +269,26 @@ void TestListenleser::suchschluessel() {
     QCOMPARE(ergebnis.zeilen.size(), size_t(2));
     QCOMPARE(ergebnis.zeilen[0].suchschluessel(), QStringLiteral("a@b@"));
     QCOMPARE(ergebnis.zeilen[1].suchschluessel(), QStringLiteral("Haus, Heim@@"));
+}
+
+// The sides are pieces of the read text; each must still end in a zero like any other text, and
+// changing one must leave the others as they are.
+void TestListenleser::seitenTeilenDenText() {
+    const QString text = kTitel + QStringLiteral("a\tbb\t5\t0001\r\nccc\tdddd\r\neee\tf");
+    Leseergebnis ergebnis = lesen(text);
+    QCOMPARE(ergebnis.zeilen.size(), size_t(3));
+    for (const Listenzeile& z : ergebnis.zeilen)
+        for (const QString* seite : {&z.fremdsprache(), &z.uebersetzung()})
+            QCOMPARE(seite->utf16()[seite->size()], ushort(0));
+    Listenzeile& erste = ergebnis.zeilen[0];
+    erste.zelleSetzen(Spalte::Fremdsprache, erste.fremdsprache() + QStringLiteral("xyz"));
+    QCOMPARE(erste.fremdsprache(), QStringLiteral("axyz"));
+    QCOMPARE(erste.uebersetzung(), QStringLiteral("bb"));
+    QCOMPARE(ergebnis.zeilen[1].fremdsprache(), QStringLiteral("ccc"));
+    QCOMPARE(ergebnis.zeilen[2].uebersetzung(), QStringLiteral("f"));
+    // The text that was read is the caller's and stays as it was.
+    QVERIFY(text.endsWith(QStringLiteral("eee\tf")));
+    QVERIFY(text.contains(QStringLiteral("a\tbb\t5")));
 }
 
 void TestListenleser::notensumme_data() {
