@@ -62,6 +62,9 @@ const std::vector<FrischeGroesse> kFrischeGroessen = {{100000, 70, 5}, {1000000,
 // the program's open, or the bare Qt parse it is compared with.
 const QString kFrischerStart = QStringLiteral("--frisch-oeffnen");
 const QString kQtBoden = QStringLiteral("--qt-boden");
+// The million-row file is generated in a process of its own too: generating it takes more memory
+// than any figure measured here, and the peak of the measuring process would show that instead.
+const QString kListeSchreiben = QStringLiteral("--liste-schreiben");
 
 // Opening a list remembers it in the data folder; the benchmark must not leave that, or
 // anything else, in the real home. Must run before QApplication reads the environment.
@@ -284,6 +287,35 @@ int qtBodenImKind(const QString& pfad) {
     return 0;
 }
 
+int listeSchreibenImKind(const QString& ordner, int zeilen) {
+    const Testliste liste = testlisteSchreiben(ordner, zeilen, kSaat);
+    // The path last, on a line of its own: it may hold blanks.
+    std::printf("%d %lld\n%s\n", liste.doppelte, static_cast<long long>(liste.bytes),
+                liste.pfad.toUtf8().constData());
+    return liste.pfad.isEmpty() ? 1 : 0;
+}
+
+// The list that a child process wrote; an empty `pfad` when it could not.
+Testliste testlisteImKind(const QString& ordner, int zeilen) {
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(),
+               {kListeSchreiben, ordner, QString::number(zeilen)});
+    Testliste liste;
+    if (!kind.waitForFinished(300000) || kind.exitStatus() != QProcess::NormalExit ||
+        kind.exitCode() != 0)
+        return liste;
+    const QList<QByteArray> zeilenDerAusgabe = kind.readAllStandardOutput().split('\n');
+    const QList<QByteArray> werte = zeilenDerAusgabe.value(0).split(' ');
+    if (werte.size() != 2 || zeilenDerAusgabe.value(1).isEmpty())
+        return liste;
+    liste.pfad = QString::fromUtf8(zeilenDerAusgabe[1]);
+    liste.zeilen = zeilen;
+    liste.doppelte = werte[0].toInt();
+    liste.bytes = werte[1].toLongLong();
+    return liste;
+}
+
 struct FrischerStart {
     double sekunden = -1;
     double spitzeMB = -1;
@@ -431,6 +463,8 @@ int main(int argc, char* argv[]) {
         return frischOeffnenImKind(argumente[2]);
     if (argumente.size() == 3 && argumente[1] == kQtBoden)
         return qtBodenImKind(argumente[2]);
+    if (argumente.size() == 4 && argumente[1] == kListeSchreiben)
+        return listeSchreibenImKind(argumente[2], argumente[3].toInt());
 
     Bericht bericht;
     std::vector<Testliste> listen;
@@ -444,7 +478,7 @@ int main(int argc, char* argv[]) {
     for (const FrischeGroesse& groesse : kFrischeGroessen) {
         const Testliste liste = groesse.zeilen == listen.back().zeilen
                                     ? listen.back()
-                                    : testlisteSchreiben(ordner.path(), groesse.zeilen, kSaat);
+                                    : testlisteImKind(ordner.path(), groesse.zeilen);
         if (liste.pfad.isEmpty())
             bericht.hinweis(QStringLiteral("Die Testliste kann nicht geschrieben werden."));
         else
