@@ -1,6 +1,7 @@
-// Times reading, opening and saving generated lists of 1 000, 10 000 and 100 000 rows, reading and
-// writing a settings store of 500 keys, and reports the peak memory. A report, not a test: it
-// always ends with exit code 0.
+// Times reading, opening and saving generated lists of 1 000, 10 000 and 100 000 rows, the first
+// open of 100 000 and 1 000 000 rows in a freshly started process beside a bare Qt parse of the
+// same file, reading and writing a settings store of 500 keys, and reports the peak memory. A
+// report, not a test: it always ends with exit code 0.
 
 #include "listengenerator.h"
 #include "messung.h"
@@ -23,7 +24,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringTokenizer>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <vector>
@@ -33,8 +37,9 @@ namespace {
 constexpr std::uint32_t kSaat = 20250203;
 constexpr double kZielLesenMBs = 50;
 constexpr double kZielOeffnenSek = 0.25;
-constexpr double kZielSpeichernSek = 0.15;
-constexpr double kZielSpeicherMB = 150;
+constexpr double kZielSpeichernSek = 0.04;
+// The first open in a fresh process against the bare Qt parse of the same file.
+constexpr double kZielFrischZuBoden = 1.5;
 constexpr double kZielEinstellungLesenUs = 1000;
 constexpr double kZielUmschaltenSek = 0.05;
 
@@ -44,8 +49,22 @@ struct Groesse {
 };
 const std::vector<Groesse> kGroessen = {{1000, 7}, {10000, 7}, {100000, 5}};
 
-// The benchmark starts itself once more with this argument to time a cold open.
+// The lists opened in a process of their own, each with its peak-memory target in MB, and how many
+// fresh processes are started for each figure.
+struct FrischeGroesse {
+    int zeilen;
+    double zielSpeicherMB;
+    int laeufe;
+};
+const std::vector<FrischeGroesse> kFrischeGroessen = {{100000, 70, 5}, {1000000, 300, 3}};
+
+// The benchmark starts itself once more with one of these arguments for each fresh-process run:
+// the program's open, or the bare Qt parse it is compared with.
 const QString kFrischerStart = QStringLiteral("--frisch-oeffnen");
+const QString kQtBoden = QStringLiteral("--qt-boden");
+// The million-row file is generated in a process of its own too: generating it takes more memory
+// than any figure measured here, and the peak of the measuring process would show that instead.
+const QString kListeSchreiben = QStringLiteral("--liste-schreiben");
 
 // Opening a list remembers it in the data folder; the benchmark must not leave that, or
 // anything else, in the real home. Must run before QApplication reads the environment.
@@ -120,9 +139,9 @@ Leseergebnis lesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return {};
-    const DekodierterText text = textDekodieren(datei.readAll());
+    DekodierterText text = textDekodieren(datei.readAll());
     const Leseaufsicht aufsicht{[] { return true; }, {}};
-    return listeLesen(text.text, Lesemodus::Normal, {}, aufsicht);
+    return listeLesen(std::move(text.text), Lesemodus::Normal, {}, aufsicht);
 }
 
 void lesenMessen(const Testliste& liste, int laeufe, Bericht& bericht) {
@@ -164,9 +183,9 @@ void speichernMessen(const Testliste& testliste, int laeufe, const QString& ordn
     const double dauer = medianSekunden(
         laeufe, [] {},
         [&] {
-            geschrieben &= !textdateiSchreiben(ziel, listentextErstellen(liste, jetzt),
-                                               liste.attribute().kodierung)
-                                .isEmpty();
+            const std::optional<QByteArray> bytes =
+                listendateiErstellen(liste, jetzt, Schreibaufsicht{});
+            geschrieben &= bytes && !kodierteDateiSchreiben(ziel, *bytes).isEmpty();
         });
     if (!geschrieben || qsizetype(lesen(ziel).zeilen.size()) != liste.anzahl())
         bericht.hinweis(QStringLiteral("Warnung: %1 ergab keine Datei mit %2 Zeilen")
@@ -245,18 +264,70 @@ int frischOeffnenImKind(const QString& pfad) {
     return 0;
 }
 
+// The floor the open is measured against: what any Qt program pays to hold the list, the file
+// read with QString::fromUtf8 and each row kept as two QStrings. Same output line as above.
+int qtBodenImKind(const QString& pfad) {
+    std::vector<std::pair<QString, QString>> zeilen;
+    const double dauer = sekunden([&] {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            return;
+        const QString text = QString::fromUtf8(datei.readAll());
+        for (const QStringView zeile : QStringTokenizer(text, u'\n')) {
+            const qsizetype tab = zeile.indexOf(u'\t');
+            if (tab < 0)
+                continue;
+            const QStringView rest = zeile.sliced(tab + 1);
+            const qsizetype ende = rest.indexOf(u'\t');
+            zeilen.emplace_back(zeile.first(tab).toString(),
+                                (ende < 0 ? rest : rest.first(ende)).toString());
+        }
+    });
+    std::printf("%.6f %.1f 0\n", dauer, spitzenspeicherMB());
+    return 0;
+}
+
+int listeSchreibenImKind(const QString& ordner, int zeilen) {
+    const Testliste liste = testlisteSchreiben(ordner, zeilen, kSaat);
+    // The path last, on a line of its own: it may hold blanks.
+    std::printf("%d %lld\n%s\n", liste.doppelte, static_cast<long long>(liste.bytes),
+                liste.pfad.toUtf8().constData());
+    return liste.pfad.isEmpty() ? 1 : 0;
+}
+
+// The list that a child process wrote; an empty `pfad` when it could not.
+Testliste testlisteImKind(const QString& ordner, int zeilen) {
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(),
+               {kListeSchreiben, ordner, QString::number(zeilen)});
+    Testliste liste;
+    if (!kind.waitForFinished(300000) || kind.exitStatus() != QProcess::NormalExit ||
+        kind.exitCode() != 0)
+        return liste;
+    const QList<QByteArray> zeilenDerAusgabe = kind.readAllStandardOutput().split('\n');
+    const QList<QByteArray> werte = zeilenDerAusgabe.value(0).split(' ');
+    if (werte.size() != 2 || zeilenDerAusgabe.value(1).isEmpty())
+        return liste;
+    liste.pfad = QString::fromUtf8(zeilenDerAusgabe[1]);
+    liste.zeilen = zeilen;
+    liste.doppelte = werte[0].toInt();
+    liste.bytes = werte[1].toLongLong();
+    return liste;
+}
+
 struct FrischerStart {
     double sekunden = -1;
     double spitzeMB = -1;
     int fragen = 0;
 };
 
-// A program that has just started and opens the big list: fresh memory, cold caches. It runs in
-// a process of its own, so nothing measured before shapes its heap or raises its peak.
-FrischerStart frischOeffnen(const QString& pfad) {
+// A program that has just started and opens a list: fresh memory, cold caches. It runs in a
+// process of its own, so nothing measured before shapes its heap or raises its peak.
+FrischerStart imKind(const QString& art, const QString& pfad) {
     QProcess kind;
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    kind.start(QCoreApplication::applicationFilePath(), {kFrischerStart, pfad});
+    kind.start(QCoreApplication::applicationFilePath(), {art, pfad});
     FrischerStart ergebnis;
     if (!kind.waitForFinished(300000) || kind.exitStatus() != QProcess::NormalExit)
         return ergebnis;
@@ -273,6 +344,45 @@ void fragenMelden(int fragen, Bericht& bericht) {
     if (fragen > 0)
         bericht.hinweis(
             QStringLiteral("Warnung: %1 Rueckfragen beim Oeffnen, erwartet keine").arg(fragen));
+}
+
+// The open as the user meets it, the first in a fresh process, `laeufe` times in turn with the
+// bare Qt parse; the medians and their ratio, and the highest peak of the open's processes.
+void frischMessen(const Testliste& liste, const FrischeGroesse& groesse, Bericht& bericht) {
+    std::vector<double> oeffnen, boden, spitze, bodenSpitze;
+    int fragen = 0;
+    for (int i = 0; i < groesse.laeufe; ++i) {
+        const FrischerStart programm = imKind(kFrischerStart, liste.pfad);
+        const FrischerStart qt = imKind(kQtBoden, liste.pfad);
+        if (programm.sekunden < 0 || qt.sekunden < 0) {
+            bericht.hinweis(QStringLiteral("Warnung: ein frischer Prozess liess sich nicht "
+                                           "messen"));
+            return;
+        }
+        oeffnen.push_back(programm.sekunden);
+        boden.push_back(qt.sekunden);
+        spitze.push_back(programm.spitzeMB);
+        bodenSpitze.push_back(qt.spitzeMB);
+        fragen += programm.fragen;
+    }
+    fragenMelden(fragen, bericht);
+    const double dauer = median(oeffnen);
+    const double bodenDauer = median(boden);
+    bericht.hinweis(QStringLiteral("Qt-Boden %1 Zeilen (QString::fromUtf8, zwei QStrings je "
+                                   "Zeile, frischer Prozess, ohne Ziel): %2 s, %3 MB")
+                        .arg(liste.zeilen)
+                        .arg(bodenDauer, 0, 'f', 3)
+                        .arg(*std::max_element(bodenSpitze.begin(), bodenSpitze.end()), 0, 'f', 0));
+    bericht.hinweis(QStringLiteral("oeffnen %1 Zeilen im frischen Prozess (ohne eigenes Ziel): "
+                                   "%2 s")
+                        .arg(liste.zeilen)
+                        .arg(dauer, 0, 'f', 3));
+    bericht.hoechstens(
+        QStringLiteral("oeffnen %1 Zeilen im frischen Prozess / Qt-Boden").arg(liste.zeilen),
+        dauer / bodenDauer, 2, QStringLiteral("x"), kZielFrischZuBoden);
+    bericht.hoechstens(QStringLiteral("Spitzenspeicher nach oeffnen %1 Zeilen").arg(liste.zeilen),
+                       *std::max_element(spitze.begin(), spitze.end()), 0, QStringLiteral("MB"),
+                       groesse.zielSpeicherMB);
 }
 
 // A store as a long-used program has it: the options and six full remembered lists, 500 keys.
@@ -351,6 +461,10 @@ int main(int argc, char* argv[]) {
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.size() == 3 && argumente[1] == kFrischerStart)
         return frischOeffnenImKind(argumente[2]);
+    if (argumente.size() == 3 && argumente[1] == kQtBoden)
+        return qtBodenImKind(argumente[2]);
+    if (argumente.size() == 4 && argumente[1] == kListeSchreiben)
+        return listeSchreibenImKind(argumente[2], argumente[3].toInt());
 
     Bericht bericht;
     std::vector<Testliste> listen;
@@ -361,7 +475,17 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
-    const FrischerStart frisch = frischOeffnen(listen.back().pfad);
+    for (const FrischeGroesse& groesse : kFrischeGroessen) {
+        const Testliste liste = groesse.zeilen == listen.back().zeilen
+                                    ? listen.back()
+                                    : testlisteImKind(ordner.path(), groesse.zeilen);
+        if (liste.pfad.isEmpty())
+            bericht.hinweis(QStringLiteral("Die Testliste kann nicht geschrieben werden."));
+        else
+            frischMessen(liste, groesse, bericht);
+        if (liste.pfad != listen.back().pfad)
+            QFile::remove(liste.pfad);
+    }
 
     for (size_t i = 0; i < listen.size(); ++i)
         lesenMessen(listen[i], kGroessen[i].laeufe, bericht);
@@ -376,17 +500,6 @@ int main(int argc, char* argv[]) {
     }
     einstellungenMessen(ordner.path(), bericht);
 
-    if (frisch.sekunden < 0)
-        bericht.hinweis(QStringLiteral("Warnung: das Oeffnen gleich nach dem Start liess sich "
-                                       "nicht messen"));
-    else
-        bericht.hinweis(QStringLiteral("oeffnen %1 Zeilen gleich nach dem Start (ein Lauf, "
-                                       "ohne Ziel): %2 s")
-                            .arg(listen.back().zeilen)
-                            .arg(frisch.sekunden, 0, 'f', 3));
-    fragenMelden(frisch.fragen, bericht);
-    bericht.hoechstens(QStringLiteral("Spitzenspeicher"), frisch.spitzeMB, 0, QStringLiteral("MB"),
-                       kZielSpeicherMB);
     // A long session reads and opens big lists again and again; the allocator then keeps memory
     // it was given back, so this peak lies above the one of a single open.
     bericht.hinweis(

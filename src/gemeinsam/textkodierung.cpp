@@ -1,5 +1,7 @@
 #include "gemeinsam/textkodierung.h"
 
+#include "gemeinsam/grosseseiten.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -17,11 +19,18 @@ constexpr std::array<char16_t, 32> kZeichen80bis9F = {
 
 QString windows1252Dekodieren(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
+    grosseSeitenErbitten(text.constData(), text.size() * qsizetype(sizeof(QChar)));
     char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        ziel[i] = (b >= 0x80 && b <= 0x9F) ? kZeichen80bis9F[b - 0x80] : char16_t(b);
-    }
+    static const std::array<char16_t, 256> zeichen = [] {
+        std::array<char16_t, 256> tabelle{};
+        for (int b = 0; b < 256; ++b)
+            tabelle[size_t(b)] =
+                (b >= 0x80 && b <= 0x9F) ? kZeichen80bis9F[size_t(b - 0x80)] : char16_t(b);
+        return tabelle;
+    }();
+    const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        ziel[i] = zeichen[quelle[i]];
     return text;
 }
 
@@ -49,6 +58,33 @@ bool nurAscii(QByteArrayView bytes) {
     return true;
 }
 
+// A byte that no UTF-8 text can hold where it stands: a continuation byte without a lead, a
+// lead without its continuations, or a byte never used. Finding one spares a Windows-1252 file,
+// whose first umlaut is such a byte, the decoding of the whole file as UTF-8 only to see it
+// fail; a file without one still goes through the decoder, which has the last word.
+bool gewissKeinUtf8(QByteArrayView bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (b[i] < 0x80)
+            continue;
+        int folgebytes = 0;
+        if (b[i] >= 0xC2 && b[i] <= 0xDF)
+            folgebytes = 1;
+        else if (b[i] >= 0xE0 && b[i] <= 0xEF)
+            folgebytes = 2;
+        else if (b[i] >= 0xF0 && b[i] <= 0xF4)
+            folgebytes = 3;
+        else
+            return true;
+        for (int k = 1; k <= folgebytes; ++k)
+            if (i + k >= n || (b[i + k] & 0xC0) != 0x80)
+                return true;
+        i += folgebytes;
+    }
+    return false;
+}
+
 QString dekodieren(QStringConverter::Encoding kodierung, QByteArrayView bytes, bool* fehler) {
     QStringDecoder decoder(kodierung, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
@@ -69,11 +105,14 @@ DekodierterText textDekodieren(QByteArrayView bytes) {
     if (bytes.startsWith("\xFE\xFF"))
         return {dekodieren(QStringConverter::Utf16BE, bytes.sliced(2), &fehler),
                 Textkodierung::Utf16BE};
+    // ASCII is the same in Windows-1252, whose decoder writes into a buffer of huge pages.
     if (nurAscii(bytes))
-        return {QString::fromLatin1(bytes), Textkodierung::Windows1252};
-    QString utf8 = dekodieren(QStringConverter::Utf8, bytes, &fehler);
-    if (!fehler)
-        return {std::move(utf8), Textkodierung::Utf8};
+        return {windows1252Dekodieren(bytes), Textkodierung::Windows1252};
+    if (!gewissKeinUtf8(bytes)) {
+        QString utf8 = dekodieren(QStringConverter::Utf8, bytes, &fehler);
+        if (!fehler)
+            return {std::move(utf8), Textkodierung::Utf8};
+    }
     return {windows1252Dekodieren(bytes), Textkodierung::Windows1252};
 }
 
@@ -89,4 +128,39 @@ QByteArray textKodieren(const QString& text, Textkodierung gelesenAls) {
         return windows1252Kodieren(text);
     QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
     return encoder.encode(text);
+}
+
+Textkodierer::Textkodierer(bool einByte, qsizetype geschaetzt)
+    : m_einByte(einByte), m_utf8(QStringConverter::Utf8, QStringConverter::Flag::WriteBom) {
+    m_bytes.resize(qMax<qsizetype>(geschaetzt, 64));
+}
+
+char* Textkodierer::platz(qsizetype bytes) {
+    if (m_laenge + bytes > m_bytes.size())
+        m_bytes.resize(qMax(m_bytes.size() * 2, m_laenge + bytes));
+    return m_bytes.data() + m_laenge;
+}
+
+bool Textkodierer::anhaengen(QStringView text) {
+    if (!m_einByte) {
+        // Room for a byte-order mark and a surrogate held over from the piece before, too.
+        char* anfang = platz(m_utf8.requiredSpace(text.size()) + 8);
+        m_laenge += m_utf8.appendToBuffer(anfang, text) - anfang;
+        return true;
+    }
+    char* ziel = platz(text.size());
+    const char16_t* zeichen = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = windows1252Byte(zeichen[i]);
+        if (byte < 0)
+            return false;
+        ziel[i] = static_cast<char>(byte);
+    }
+    m_laenge += text.size();
+    return true;
+}
+
+QByteArray Textkodierer::bytes() && {
+    m_bytes.truncate(m_laenge);
+    return std::move(m_bytes);
 }

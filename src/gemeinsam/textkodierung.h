@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringEncoder>
 
 // How a text file's bytes were (or are to be) turned into characters. The writer keeps a file
 // in the encoding it was read in where it can, so that other tools see what they saw before.
@@ -28,3 +29,25 @@ QByteArray textKodieren(const QString& text, Textkodierung gelesenAls);
 
 // Whether every character has a Windows-1252 byte.
 bool passtInWindows1252(QStringView text);
+
+// Encodes a text piece by piece into one buffer, with the bytes `textKodieren` gives for the
+// whole: a file's lines and cells never have to be joined into one text first.
+class Textkodierer {
+public:
+    // Windows-1252 when `einByte`, else UTF-8 with a byte-order mark. `geschaetzt` bytes are
+    // reserved.
+    Textkodierer(bool einByte, qsizetype geschaetzt);
+
+    // False when a character has no Windows-1252 byte; the bytes are then incomplete, and the
+    // text must go to an encoder for UTF-8.
+    bool anhaengen(QStringView text);
+    QByteArray bytes() &&;
+
+private:
+    char* platz(qsizetype bytes);
+
+    bool m_einByte;
+    QByteArray m_bytes;
+    qsizetype m_laenge = 0;
+    QStringEncoder m_utf8;
+};

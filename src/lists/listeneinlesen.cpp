@@ -1,6 +1,7 @@
 #include "lists/listenoeffner.h"
 
 #include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/grosseseiten.h"
 #include "gemeinsam/pfadteile.h"
 #include "lists/adresszeile.h"
 #include "lists/listenleser.h"
@@ -113,8 +114,9 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
                                     [&] {
                                         m_ui.status->fortschrittsanzeige(10);
                                     }};
-        ergebnis = listeLesen(text.text, einfuegen ? Lesemodus::Einfuegen : Lesemodus::Normal,
-                              bekannte, aufsicht);
+        ergebnis =
+            listeLesen(std::move(text.text), einfuegen ? Lesemodus::Einfuegen : Lesemodus::Normal,
+                       bekannte, aufsicht);
     }
     text = DekodierterText();
 
@@ -168,7 +170,15 @@ bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
         bericht.fehlschlag(Fehlerart::KeinSpeicher);
         return false;
     }
-    *bytes = datei.readAll();
+    // Read into a buffer of huge pages; a file that grew meanwhile is read to its end all the
+    // same.
+    QByteArray inhalt(datei.size(), Qt::Uninitialized);
+    grosseSeitenErbitten(inhalt.constData(), inhalt.size());
+    const qint64 gelesen = datei.read(inhalt.data(), inhalt.size());
+    inhalt.truncate(qMax<qint64>(gelesen, 0));
+    if (gelesen == datei.size())
+        inhalt += datei.readAll();
+    *bytes = std::move(inhalt);
     if (datei.error() != QFileDevice::NoError) {
         bericht.fehlschlag(dateiFehlschlag(pfad, datei.error()));
         return false;
@@ -185,7 +195,7 @@ QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
     QStringList bekannte;
     bekannte.reserve(liste.anzahl());
     liste.alleZeilenAendern([&bekannte](Listenzeile& zeile) {
-        zeile.zeilenmarke = Zeilenmarke::Gruen;
+        zeile.zeilenmarkeSetzen(Zeilenmarke::Gruen);
         bekannte << bekannteZeile(zeile);
     });
     return bekannte;

@@ -1,6 +1,7 @@
 #include "lists/listenleser.h"
 
 #include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/grosseseiten.h"
 #include "gemeinsam/textzeilen.h"
 #include "lists/zeilenmenge.h"
 
@@ -27,24 +28,14 @@ int felderTeilen(QStringView zeile, std::array<QStringView, kFelder>* felder) {
     return anzahl;
 }
 
-// Grades are nearly always one digit; sharing their text keeps 100 000 rows from holding
-// 100 000 copies of "6".
-const QString& geteilteZiffer(char16_t ziffer) {
-    static const std::array<QString, 10> ziffern = {
-        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-        QStringLiteral("8"), QStringLiteral("9")};
-    return ziffern[ziffer - u'0'];
-}
-
-QString eingangsrangAusFeld(QStringView feld, int laufnummer) {
+qint64 eingangsrangAusFeld(QStringView feld, int laufnummer) {
     if (istZahl(feld)) {
         const double wert = std::round(fuehrendeZahl(feld));
         // Zero, negative and absurd ranks carry no position; the running number does.
         if (wert >= 1 && wert < 1e15)
-            return zwoelfstellig(static_cast<qint64>(wert));
+            return static_cast<qint64>(wert);
     }
-    return zwoelfstellig(laufnummer);
+    return laufnummer;
 }
 
 Titelzeile titelzeileAusFeldern(const std::array<QStringView, kFelder>& felder, int anzahl) {
@@ -57,22 +48,56 @@ Titelzeile titelzeileAusFeldern(const std::array<QStringView, kFelder>& felder, 
     return titel;
 }
 
-Listenzeile zeileAusFeldern(const std::array<QStringView, kFelder>& felder, int laufnummer,
-                            Lesemodus modus) {
+// The part `feld` of `text` as a text of its own that shares `text`'s memory, so that a million
+// rows do not make two million allocations.
+QString teilVon(const QString& text, QStringView feld) {
+    if (feld.isEmpty())
+        return feld.toString();
+    QString::DataPointer teil = text.data_ptr();
+    teil.ptr += feld.utf16() - reinterpret_cast<const char16_t*>(text.constData());
+    teil.size = feld.size();
+    return QString(std::move(teil));
+}
+
+Listenzeile zeileAusFeldern(const QString& text, const std::array<QStringView, kFelder>& felder,
+                            int laufnummer, Lesemodus modus) {
     Listenzeile zeile;
-    zeile.zelle(Spalte::Fremdsprache) = felder[0].toString();
-    zeile.zelle(Spalte::Uebersetzung) = felder[1].toString();
-    zeile.zelle(Spalte::Note) = noteAusFeld(felder[2]);
-    zeile.zelle(Spalte::Eingangsrang) = eingangsrangAusFeld(felder[3], laufnummer);
-    zeile.zelle(Spalte::Suchrang) = zwoelfstellig(laufnummer);
-    zeile.suchschluesselSetzen();
+    zeile.zelleSetzen(Spalte::Fremdsprache, teilVon(text, felder[0]));
+    zeile.zelleSetzen(Spalte::Uebersetzung, teilVon(text, felder[1]));
+    zeile.zelleSetzen(Spalte::Note, noteAusFeld(felder[2]));
+    zeile.eingangsrangSetzen(eingangsrangAusFeld(felder[3], laufnummer));
+    zeile.suchrangSetzen(laufnummer);
     if (modus == Lesemodus::Einfuegen) {
         zeile.zeilenfarbe = Zeilenfarbe::Blau;
-        zeile.zeilenmarke = Zeilenmarke::MenuPlusDatei;
+        zeile.zeilenmarkeSetzen(Zeilenmarke::MenuPlusDatei);
     }
     if (zeile.unvollstaendig())
-        zeile.zeilenmarke = Zeilenmarke::FrageRot;
+        zeile.zeilenmarkeSetzen(Zeilenmarke::FrageRot);
     return zeile;
+}
+
+// Every text is expected to end in a zero, and a piece of the file's text ends where the next
+// field begins. The character after each side is a TAB or a line end that no row keeps, so it
+// can become that zero once the duplicate filter no longer compares whole lines.
+void seitenAbschliessen(const std::vector<Listenzeile>& zeilen) {
+    for (const Listenzeile& zeile : zeilen)
+        for (const QString* seite : {&zeile.fremdsprache(), &zeile.uebersetzung()})
+            if (!seite->isEmpty())
+                *const_cast<QChar*>(seite->constData() + seite->size()) = QChar();
+}
+
+// Lines end in CR, LF or both, and every row needs a TAB: the smaller count bounds the rows.
+qsizetype zeilenHoechstens(QStringView text) {
+    qsizetype cr = 0;
+    qsizetype lf = 0;
+    qsizetype tabs = 0;
+    for (const QChar c : text) {
+        const char16_t z = c.unicode();
+        cr += z == u'\r';
+        lf += z == u'\n';
+        tabs += z == u'\t';
+    }
+    return qMin(qMax(cr, lf), tabs) + 1;
 }
 
 // The rows of the open list are known as "Fremdsprache TAB Uebersetzung TAB Note"; a file line
@@ -89,20 +114,21 @@ QStringView bekannteForm(QStringView zeile, QString* puffer) {
 
 QString noteAusFeld(QStringView feld) {
     if (!istZahl(feld))
-        return geteilteZiffer(u'6');
+        return geteilteZiffer(6);
     if (feld.size() == 1)
-        return geteilteZiffer(feld[0].unicode());
+        return geteilteZiffer(feld[0].unicode() - u'0');
     return feld.toString();
 }
 
-Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& bekannteZeilen,
+Leseergebnis listeLesen(QString text, Lesemodus modus, const QStringList& bekannteZeilen,
                         const Leseaufsicht& aufsicht) {
+    // The rows' sides end in zeros written into the text, which must be this read's own.
+    text.detach();
     Leseergebnis ergebnis;
-    // Reserving up front spares the growing of the table and the row vector. Every row needs a
-    // line and a TAB, so the smaller count bounds the rows.
-    const qsizetype zeilenGeschaetzt =
-        qMin(qMax(text.count(u'\n'), text.count(u'\r')), text.count(u'\t')) + 1;
+    // Reserving up front spares the growing of the table and the row vector.
+    const qsizetype zeilenGeschaetzt = zeilenHoechstens(text);
     ergebnis.zeilen.reserve(size_t(zeilenGeschaetzt));
+    grosseSeitenErbitten(ergebnis.zeilen.data(), zeilenGeschaetzt * qsizetype(sizeof(Listenzeile)));
     Zeilenmenge gesehen(zeilenGeschaetzt);
     Zeilenmenge bekannt(bekannteZeilen.size());
     for (const QString& zeile : bekannteZeilen)
@@ -146,9 +172,10 @@ Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& be
         if (laufnummer % 100 == 0 && aufsicht.fortschritt)
             aufsicht.fortschritt();
         felderTeilen(zeile, &felder);
-        Listenzeile neu = zeileAusFeldern(felder, laufnummer, modus);
+        Listenzeile neu = zeileAusFeldern(text, felder, laufnummer, modus);
         ergebnis.notensumme += fuehrendeZahl(neu.note());
         ergebnis.zeilen.push_back(std::move(neu));
     }
+    seitenAbschliessen(ergebnis.zeilen);
     return ergebnis;
 }

@@ -42,7 +42,9 @@ struct Leseaufsicht {
 // Turns the lines of a list file into rows. In insert mode `bekannteZeilen` holds every row of
 // the open list as "Fremdsprache TAB Uebersetzung TAB Note"; lines equal to one of them, or to
 // an earlier line of this read, ignoring letter case, are counted as duplicates.
-Leseergebnis listeLesen(QStringView text, Lesemodus modus, const QStringList& bekannteZeilen,
+// The rows' sides are pieces of `text` and share its memory, so a text that is moved in is
+// never copied.
+Leseergebnis listeLesen(QString text, Lesemodus modus, const QStringList& bekannteZeilen,
                         const Leseaufsicht& aufsicht);
 
 // The text of a grade field: as is when it holds a number, else "6".

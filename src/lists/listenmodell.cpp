@@ -77,7 +77,7 @@ QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
         return {};
     case Qt::DecorationRole:
         if (spalte == Spalte::Fremdsprache)
-            return symbol(zeile.zeilenmarke);
+            return symbol(zeile.zeilenmarke());
         return {};
     case Qt::ForegroundRole:
         switch (zeile.zeilenfarbe) {

@@ -32,14 +32,32 @@ QString einzeilig(QString text) {
     return text;
 }
 
+// Where the composed text goes: a QString as it is, or an encoder that turns it into the file's
+// bytes on the way. False when the piece cannot go there.
+class Textziel {
+public:
+    explicit Textziel(QString& text) : m_text(&text) {}
+    explicit Textziel(Textkodierer& kodierer) : m_kodierer(&kodierer) {}
+
+    bool anhaengen(QStringView stueck) {
+        if (m_text) {
+            *m_text += stueck;
+            return true;
+        }
+        return m_kodierer->anhaengen(stueck);
+    }
+
+private:
+    QString* m_text = nullptr;
+    Textkodierer* m_kodierer = nullptr;
+};
+
 // A whole number with at least four digits: "0017", "12345", "-0003". Text that spells no
 // number has already become 0 and is written "0000".
-void vierstelligAnhaengen(QString& text, double zahl) {
+bool vierstelligAnhaengen(Textziel& ziel, double zahl) {
     const double gerundet = std::isfinite(zahl) ? std::round(zahl) : 0.0;
-    if (std::fabs(gerundet) >= 1e18) {
-        text += zahlAlsText(gerundet); // far more than four digits anyway
-        return;
-    }
+    if (std::fabs(gerundet) >= 1e18)
+        return ziel.anhaengen(zahlAlsText(gerundet)); // far more than four digits anyway
     const auto wert = static_cast<qint64>(gerundet);
     quint64 betrag = wert < 0 ? quint64(-wert) : quint64(wert);
     constexpr int kPlatz = 24;
@@ -53,17 +71,25 @@ void vierstelligAnhaengen(QString& text, double zahl) {
         ziffern[--anfang] = u'0';
     if (wert < 0)
         ziffern[--anfang] = u'-';
-    text += QStringView(ziffern + anfang, kPlatz - anfang);
+    return ziel.anhaengen(QStringView(ziffern + anfang, kPlatz - anfang));
 }
 
-QString titelzeile(const Vokabelliste& liste, const QDateTime& jetzt) {
+bool titelzeileAnhaengen(Textziel& ziel, const Vokabelliste& liste, const QDateTime& jetzt) {
     const double dauer = liste.attribute().dauerSek;
-    QString zeile = liste.titelSpalte1() % kTab % liste.titelSpalte2() % kTab %
-                    zahlAlsText(std::isfinite(dauer) ? std::round(dauer) : 0.0) % u" Sek. (" %
-                    dauertext(dauer, jetzt) % u')' % kTab;
-    vierstelligAnhaengen(zeile, fuehrendeZahl(liste.attribute().zeilenstand));
-    zeile += u" = Zeilenstand" % kZeilenende;
-    return zeile;
+    const QString anfang = liste.titelSpalte1() % kTab % liste.titelSpalte2() % kTab %
+                           zahlAlsText(std::isfinite(dauer) ? std::round(dauer) : 0.0) %
+                           u" Sek. (" % dauertext(dauer, jetzt) % u')' % kTab;
+    return ziel.anhaengen(anfang) &&
+           vierstelligAnhaengen(ziel, fuehrendeZahl(liste.attribute().zeilenstand)) &&
+           ziel.anhaengen(u" = Zeilenstand") && ziel.anhaengen(kZeilenende);
+}
+
+bool zeileAnhaengen(Textziel& ziel, const Listenzeile& zeile) {
+    constexpr QStringView tab(u"\t");
+    return ziel.anhaengen(zeile.fremdsprache()) && ziel.anhaengen(tab) &&
+           ziel.anhaengen(zeile.uebersetzung()) && ziel.anhaengen(tab) &&
+           ziel.anhaengen(zeile.note()) && ziel.anhaengen(tab) &&
+           vierstelligAnhaengen(ziel, zeile.eingangsrangZahl()) && ziel.anhaengen(kZeilenende);
 }
 
 // Room for the whole text, so that 100 000 rows are appended without moving the text once.
@@ -75,6 +101,39 @@ qsizetype geschaetzteLaenge(const Vokabelliste& liste) {
                   20; // three TABs, the rank, CR LF
     }
     return laenge;
+}
+
+enum class Zusammensetzung { Fertig, Gestoppt, Unpassend };
+
+// The text of the list file into `ziel`, the steps and promises of `listentextErstellen`.
+Zusammensetzung zusammensetzen(Textziel& ziel, const Vokabelliste& liste, const QDateTime& jetzt,
+                               const Schreibaufsicht& aufsicht,
+                               std::vector<qsizetype>* geschrieben) {
+    if (geschrieben) {
+        geschrieben->clear();
+        geschrieben->reserve(size_t(liste.anzahl()));
+    }
+    if (!ziel.anhaengen(infozeile(jetzt, liste.attribute().trennzeichenInSpalte)) ||
+        !ziel.anhaengen(kZeilenende) || !titelzeileAnhaengen(ziel, liste, jetzt))
+        return Zusammensetzung::Unpassend;
+    for (qsizetype i = 0; i < liste.anzahl(); ++i) {
+        if (aufsicht.weiterSchreiben && !aufsicht.weiterSchreiben()) {
+            // Nothing is written, so no row may be marked as written.
+            if (geschrieben)
+                geschrieben->clear();
+            return Zusammensetzung::Gestoppt;
+        }
+        const Listenzeile& zeile = liste.zeile(i);
+        if (!zeile.unvollstaendig()) {
+            if (!zeileAnhaengen(ziel, zeile))
+                return Zusammensetzung::Unpassend;
+            if (geschrieben)
+                geschrieben->push_back(i);
+        }
+        if ((i + 1) % 300 == 0 && aufsicht.fortschritt)
+            aufsicht.fortschritt();
+    }
+    return Zusammensetzung::Fertig;
 }
 
 } // namespace
@@ -98,31 +157,35 @@ QString listentextErstellen(const Vokabelliste& liste, const QDateTime& jetzt) {
 std::optional<QString> listentextErstellen(const Vokabelliste& liste, const QDateTime& jetzt,
                                            const Schreibaufsicht& aufsicht,
                                            std::vector<qsizetype>* geschrieben) {
-    if (geschrieben) {
-        geschrieben->clear();
-        geschrieben->reserve(size_t(liste.anzahl()));
-    }
     QString text;
     text.reserve(geschaetzteLaenge(liste));
-    text += infozeile(jetzt, liste.attribute().trennzeichenInSpalte) % kZeilenende;
-    text += titelzeile(liste, jetzt);
-    for (qsizetype i = 0; i < liste.anzahl(); ++i) {
-        if (aufsicht.weiterSchreiben && !aufsicht.weiterSchreiben()) {
-            // Nothing is written, so no row may be marked as written.
-            if (geschrieben)
-                geschrieben->clear();
-            return std::nullopt;
-        }
-        const Listenzeile& zeile = liste.zeile(i);
-        if (!zeile.unvollstaendig()) {
-            text += zeile.fremdsprache() % kTab % zeile.uebersetzung() % kTab % zeile.note() % kTab;
-            vierstelligAnhaengen(text, fuehrendeZahl(zeile.zelle(Spalte::Eingangsrang)));
-            text += kZeilenende;
-            if (geschrieben)
-                geschrieben->push_back(i);
-        }
-        if ((i + 1) % 300 == 0 && aufsicht.fortschritt)
-            aufsicht.fortschritt();
-    }
+    Textziel ziel(text);
+    if (zusammensetzen(ziel, liste, jetzt, aufsicht, geschrieben) != Zusammensetzung::Fertig)
+        return std::nullopt;
     return text;
+}
+
+std::optional<QByteArray> listendateiErstellen(const Vokabelliste& liste, const QDateTime& jetzt,
+                                               const Schreibaufsicht& aufsicht,
+                                               std::vector<qsizetype>* geschrieben) {
+    const qsizetype laenge = geschaetzteLaenge(liste);
+    // A list read as Windows-1252 stays so while every character fits; the first that does not
+    // makes the whole file UTF-8, so the composition starts once more in that encoding.
+    for (const bool einByte : {true, false}) {
+        if (einByte && liste.attribute().kodierung != Textkodierung::Windows1252)
+            continue;
+        Textkodierer kodierer(einByte, einByte ? laenge : laenge + laenge / 2);
+        Textziel ziel(kodierer);
+        switch (zusammensetzen(ziel, liste, jetzt, aufsicht, geschrieben)) {
+        case Zusammensetzung::Fertig:
+            // The file's last line break, on top of the one that ends the last row.
+            kodierer.anhaengen(kZeilenende);
+            return std::move(kodierer).bytes();
+        case Zusammensetzung::Gestoppt:
+            return std::nullopt;
+        case Zusammensetzung::Unpassend:
+            break;
+        }
+    }
+    return std::nullopt;
 }

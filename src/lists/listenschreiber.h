@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -32,3 +33,11 @@ QString listentextErstellen(const Vokabelliste& liste, const QDateTime& jetzt);
 std::optional<QString> listentextErstellen(const Vokabelliste& liste, const QDateTime& jetzt,
                                            const Schreibaufsicht& aufsicht,
                                            std::vector<qsizetype>* geschrieben = nullptr);
+
+// The whole file of the list as `textdateiSchreiben` would write the text of the same call:
+// composed and encoded in one pass into one buffer, in the encoding the list was read in where
+// every character fits, else UTF-8 with a byte-order mark, ended by one more CR LF. Nothing when
+// `aufsicht` said stop; `geschrieben` as above.
+std::optional<QByteArray> listendateiErstellen(const Vokabelliste& liste, const QDateTime& jetzt,
+                                               const Schreibaufsicht& aufsicht,
+                                               std::vector<qsizetype>* geschrieben = nullptr);

@@ -54,8 +54,9 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     bool geschrieben = false;
     if (schreiben) {
         std::vector<qsizetype> zeilen;
-        const std::optional<QString> text =
-            voll ? vollenTextErstellen(jetzt, &zeilen) : listentextErstellen(liste, jetzt);
+        const std::optional<QByteArray> text =
+            voll ? volleDateiErstellen(jetzt, &zeilen)
+                 : listendateiErstellen(liste, jetzt, Schreibaufsicht{});
         // The backup is taken only once the save is certain: it shares the old file's content
         // until the new file replaces it, and an interrupted save must leave no such tie behind.
         if (text && voll && dateiVorhanden(pfad) && liste.attribute().listeVeraendert &&
@@ -65,8 +66,7 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
         if (text) {
             m_ui.status->fortschrittsanzeige(50);
             Fehlschlag fehlschlag;
-            geschrieben = !textdateiSchreiben(pfad, *text, liste.attribute().kodierung, &fehlschlag)
-                               .isEmpty();
+            geschrieben = !kodierteDateiSchreiben(pfad, *text, &fehlschlag).isEmpty();
             if (!geschrieben)
                 bericht.fehlschlag(fehlschlag);
         }
@@ -80,16 +80,16 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     return geschrieben;
 }
 
-// The full save's text: a key or mouse press while composing asks whether to go on.
-std::optional<QString> Speicherbefehle::vollenTextErstellen(const QDateTime& jetzt,
-                                                            std::vector<qsizetype>* zeilen) {
+// The full save's file: a key or mouse press while composing asks whether to go on.
+std::optional<QByteArray> Speicherbefehle::volleDateiErstellen(const QDateTime& jetzt,
+                                                               std::vector<qsizetype>* zeilen) {
     // The question offers "OK" and "Abbrechen"; only "OK" goes on.
     Unterbrechung unterbrechung(m_programm, unterbrechungsfrage(), Antwort::Abbrechen);
     const Schreibaufsicht aufsicht{[&] { return unterbrechung.weiter(); },
                                    [&] {
                                        m_ui.status->fortschrittsanzeige(10);
                                    }};
-    return listentextErstellen(m_programm.liste, jetzt, aufsicht, zeilen);
+    return listendateiErstellen(m_programm.liste, jetzt, aufsicht, zeilen);
 }
 
 bool Speicherbefehle::fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& bericht) {

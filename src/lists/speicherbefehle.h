@@ -41,8 +41,8 @@ public:
     void abgebrocheneKopieAufraeumen();
 
 private:
-    std::optional<QString> vollenTextErstellen(const QDateTime& jetzt,
-                                               std::vector<qsizetype>* zeilen);
+    std::optional<QByteArray> volleDateiErstellen(const QDateTime& jetzt,
+                                                  std::vector<qsizetype>* zeilen);
     bool fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& bericht);
     bool veraenderteDateiKopieren(const QString& pfad, Fehlerbericht& bericht);
     void gespeichertZeigen(const QString& pfad, const std::vector<qsizetype>& zeilen);

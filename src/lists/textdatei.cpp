@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <initializer_list>
+
 namespace {
 
 void melden(Fehlschlag* fehlschlag, const Fehlschlag& was) {
@@ -55,10 +57,9 @@ Fehlschlag schreibFehlschlag(const QString& pfad, QFileDevice::FileError fehler)
     return dateiFehlschlag(pfad, fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler);
 }
 
-} // namespace
-
-QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodierung gelesenAls,
-                           Fehlschlag* fehlschlag) {
+// The safe write behind both kinds of content: `stuecke` one after the other.
+QString schreiben(const QString& pfad, std::initializer_list<QByteArrayView> stuecke,
+                  Fehlschlag* fehlschlag) {
     if (pfad.isEmpty() || QFileInfo(pfad).fileName().isEmpty()) {
         melden(fehlschlag, fehlschlagVon(Fehlerart::DateinameFalsch));
         return QString();
@@ -73,15 +74,28 @@ QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodieru
         melden(fehlschlag, oeffnenFehlschlag(pfad, datei.error()));
         return QString();
     }
-    // CR LF is the same byte pair in every encoding the writer chooses, and it never changes
-    // that choice, so it is appended without copying the whole text.
-    const QByteArray bytes = textKodieren(text, gelesenAls);
-    if (!allesSchreiben(datei, bytes) || !allesSchreiben(datei, "\r\n") || !datei.commit()) {
+    bool vollstaendig = true;
+    for (const QByteArrayView stueck : stuecke)
+        vollstaendig = vollstaendig && allesSchreiben(datei, stueck);
+    if (!vollstaendig || !datei.commit()) {
         // An uncommitted QSaveFile removes its temporary file; the target was never touched.
         melden(fehlschlag, schreibFehlschlag(pfad, datei.error()));
         return QString();
     }
     return pfad;
+}
+
+} // namespace
+
+QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodierung gelesenAls,
+                           Fehlschlag* fehlschlag) {
+    // CR LF is the same byte pair in every encoding the writer chooses, and it never changes
+    // that choice, so it is appended without copying the whole text.
+    return schreiben(pfad, {textKodieren(text, gelesenAls), "\r\n"}, fehlschlag);
+}
+
+QString kodierteDateiSchreiben(const QString& pfad, QByteArrayView bytes, Fehlschlag* fehlschlag) {
+    return schreiben(pfad, {bytes}, fehlschlag);
 }
 
 QString dateidatum(const QString& pfad) {

@@ -3,6 +3,7 @@
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/textkodierung.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // Writes `text` and one more CR LF as the whole new content of `pfad`, encoded as `textKodieren`
@@ -15,6 +16,10 @@
 // says why.
 QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodierung gelesenAls,
                            Fehlschlag* fehlschlag = nullptr);
+
+// The same safe write for content that is encoded already: `bytes` become the whole file.
+QString kodierteDateiSchreiben(const QString& pfad, QByteArrayView bytes,
+                               Fehlschlag* fehlschlag = nullptr);
 
 // The last change of the file as "dd.mm.yyyy hh:nn:ss" in local time; empty when `pfad` names no
 // regular file or the file tells no time.

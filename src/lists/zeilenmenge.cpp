@@ -1,5 +1,7 @@
 #include "lists/zeilenmenge.h"
 
+#include "gemeinsam/grosseseiten.h"
+
 #include <bit>
 
 namespace {
@@ -33,45 +35,57 @@ quint64 zeilenhash(QStringView text) {
     return hash | 1;
 }
 
-Zeilenmenge::Zeilenmenge(qsizetype erwartet) : m_plaetze(plaetzeFuer(erwartet)) {}
+Zeilenmenge::Zeilenmenge(qsizetype erwartet) {
+    const size_t plaetze = plaetzeFuer(erwartet);
+    m_plaetze.reserve(plaetze);
+    grosseSeitenErbitten(m_plaetze.data(), qsizetype(plaetze * sizeof(Platz)));
+    m_plaetze.resize(plaetze);
+    m_zeilen.reserve(size_t(qMax<qsizetype>(erwartet, 0)));
+    grosseSeitenErbitten(m_zeilen.data(), qsizetype(m_zeilen.capacity() * sizeof(QStringView)));
+}
 
 size_t Zeilenmenge::platz(QStringView zeile, quint64 hash) const {
     const size_t maske = m_plaetze.size() - 1;
+    const auto kennung = quint32(hash >> 32);
     for (size_t i = hash & maske;; i = (i + 1) & maske) {
-        const Eintrag& eintrag = m_plaetze[i];
-        if (eintrag.hash == 0)
+        const Platz& p = m_plaetze[i];
+        if (p.nummer == 0)
             return i;
-        if (eintrag.hash == hash && eintrag.text.size() == zeile.size() &&
-            eintrag.text.compare(zeile, Qt::CaseInsensitive) == 0)
+        if (p.kennung != kennung)
+            continue;
+        const QStringView text = m_zeilen[p.nummer - 1];
+        if (text.size() == zeile.size() && text.compare(zeile, Qt::CaseInsensitive) == 0)
             return i;
     }
 }
 
 bool Zeilenmenge::enthaelt(QStringView zeile) const {
-    return m_plaetze[platz(zeile, zeilenhash(zeile))].hash != 0;
+    return m_plaetze[platz(zeile, zeilenhash(zeile))].nummer != 0;
 }
 
 bool Zeilenmenge::einfuegen(QStringView zeile) {
     const quint64 hash = zeilenhash(zeile);
-    Eintrag& eintrag = m_plaetze[platz(zeile, hash)];
-    if (eintrag.hash != 0)
+    Platz& p = m_plaetze[platz(zeile, hash)];
+    if (p.nummer != 0)
         return false;
-    eintrag = {hash, zeile};
-    if (++m_anzahl * 2 > qsizetype(m_plaetze.size()))
+    m_zeilen.push_back(zeile);
+    p = {quint32(hash >> 32), quint32(m_zeilen.size())};
+    if (m_zeilen.size() * 2 > m_plaetze.size())
         wachsen();
     return true;
 }
 
+// The slots keep too little of the hash to find a line's new place, so each is hashed again;
+// with the size known up front this is rare.
 void Zeilenmenge::wachsen() {
-    std::vector<Eintrag> alt(plaetzeFuer(m_anzahl));
-    alt.swap(m_plaetze);
-    const size_t maske = m_plaetze.size() - 1;
-    for (const Eintrag& eintrag : alt) {
-        if (eintrag.hash == 0)
-            continue;
-        size_t i = eintrag.hash & maske;
-        while (m_plaetze[i].hash != 0)
+    std::vector<Platz> neu(plaetzeFuer(qsizetype(m_zeilen.size())));
+    const size_t maske = neu.size() - 1;
+    for (size_t n = 0; n < m_zeilen.size(); ++n) {
+        const quint64 hash = zeilenhash(m_zeilen[n]);
+        size_t i = hash & maske;
+        while (neu[i].nummer != 0)
             i = (i + 1) & maske;
-        m_plaetze[i] = eintrag;
+        neu[i] = {quint32(hash >> 32), quint32(n + 1)};
     }
+    m_plaetze.swap(neu);
 }

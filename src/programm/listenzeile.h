@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <array>
+#include <limits>
+#include <memory>
 
 // The eight cells of a row, in column order. Cells 4 to 8 never reach a list file.
 enum class Spalte : int {
@@ -30,25 +32,76 @@ inline const QString Gruen = QStringLiteral("GRUEN");
 inline const QString MenuPlusDatei = QStringLiteral("MENUPLUSDATEI");
 } // namespace Zeilenmarke
 
-struct Listenzeile {
-    std::array<QString, kSpaltenzahl> zellen;
-    QString zeilenmarke;
-    QString suchschluessel;
-    Zeilenfarbe zeilenfarbe = Zeilenfarbe::Design;
-    bool markiert = false;
-    bool hervorgehoben = false;
+// What few rows carry: a grade or rank cell whose text is not the short form the row keeps as
+// a number, a mark of the program's own choosing, and the cells kept for undo. Copies of a row
+// share it until one of them changes it.
+struct Zeilenzusatz {
+    QString note;         // read only while the grade is no single digit
+    QString eingangsrang; // null while the rank is a number
+    QString suchrang;
+    QString zeilenmarke;           // read only while the mark is none of Zeilenmarke's
+    std::array<QString, 3> vorher; // VorherFremdsprache, VorherUebersetzung, VorherNote
+};
 
-    const QString& zelle(Spalte spalte) const { return zellen[static_cast<int>(spalte)]; }
-    QString& zelle(Spalte spalte) { return zellen[static_cast<int>(spalte)]; }
-    const QString& fremdsprache() const { return zelle(Spalte::Fremdsprache); }
-    const QString& uebersetzung() const { return zelle(Spalte::Uebersetzung); }
-    const QString& note() const { return zelle(Spalte::Note); }
+// A list may hold a million rows, so a row allocates nothing of its own when it is read: both
+// sides are usually pieces of the text read from the file and share its memory, the grade is a
+// digit that stands for one of ten shared texts, the mark points to one of Zeilenmarke's, and
+// the two ranks are numbers whose 12 digits are made when asked for. 96 bytes in all.
+class Listenzeile {
+public:
+    // The text of a cell as the view and the file see it.
+    QString zelle(Spalte spalte) const;
+    // A rank text that is the 12 digits of a number is kept as the number; any other text as is.
+    void zelleSetzen(Spalte spalte, const QString& text);
+    void eingangsrangSetzen(qint64 rang) { rangSetzen(Spalte::Eingangsrang, rang); }
+    void suchrangSetzen(qint64 rang) { rangSetzen(Spalte::Suchrang, rang); }
+
+    const QString& fremdsprache() const { return m_fremdsprache; }
+    const QString& uebersetzung() const { return m_uebersetzung; }
+    const QString& note() const;
+    // The leading number of the initial-position cell, 0 when it has none: what a file keeps.
+    double eingangsrangZahl() const;
 
     // An empty side makes the row incomplete: it stays in the list but is never saved.
     bool unvollstaendig() const { return fremdsprache().isEmpty() || uebersetzung().isEmpty(); }
     // "Fremdsprache@Uebersetzung@", what the search matches against.
-    void suchschluesselSetzen();
+    QString suchschluessel() const;
+
+    // Whether `a` comes before `b` when the cells of `spalte` are sorted as text.
+    static bool vor(const Listenzeile& a, const Listenzeile& b, Spalte spalte);
+
+    // The key of the picture in front of the row, usually one of Zeilenmarke's.
+    const QString& zeilenmarke() const;
+    void zeilenmarkeSetzen(const QString& marke);
+
+private:
+    static constexpr qint64 kKeinRang = std::numeric_limits<qint64>::min(); // the empty cell
+    static constexpr quint8 kNoteLeer = 10;
+    static constexpr quint8 kNoteAlsText = 11;
+
+    // The stored text of a cell; nullptr for a rank kept as a number.
+    const QString* gespeichert(Spalte spalte) const;
+    qint64 rang(Spalte spalte) const;
+    void rangSetzen(Spalte spalte, qint64 rang);
+    Zeilenzusatz& eigenerZusatz();
+
+    QString m_fremdsprache;
+    QString m_uebersetzung;
+    qint64 m_eingangsrang = kKeinRang;
+    qint64 m_suchrang = kKeinRang;
+    std::shared_ptr<const Zeilenzusatz> m_zusatz;
+    const QString* m_zeilenmarke = &Zeilenmarke::Keine; // nullptr: in m_zusatz
+    quint8 m_note = kNoteLeer;                          // 0 to 9: that digit
+
+public:
+    // Last, so that they share the eight bytes of the grade.
+    Zeilenfarbe zeilenfarbe = Zeilenfarbe::Design;
+    bool markiert = false;
+    bool hervorgehoben = false;
 };
+
+// The grade "0" to "9" as a text that all rows with that grade share.
+const QString& geteilteZiffer(int ziffer);
 
 // A whole number as the 12-digit text of the rank cells ("000000000017").
 QString zwoelfstellig(qint64 zahl);

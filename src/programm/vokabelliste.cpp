@@ -125,9 +125,7 @@ void Vokabelliste::zeilenaenderungenVergessen() {
 
 void Vokabelliste::zelleSetzen(qsizetype index, Spalte spalte, const QString& text) {
     Listenzeile& zeile = m_zeilen[size_t(index)];
-    zeile.zelle(spalte) = text;
-    if (spalte == Spalte::Fremdsprache || spalte == Spalte::Uebersetzung)
-        zeile.suchschluesselSetzen();
+    zeile.zelleSetzen(spalte, text);
     Q_EMIT zeilenGeaendert(index, index);
     switch (spalte) {
     case Spalte::Note:
@@ -149,8 +147,6 @@ void Vokabelliste::zelleSetzen(qsizetype index, Spalte spalte, const QString& te
 void Vokabelliste::zeilenEinfuegen(qsizetype position, std::vector<Listenzeile> zeilen) {
     if (zeilen.empty())
         return;
-    for (Listenzeile& zeile : zeilen)
-        zeile.suchschluesselSetzen();
     Q_EMIT zeilenEinfuegenBeginnt(position, position + qsizetype(zeilen.size()) - 1);
     m_zeilen.insert(m_zeilen.begin() + position, std::make_move_iterator(zeilen.begin()),
                     std::make_move_iterator(zeilen.end()));
@@ -179,7 +175,7 @@ void Vokabelliste::zeilenMarkieren(const std::vector<qsizetype>& indexe, const Q
     if (indexe.empty())
         return;
     for (const qsizetype index : indexe)
-        m_zeilen[size_t(index)].zeilenmarke = marke;
+        m_zeilen[size_t(index)].zeilenmarkeSetzen(marke);
     Q_EMIT zeilenGeaendert(indexe.front(), indexe.back());
 }
 
@@ -188,8 +184,7 @@ std::vector<qsizetype> Vokabelliste::sortieren(const Sortierzustand& zustand) {
     const Spalte schluessel = zustand.schluessel;
     const bool absteigend = zustand.reihenfolge == Sortierreihenfolge::Absteigend;
     const auto vor = [schluessel, absteigend](const Listenzeile& a, const Listenzeile& b) {
-        return absteigend ? b.zelle(schluessel) < a.zelle(schluessel)
-                          : a.zelle(schluessel) < b.zelle(schluessel);
+        return absteigend ? Listenzeile::vor(b, a, schluessel) : Listenzeile::vor(a, b, schluessel);
     };
     std::vector<qsizetype> alt(m_zeilen.size());
     std::iota(alt.begin(), alt.end(), qsizetype(0));

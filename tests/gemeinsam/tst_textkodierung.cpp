@@ -3,6 +3,7 @@
 #include "gemeinsam/textkodierung.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTest>
 
 class TestTextkodierung : public QObject {
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void hinUndZurueck();
     void passtInWindows1252_data();
     void passtInWindows1252();
+    void stueckweiseWieGanz_data();
+    void stueckweiseWieGanz();
 };
 
 namespace {
@@ -203,6 +206,39 @@ void TestTextkodierung::passtInWindows1252() {
     QFETCH(QString, text);
     QFETCH(bool, passt);
     QCOMPARE(::passtInWindows1252(text), passt);
+}
+
+void TestTextkodierung::stueckweiseWieGanz_data() {
+    QTest::addColumn<QStringList>("stuecke");
+    QTest::addColumn<bool>("einByte");
+    QTest::addColumn<bool>("passt");
+    const QStringList umlaute = {QStringLiteral("Mädchen\t"), QStringLiteral("Straße €"), QString(),
+                                 QStringLiteral("\r\n")};
+    const QStringList ohneByte = {QStringLiteral("Kraków\t"), QStringLiteral("ę")};
+    // A pair split between two pieces must come out as the whole pair.
+    const QString note = QString::fromUcs4(U"\U0001D11E");
+    const QStringList geteiltesPaar = {QStringLiteral("a") + note.front(),
+                                       note.back() + QStringLiteral("b")};
+    QTest::newRow("Umlaute, Windows-1252") << umlaute << true << true;
+    QTest::newRow("Umlaute, UTF-8") << umlaute << false << true;
+    QTest::newRow("ohne Byte, Windows-1252") << ohneByte << true << false;
+    QTest::newRow("ohne Byte, UTF-8") << ohneByte << false << true;
+    QTest::newRow("geteiltes Paar") << geteiltesPaar << false << true;
+}
+
+void TestTextkodierung::stueckweiseWieGanz() {
+    QFETCH(QStringList, stuecke);
+    QFETCH(bool, einByte);
+    QFETCH(bool, passt);
+    Textkodierer kodierer(einByte, 4);
+    bool allePassen = true;
+    for (const QString& stueck : stuecke)
+        allePassen = allePassen && kodierer.anhaengen(stueck);
+    QCOMPARE(allePassen, passt);
+    if (passt)
+        QCOMPARE(std::move(kodierer).bytes(),
+                 textKodieren(stuecke.join(QString()),
+                              einByte ? Textkodierung::Windows1252 : Textkodierung::Utf8));
 }
 
 KARTUMA_KERNTEST_MAIN(TestTextkodierung)

@@ -138,16 +138,16 @@ QString pruefen(const QString& text, Lesemodus modus, const Leseergebnis& ergebn
             return wo + QStringLiteral("Suchrang ") + z.zelle(Spalte::Suchrang);
         if (z.note().isEmpty() || !istZahl(z.note()))
             return wo + QStringLiteral("Note ") + z.note();
-        for (const QString& zelle : z.zellen)
-            if (!ohneTrenner(zelle))
+        for (int spalte = 0; spalte < kSpaltenzahl; ++spalte)
+            if (!ohneTrenner(z.zelle(Spalte(spalte))))
                 return wo + QStringLiteral("Trennzeichen in einer Zelle");
-        if (z.suchschluessel != z.fremdsprache() + u'@' + z.uebersetzung() + u'@')
+        if (z.suchschluessel() != z.fremdsprache() + u'@' + z.uebersetzung() + u'@')
             return wo + QStringLiteral("Suchschluessel");
         const QString erwarteteMarke =
             z.unvollstaendig() ? QStringLiteral("FRAGEROT")
                                : (einfuegen ? QStringLiteral("MENUPLUSDATEI") : QString());
-        if (z.zeilenmarke != erwarteteMarke)
-            return wo + QStringLiteral("Zeilenmarke ") + z.zeilenmarke;
+        if (z.zeilenmarke() != erwarteteMarke)
+            return wo + QStringLiteral("Zeilenmarke ") + z.zeilenmarke();
         if (z.zeilenfarbe != (einfuegen ? Zeilenfarbe::Blau : Zeilenfarbe::Design))
             return wo + QStringLiteral("Zeilenfarbe");
         summe += fuehrendeZahl(z.note());

@@ -147,8 +147,8 @@ private Q_SLOTS:
         QCOMPARE(zelle(0, Spalte::Fremdsprache), QStringLiteral("a"));
         QCOMPARE(zelle(1, Spalte::Fremdsprache), QStringLiteral("b"));
         QCOMPARE(zelle(2, Spalte::Fremdsprache), QStringLiteral("c"));
-        QCOMPARE(liste().zeile(0).zeilenmarke, QStringLiteral("FRAGEROT"));
-        QVERIFY(liste().zeile(1).zeilenmarke.isEmpty());
+        QCOMPARE(liste().zeile(0).zeilenmarke(), QStringLiteral("FRAGEROT"));
+        QVERIFY(liste().zeile(1).zeilenmarke().isEmpty());
         QCOMPARE(Listenmodell::pfeilbild(liste().sortierung().pfeil), QStringLiteral("PFEILOBEN"));
         QVERIFY(!m_t->fenster->listenansicht()
                      ->model()
@@ -292,13 +292,13 @@ private Q_SLOTS:
         QVERIFY(liste().attribute().listeVeraendert);
         QVERIFY(liste().attribute().notenVeraendert);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(liste().zeile(i).zeilenmarke, QStringLiteral("GRUEN"));
-        QCOMPARE(liste().zeile(3).zeilenmarke, QStringLiteral("MENUPLUSDATEI"));
+            QCOMPARE(liste().zeile(i).zeilenmarke(), QStringLiteral("GRUEN"));
+        QCOMPARE(liste().zeile(3).zeilenmarke(), QStringLiteral("MENUPLUSDATEI"));
         QCOMPARE(liste().zeile(3).zeilenfarbe, Zeilenfarbe::Blau);
         QCOMPARE(zelle(3, Spalte::Note), QStringLiteral("6"));
         // The title line took running number 1 and the known line none.
         QCOMPARE(zelle(3, Spalte::Eingangsrang), QStringLiteral("000000000002"));
-        QCOMPARE(liste().zeile(4).zeilenmarke, QStringLiteral("FRAGEROT"));
+        QCOMPARE(liste().zeile(4).zeilenmarke(), QStringLiteral("FRAGEROT"));
         QCOMPARE(status(), QStringLiteral("Zeile 0 von 5 (3), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 2)"));
         QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);

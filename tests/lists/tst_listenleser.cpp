@@ -23,13 +23,13 @@ QString zeile(const QString& fremd, const QString& uebersetzung, const QString& 
 QString beschreiben(const Listenzeile& z) {
     const QStringList teile{
         z.fremdsprache(),          z.uebersetzung(), z.note(), z.zelle(Spalte::Eingangsrang),
-        z.zelle(Spalte::Suchrang), z.zeilenmarke};
+        z.zelle(Spalte::Suchrang), z.zeilenmarke()};
     return teile.join(u'|');
 }
 
 // Checks what holds for every row read, whatever its line looked like.
 void gemeinsamePruefen(const Listenzeile& z) {
-    QCOMPARE(z.suchschluessel, z.fremdsprache() + u'@' + z.uebersetzung() + u'@');
+    QCOMPARE(z.suchschluessel(), z.fremdsprache() + u'@' + z.uebersetzung() + u'@');
     QVERIFY(z.zelle(Spalte::VorherFremdsprache).isEmpty());
     QVERIFY(z.zelle(Spalte::VorherUebersetzung).isEmpty());
     QVERIFY(z.zelle(Spalte::VorherNote).isEmpty());
@@ -65,6 +65,7 @@ private Q_SLOTS:
     void ohneTabulatorKeineTitelzeile_data();
     void ohneTabulatorKeineTitelzeile();
     void suchschluessel();
+    void seitenTeilenDenText();
     void notensumme_data();
     void notensumme();
     void einfuegen_data();
@@ -266,8 +267,28 @@ void TestListenleser::suchschluessel() {
     const Leseergebnis ergebnis =
         lesen(kTitel + QStringLiteral("a\tb\t5\t0001\r\nHaus, Heim\t\t3\r\n"));
     QCOMPARE(ergebnis.zeilen.size(), size_t(2));
-    QCOMPARE(ergebnis.zeilen[0].suchschluessel, QStringLiteral("a@b@"));
-    QCOMPARE(ergebnis.zeilen[1].suchschluessel, QStringLiteral("Haus, Heim@@"));
+    QCOMPARE(ergebnis.zeilen[0].suchschluessel(), QStringLiteral("a@b@"));
+    QCOMPARE(ergebnis.zeilen[1].suchschluessel(), QStringLiteral("Haus, Heim@@"));
+}
+
+// The sides are pieces of the read text; each must still end in a zero like any other text, and
+// changing one must leave the others as they are.
+void TestListenleser::seitenTeilenDenText() {
+    const QString text = kTitel + QStringLiteral("a\tbb\t5\t0001\r\nccc\tdddd\r\neee\tf");
+    Leseergebnis ergebnis = lesen(text);
+    QCOMPARE(ergebnis.zeilen.size(), size_t(3));
+    for (const Listenzeile& z : ergebnis.zeilen)
+        for (const QString* seite : {&z.fremdsprache(), &z.uebersetzung()})
+            QCOMPARE(seite->utf16()[seite->size()], ushort(0));
+    Listenzeile& erste = ergebnis.zeilen[0];
+    erste.zelleSetzen(Spalte::Fremdsprache, erste.fremdsprache() + QStringLiteral("xyz"));
+    QCOMPARE(erste.fremdsprache(), QStringLiteral("axyz"));
+    QCOMPARE(erste.uebersetzung(), QStringLiteral("bb"));
+    QCOMPARE(ergebnis.zeilen[1].fremdsprache(), QStringLiteral("ccc"));
+    QCOMPARE(ergebnis.zeilen[2].uebersetzung(), QStringLiteral("f"));
+    // The text that was read is the caller's and stays as it was.
+    QVERIFY(text.endsWith(QStringLiteral("eee\tf")));
+    QVERIFY(text.contains(QStringLiteral("a\tbb\t5")));
 }
 
 void TestListenleser::notensumme_data() {
@@ -380,7 +401,7 @@ void TestListenleser::einfuegenFaerbtZeilenBlau() {
 
     const Leseergebnis normal = lesen(kTitel + QStringLiteral("a\tb\t5\r\n"));
     QCOMPARE(normal.zeilen.at(0).zeilenfarbe, Zeilenfarbe::Design);
-    QVERIFY(normal.zeilen.at(0).zeilenmarke.isEmpty());
+    QVERIFY(normal.zeilen.at(0).zeilenmarke().isEmpty());
 }
 
 void TestListenleser::abbruch_data() {

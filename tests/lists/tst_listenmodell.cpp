@@ -28,9 +28,9 @@ std::vector<Listenzeile> zeilen(const QStringList& woerter) {
     qint64 rang = 0;
     for (const QString& wort : woerter) {
         Listenzeile zeile;
-        zeile.zelle(Spalte::Fremdsprache) = wort;
-        zeile.zelle(Spalte::Uebersetzung) = wort.toUpper();
-        zeile.zelle(Spalte::Eingangsrang) = zwoelfstellig(++rang);
+        zeile.zelleSetzen(Spalte::Fremdsprache, wort);
+        zeile.zelleSetzen(Spalte::Uebersetzung, wort.toUpper());
+        zeile.zelleSetzen(Spalte::Eingangsrang, zwoelfstellig(++rang));
         ergebnis.push_back(zeile);
     }
     return ergebnis;

@@ -8,6 +8,7 @@
 #include "programm/vokabelliste.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QObject>
@@ -42,6 +43,10 @@ private Q_SLOTS:
     void hinUndZurueck_data();
     void hinUndZurueck();
     void hinUndZurueckAusTestdatei();
+    void dateiWieKodierterText_data();
+    void dateiWieKodierterText();
+    void dateiAusTestdateien_data();
+    void dateiAusTestdateien();
 };
 
 namespace {
@@ -59,11 +64,10 @@ const QString kInfozeileMontag = QStringLiteral(
 Listenzeile zeile(const QString& fremd, const QString& uebersetzung, const QString& note,
                   const QString& eingangsrang) {
     Listenzeile z;
-    z.zelle(Spalte::Fremdsprache) = fremd;
-    z.zelle(Spalte::Uebersetzung) = uebersetzung;
-    z.zelle(Spalte::Note) = note;
-    z.zelle(Spalte::Eingangsrang) = eingangsrang;
-    z.suchschluesselSetzen();
+    z.zelleSetzen(Spalte::Fremdsprache, fremd);
+    z.zelleSetzen(Spalte::Uebersetzung, uebersetzung);
+    z.zelleSetzen(Spalte::Note, note);
+    z.zelleSetzen(Spalte::Eingangsrang, eingangsrang);
     return z;
 }
 
@@ -543,6 +547,70 @@ void TestListenschreiber::hinUndZurueckAusTestdatei() {
     QCOMPARE(ohneInfozeile(geschrieben), ohneInfozeile(original));
     QCOMPARE(geschrieben.left(geschrieben.indexOf("\r\n")),
              textKodieren(kInfozeileMontag, Textkodierung::Windows1252));
+}
+
+void TestListenschreiber::dateiWieKodierterText_data() {
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<Textkodierung>("gelesenAls");
+    const QStringList ascii = {QStringLiteral("cat|Katze|5|0003"), QStringLiteral("dog|Hund|6|")};
+    const QStringList umlaute = {QStringLiteral("Maedchen|Mädchen|1|0001"),
+                                 QStringLiteral("Strasse|Straße €|2|0002")};
+    // The last row has no byte in Windows-1252: the whole file turns UTF-8 from that row on back.
+    const QStringList ohneByte = {QStringLiteral("Baum|Baum|3|0001"),
+                                  QStringLiteral("Stadt|Kraków|4|0002")};
+    const QStringList unvollstaendig = {QStringLiteral("|Zeichen ę|4|0001"),
+                                        QStringLiteral("a|b|3|0002")};
+    QTest::newRow("ASCII, Windows-1252") << ascii << Textkodierung::Windows1252;
+    QTest::newRow("Umlaute, Windows-1252") << umlaute << Textkodierung::Windows1252;
+    QTest::newRow("Umlaute, UTF-8") << umlaute << Textkodierung::Utf8;
+    QTest::newRow("Umlaute, UTF-16") << umlaute << Textkodierung::Utf16LE;
+    QTest::newRow("ohne Windows-1252-Byte") << ohneByte << Textkodierung::Windows1252;
+    QTest::newRow("ungeschriebene Zeile ohne Byte") << unvollstaendig << Textkodierung::Windows1252;
+    QTest::newRow("leer") << QStringList() << Textkodierung::Windows1252;
+}
+
+// The save writes the file composed and encoded in one pass; it must be the bytes that encoding
+// the composed text gives, with the file's last CR LF.
+void TestListenschreiber::dateiWieKodierterText() {
+    QFETCH(QStringList, zeilen);
+    QFETCH(Textkodierung, gelesenAls);
+    Vokabelliste liste;
+    liste.kodierungSetzen(gelesenAls);
+    fuellen(liste, zeilen);
+    std::vector<qsizetype> ausText;
+    std::vector<qsizetype> ausDatei;
+    const std::optional<QString> text =
+        listentextErstellen(liste, kMontag, Schreibaufsicht{}, &ausText);
+    const std::optional<QByteArray> datei =
+        listendateiErstellen(liste, kMontag, Schreibaufsicht{}, &ausDatei);
+    QVERIFY(text && datei);
+    QCOMPARE(*datei, textKodieren(*text, gelesenAls) + "\r\n");
+    QCOMPARE(ausDatei, ausText);
+}
+
+void TestListenschreiber::dateiAusTestdateien_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : QDir(testdatei(QString())).entryList({QStringLiteral("*.txt")}))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Every sample file, read and saved as the save command does it: behind the info line the same
+// bytes as the text written by `textdateiSchreiben`.
+void TestListenschreiber::dateiAusTestdateien() {
+    QFETCH(QString, name);
+    Vokabelliste liste;
+    lesenIn(liste, dateiInhalt(testdatei(name)));
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString alsText = ordner.filePath(QStringLiteral("text.txt"));
+    const QString alsDatei = ordner.filePath(QStringLiteral("datei.txt"));
+    QCOMPARE(textdateiSchreiben(alsText, listentextErstellen(liste, kMontag),
+                                liste.attribute().kodierung),
+             alsText);
+    const std::optional<QByteArray> datei = listendateiErstellen(liste, kMontag, Schreibaufsicht{});
+    QVERIFY(datei);
+    QCOMPARE(kodierteDateiSchreiben(alsDatei, *datei), alsDatei);
+    QCOMPARE(dateiInhalt(alsDatei), dateiInhalt(alsText));
 }
 
 KARTUMA_KERNTEST_MAIN(TestListenschreiber)

@@ -103,8 +103,8 @@ private Q_SLOTS:
         QVERIFY(lesen(pfad).startsWith("[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45, "));
         QVERIFY(!liste().attribute().listeVeraendert);
         QVERIFY(!liste().attribute().notenVeraendert);
-        QCOMPARE(liste().zeile(0).zeilenmarke, QStringLiteral("HAKEN"));
-        QCOMPARE(liste().zeile(1).zeilenmarke, QStringLiteral("HAKEN"));
+        QCOMPARE(liste().zeile(0).zeilenmarke(), QStringLiteral("HAKEN"));
+        QCOMPARE(liste().zeile(1).zeilenmarke(), QStringLiteral("HAKEN"));
         // The file was written just now, so the old version goes to the minutes copy.
         const QString kopie = sicherungspfad(pfad, Sicherungsslot::Minuten);
         QCOMPARE(lesen(kopie), kListe);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(speicher().listeSpeichern(QString(), false));
         QVERIFY(liste().attribute().listeVeraendert);
         QVERIFY(liste().attribute().notenVeraendert);
-        QVERIFY(liste().zeile(0).zeilenmarke.isEmpty());
+        QVERIFY(liste().zeile(0).zeilenmarke().isEmpty());
     }
 
     void veraenderteListeWirdVorDemOeffnenVollGespeichert() {
@@ -159,8 +159,8 @@ private Q_SLOTS:
                     .contains(QStringLiteral("Neu_")));
         // A row typed into the new list.
         Listenzeile zeile;
-        zeile.zelle(Spalte::Fremdsprache) = QStringLiteral("cat");
-        zeile.zelle(Spalte::Uebersetzung) = QStringLiteral("Katze");
+        zeile.zelleSetzen(Spalte::Fremdsprache, QStringLiteral("cat"));
+        zeile.zelleSetzen(Spalte::Uebersetzung, QStringLiteral("Katze"));
         liste().zeilenEinfuegen(0, {zeile});
         // Cancelled in the save dialog: the rows are given up by the user's choice only.
         oeffnen(datei(QStringLiteral("b.txt")));

@@ -46,10 +46,9 @@ namespace {
 
 Listenzeile zeileMit(const QString& fremd, const QString& eingangsrang) {
     Listenzeile zeile;
-    zeile.zelle(Spalte::Fremdsprache) = fremd;
-    zeile.zelle(Spalte::Uebersetzung) = fremd.toUpper();
-    zeile.zelle(Spalte::Eingangsrang) = eingangsrang;
-    zeile.suchschluesselSetzen();
+    zeile.zelleSetzen(Spalte::Fremdsprache, fremd);
+    zeile.zelleSetzen(Spalte::Uebersetzung, fremd.toUpper());
+    zeile.zelleSetzen(Spalte::Eingangsrang, eingangsrang);
     return zeile;
 }
 
@@ -302,7 +301,7 @@ void TestVokabelliste::zelleSetzen() {
     QCOMPARE(geaendert.at(0).at(0).value<qsizetype>(), qsizetype(1));
     QCOMPARE(geaendert.at(0).at(1).value<qsizetype>(), qsizetype(1));
     // The search key follows the two texts whichever cell changed.
-    QCOMPARE(liste.zeile(1).suchschluessel,
+    QCOMPARE(liste.zeile(1).suchschluessel(),
              liste.zeile(1).fremdsprache() + u'@' + liste.zeile(1).uebersetzung() + u'@');
 }
 
@@ -347,7 +346,7 @@ void TestVokabelliste::zeilenEinfuegenUndEntfernen() {
     QCOMPARE(einfuegen.at(0).at(0).value<qsizetype>(), qsizetype(1));
     QCOMPARE(einfuegen.at(0).at(1).value<qsizetype>(), qsizetype(2));
     QCOMPARE(eingefuegt.size(), 1);
-    QCOMPARE(liste.zeile(2).suchschluessel, QStringLiteral("c@C@"));
+    QCOMPARE(liste.zeile(2).suchschluessel(), QStringLiteral("c@C@"));
     QVERIFY(liste.attribute().listeVeraendert);
     QVERIFY(!liste.attribute().notenVeraendert);
 
