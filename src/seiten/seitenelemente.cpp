@@ -139,11 +139,14 @@ Dateipanel dateipanelAufbauen(QWidget* flaeche) {
     panel.trenner->setEditable(true);
     panel.trenner->setAccessibleName(QStringLiteral("Spaltentrennung"));
     const std::array<QString, 6> beschriftung{
-        QStringLiteral("< Ändern"),  QStringLiteral("✗"),         QStringLiteral("↶"),
-        QStringLiteral("Abbrechen"), QStringLiteral("Speichern"), QStringLiteral("m")};
-    const std::array<QString, 6> zugang{
-        QString(), QStringLiteral("Markierte löschen"), QStringLiteral("Rückgängig"), QString(),
-        QString(), QStringLiteral("Markieren")};
+        QStringLiteral("✗"),         QStringLiteral("↶"),        QStringLiteral("Speichern"),
+        QStringLiteral("Abbrechen"), QStringLiteral("< Ändern"), QStringLiteral("m")};
+    const std::array<QString, 6> zugang{QStringLiteral("Markierte löschen"),
+                                        QStringLiteral("Rückgängig"),
+                                        QString(),
+                                        QString(),
+                                        QString(),
+                                        QStringLiteral("Markieren")};
     for (int i = 0; i < 6; ++i) {
         panel.knoepfe[size_t(i)] = new QPushButton(beschriftung[size_t(i)], feld);
         panel.knoepfe[size_t(i)]->setObjectName(indiziert(QStringLiteral("Command4"), i));

@@ -129,19 +129,19 @@ private Q_SLOTS:
         QCOMPARE(reiter->currentIndex(), index);
     }
 
+    // The buttons by caption, so that a button that moves to another index still counts as itself.
     void panelseitenZeigenIhreKnoepfe_data() {
         QTest::addColumn<int>("seite");
         QTest::addColumn<QStringList>("sichtbar");
-        QTest::newRow("12 Einstellungen") << 12
-                                          << liste("Text4 Command4_0 Command4_1 Command4_2 "
-                                                   "Command4_3 Command4_4 Command4_5");
-        QTest::newRow("13 Ordner") << 13 << liste("Text4 Command4_3 Command4_5");
+        QTest::newRow("12 Einstellungen")
+            << 12 << QStringList{"Text4", "✗", "↶", "Speichern", "Abbrechen", "< Ändern", "m"};
+        QTest::newRow("13 Ordner") << 13 << QStringList{"Text4", "Abbrechen", "m"};
         QTest::newRow("14 Dateien")
-            << 14 << liste("Text4 Command4_0 Command4_1 Command4_2 Command4_3 Command4_5");
+            << 14 << QStringList{"Text4", "✗", "↶", "Speichern", "Abbrechen", "m"};
         QTest::newRow("15 Konvertieren")
-            << 15
-            << liste("Combo4b Command4_0 Command4_1 Command4_2 Command4_3 Command4_4 "
-                     "Command4_5 Eingabefeld4 Command4b ListView4b");
+            << 15 << QStringList{"Combo4b",   "✗",         "↶", "Speichern",
+                                 "Abbrechen", "< Ändern",  "m", "Eingabefeld4",
+                                 "Command4b", "ListView4b"};
     }
     void panelseitenZeigenIhreKnoepfe() {
         QFETCH(int, seite);
@@ -150,9 +150,15 @@ private Q_SLOTS:
         QStringList namen;
         for (const char* name :
              {"Text4", "Combo4b", "Command4_0", "Command4_1", "Command4_2", "Command4_3",
-              "Command4_4", "Command4_5", "Eingabefeld4", "Command4b", "ListView4b"})
-            if (element(QString::fromLatin1(name))->isVisible())
-                namen << QString::fromLatin1(name);
+              "Command4_4", "Command4_5", "Eingabefeld4", "Command4b", "ListView4b"}) {
+            QWidget* w = element(QString::fromLatin1(name));
+            if (!w->isVisible())
+                continue;
+            auto* knopf = qobject_cast<QPushButton*>(w);
+            namen << (knopf && knopf->objectName().startsWith(u"Command4_")
+                          ? knopf->text()
+                          : QString::fromLatin1(name));
+        }
         QCOMPARE(namen, sichtbar);
         QCOMPARE(e().panel.suche->currentText(), QStringLiteral("Suche"));
         QCOMPARE(e().panel.reiter->currentIndex(), 15 - seite == 0 ? 3 : 14 - seite);
