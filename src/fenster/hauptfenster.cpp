@@ -131,6 +131,9 @@ void Hauptfenster::seitenAnmelden() {
     m_editorseiten =
         &s.rolleAnmelden({SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
                          std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
+    connect(&p.liste, &Vokabelliste::titelGeaendert, this,
+            [this] { m_editorseiten->titelZeigen(); });
+    connect(&p.liste, &Vokabelliste::ersetzt, this, [this] { m_editorseiten->titelZeigen(); });
     s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
     s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));

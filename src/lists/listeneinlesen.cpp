@@ -179,9 +179,10 @@ bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
 // Insert mode keeps the open list: its rows are marked as already there and become the lines
 // the inserted file must not repeat.
 QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
-    m_eingefuegt(pfad);
     Vokabelliste& liste = m_programm.liste;
-    liste.anfangssortierung();
+    // A file inserted again keeps the order the user has given the list since.
+    if (m_eingefuegt(pfad))
+        liste.anfangssortierung();
     QStringList bekannte;
     bekannte.reserve(liste.anzahl());
     liste.alleZeilenAendern([&bekannte](Listenzeile& zeile) {

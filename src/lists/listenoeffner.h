@@ -32,9 +32,9 @@ public:
     // its rows to the open list.
     void listeEinlesen(const QString& pfad);
     // Insert mode, while `eingefuegt` is set: every file opened from now on, whichever way it
-    // comes, is appended to the open list, and `eingefuegt` hears its path first. Without it
-    // files are opened as lists again.
-    void einfuegemodusSetzen(std::function<void(const QString& pfad)> eingefuegt) {
+    // comes, is appended to the open list, and `eingefuegt` hears its path first and tells
+    // whether it is a file not inserted before. Without it files are opened as lists again.
+    void einfuegemodusSetzen(std::function<bool(const QString& pfad)> eingefuegt) {
         m_eingefuegt = std::move(eingefuegt);
     }
     // The open dialog, starting near `pfad` (empty: the open file).
@@ -57,6 +57,6 @@ private:
     Programm& m_programm;
     Listenoberflaeche m_ui;
     Speicherbefehle* m_speicher = nullptr;
-    std::function<void(const QString& pfad)> m_eingefuegt;
+    std::function<bool(const QString& pfad)> m_eingefuegt;
     bool m_liestGerade = false;
 };

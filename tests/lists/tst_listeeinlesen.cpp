@@ -6,6 +6,7 @@
 #include "lists/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
+#include "seiten/seitenelemente.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -314,6 +316,47 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), 5);
         QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), (QStringList{pfadB, pfadB}));
+    }
+
+    // The info field shows an inserted file at once, and a second insert of the same file keeps
+    // the order the list was given since.
+    void zweitesEinfuegenBehaeltDieOrdnung() {
+        const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
+        oeffnen(a);
+        const QString b =
+            datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n");
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        oeffnen(b);
+        const QPlainTextEdit* info = m_t->fenster->elemente().info;
+        QCOMPARE(info->toPlainText(), a + QStringLiteral("\n+\n") + b);
+        QCOMPARE(info->textCursor().position(), info->toPlainText().size());
+
+        liste().sortieren({Spalte::Fremdsprache, Sortierreihenfolge::Absteigend});
+        const auto reihe = [this] {
+            QStringList woerter;
+            for (qsizetype i = 0; i < liste().anzahl(); ++i)
+                woerter << zelle(int(i), Spalte::Fremdsprache);
+            return woerter;
+        };
+        const QStringList vorher = reihe();
+        QCOMPARE(vorher.constFirst(), QStringLiteral("wort 3"));
+        m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
+                                  QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+        oeffnen(b);
+        QCOMPARE(reihe(), vorher);
+    }
+
+    // The editor's title fields follow the list that is opened while they are shown.
+    void titelfelderFolgenDerListe() {
+        oeffnen(datei(QStringLiteral("a.txt"), listeMit(2)));
+        m_t->fenster->seiten().umschalten(SeiteEinfuegen);
+        const Seitenelemente& e = m_t->fenster->elemente();
+        QCOMPARE(e.titel[0]->text(), QStringLiteral("Englisch"));
+        oeffnen(datei(QStringLiteral("b.txt"), listeMit(2, "Franz\tSpanisch")));
+        QCOMPARE(e.titel[0]->text(), QStringLiteral("Franz"));
+        QCOMPARE(e.titel[1]->text(), QStringLiteral("Spanisch"));
     }
 
     void abgebrochenesEinfuegenBehaeltListe() {
