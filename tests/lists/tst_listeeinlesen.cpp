@@ -359,6 +359,19 @@ private Q_SLOTS:
         QCOMPARE(e.titel[1]->text(), QStringLiteral("Spanisch"));
     }
 
+    // A title of megabytes is kept whole in the list; only the header shows a cut of it.
+    void langerTitelWirdImKopfGekuerzt() {
+        const QByteArray titel(200000, 'x');
+        oeffnen(datei(QStringLiteral("a.txt"), listeMit(2, titel + "\t" + titel)));
+        QCOMPARE(liste().titelSpalte1().size(), titel.size());
+        QAbstractItemModel* modell = m_t->fenster->listenansicht()->model();
+        for (int spalte : {0, 1}) {
+            const QString kopf = modell->headerData(spalte, Qt::Horizontal).toString();
+            QVERIFY2(kopf.size() < 600, qPrintable(QString::number(kopf.size())));
+            QVERIFY(kopf.startsWith(QStringLiteral("xxxxxxxxxx")));
+        }
+    }
+
     void abgebrochenesEinfuegenBehaeltListe() {
         const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
         oeffnen(a);
