@@ -216,13 +216,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("danach");
         QTest::newRow("Abbrechen bleibt") << int(Antwort::Abbrechen) << 10;
         QTest::newRow("Nein verlässt") << int(Antwort::Nein) << 7;
-        // Nothing saves the text yet, so "Ja" must not drop it either.
+        // A save that did not keep the text: "Ja" must not drop it either.
         QTest::newRow("Ja ohne Speichern bleibt") << int(Antwort::Ja) << 10;
     }
     void geaenderteTextseiteWirdGeschuetzt() {
         QFETCH(int, antwort);
         QFETCH(int, danach);
         const QString pfad = listeOeffnen();
+        textseite().speicherbefehlSetzen([] {});
         seiten().umschalten(SeiteText);
         QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
         QVERIFY(!textseite().textGeaendert());
@@ -285,13 +286,13 @@ private Q_SLOTS:
 
     void jaSpeichertDieTextseiteVorDemVerlassen() {
         listeOeffnen();
-        seiten().umschalten(SeiteText);
-        e().textbox->textCursor().insertText(QStringLiteral("neu "));
         bool gespeichert = false;
         textseite().speicherbefehlSetzen([&] {
             gespeichert = true;
             textseite().textGespeichert();
         });
+        seiten().umschalten(SeiteText);
+        e().textbox->textCursor().insertText(QStringLiteral("neu "));
         m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
                                                  "\r\n\r\nJa = Speichern\r\n\r\nNein = "
                                                  "Verlassen\r\n"),
@@ -302,6 +303,24 @@ private Q_SLOTS:
         QVERIFY(gespeichert);
         QVERIFY(!textseite().textGeaendert());
         QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+    }
+
+    // Until the text can be saved it is only shown: typing changes nothing, leaving asks nothing.
+    void textseiteOhneSpeichernIstNurZumLesen() {
+        listeOeffnen();
+        seiten().umschalten(SeiteText);
+        QVERIFY(e().textbox->isReadOnly());
+        const QString vorher = e().textbox->toPlainText();
+        e().textbox->setFocus();
+        QTest::keyClicks(e().textbox, QStringLiteral("neu"));
+        QCOMPARE(e().textbox->toPlainText(), vorher);
+        QVERIFY(!textseite().textGeaendert());
+        QTest::mouseClick(e().zurueck, Qt::LeftButton);
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+
+        textseite().speicherbefehlSetzen([] {});
+        seiten().umschalten(SeiteText);
+        QVERIFY(!e().textbox->isReadOnly());
     }
 
     void textseiteFragtNachVeraenderterListe_data() {
