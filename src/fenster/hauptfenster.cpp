@@ -95,12 +95,14 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
                          }},
                         m_flaeche);
     adresslisteVerbinden();
+    m_oeffner->rolllisteSetzen(m_adressliste);
     symbolleisteAufbauen();
     connect(m_panelseiten, &Panelseiten::panelsymbolSetzen, m_adresse,
             &Adresszeile::einstellungenOffenSetzen);
     connect(m_seiten.get(), &Seitensteuerung::ueberlagerungenSchliessen, this, [this] {
         m_adresse->ganzeZeileSchliessen();
         m_adressliste->ausblenden();
+        m_status->fortschrittsanzeige(0, false);
     });
     connect(m_panelseiten, &Panelseiten::konvertierseiteGezeigt, m_adressliste,
             &Adressliste::konvertierModusSetzen);

@@ -2,6 +2,7 @@
 
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/pfadteile.h"
+#include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenleser.h"
 #include "lists/speicherbefehle.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QScopedValueRollback>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +53,20 @@ QString bekannteZeile(const Listenzeile& zeile) {
     return zeile.fremdsprache() + u'\t' + zeile.uebersetzung() + u'\t' + zeile.note();
 }
 
+// Why `pfad` is not opened: something that is there but is no file is named for what it is.
+QString keineDatei(const QString& pfad) {
+    struct stat angaben {};
+    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &angaben) != 0)
+        return QStringLiteral("Datei nicht gefunden.");
+    if (S_ISDIR(angaben.st_mode))
+        return QStringLiteral("Ein Ordner, keine Datei.");
+    if (S_ISFIFO(angaben.st_mode))
+        return QStringLiteral("Eine Pipe (FIFO), keine Datei.");
+    if (S_ISCHR(angaben.st_mode) || S_ISBLK(angaben.st_mode))
+        return QStringLiteral("Ein Gerät, keine Datei.");
+    return QStringLiteral("Datei nicht gefunden.");
+}
+
 } // namespace
 
 Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui)
@@ -74,11 +91,13 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     };
 
     if (!dateiVorhanden(pfad)) {
-        m_ui.status->textSetzen(QStringLiteral("Datei nicht gefunden."));
+        m_ui.status->textSetzen(keineDatei(pfad));
         m_programm.ton(Schalterton::Abgebrochen);
         abschliessen();
         return;
     }
+    if (m_rollliste && m_rollliste->isVisible() && m_rollliste->rollrichtung() != u'-')
+        m_rollliste->ohneOeffnenEinrollen();
     // Saved first: reopening the file itself must read what was just written.
     if (!einfuegen && m_speicher)
         m_speicher->vorDemOeffnenSichern();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Adressliste;
 class Adresszeile;
 class Fehlerbericht;
 class Listenansicht;
@@ -27,6 +28,8 @@ public:
     Listenoeffner(Programm& programm, const Listenoberflaeche& ui);
     // What saves a changed list before another one is opened.
     void speicherbefehleSetzen(Speicherbefehle* speicher) { m_speicher = speicher; }
+    // The address line's roll list, rolled up when a file is opened another way.
+    void rolllisteSetzen(Adressliste* rollliste) { m_rollliste = rollliste; }
 
     // Opens `pfad` (empty: reload the open file) as the open list, or, in insert mode, appends
     // its rows to the open list.
@@ -57,6 +60,7 @@ private:
     Programm& m_programm;
     Listenoberflaeche m_ui;
     Speicherbefehle* m_speicher = nullptr;
+    Adressliste* m_rollliste = nullptr;
     std::function<bool(const QString& pfad)> m_eingefuegt;
     bool m_liestGerade = false;
 };

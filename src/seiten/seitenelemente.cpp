@@ -191,6 +191,10 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
             element<QLineEdit>(flaeche, indiziert(QStringLiteral("Text1"), i + 2),
                                QStringLiteral("Spaltentitel ") + QString::number(i + 1));
     }
+    e.titel[0]->setToolTip(
+        QStringLiteral("Titelzeile in der Liste.  Beispiel-Eingabe: \"Englisch\""));
+    e.titel[1]->setToolTip(
+        QStringLiteral("Titelzeile in der Liste. Beispiel-Eingabe: \"Deutsch Lektion 001\""));
     e.info = element<QPlainTextEdit>(flaeche, QStringLiteral("Text1_4"), QStringLiteral("Info"));
     e.info->setReadOnly(true);
     e.frage = element<QLabel>(flaeche, QStringLiteral("Label2"), QStringLiteral("Frage"));

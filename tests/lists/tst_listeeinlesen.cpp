@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -179,19 +180,30 @@ private Q_SLOTS:
         QCOMPARE(liste().attribute().buch, pfad);
     }
 
+    // What is no file is named for what it is; a pipe is never opened, so nothing waits on it.
     void fehlendeDateiLaesstListeStehen_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("fehlt") << QStringLiteral("gibtsnicht.txt");
-        QTest::newRow("Ordner") << QStringLiteral("ordner");
-        QTest::newRow("Jokerzeichen") << QStringLiteral("*.txt");
+        QTest::addColumn<QString>("meldung");
+        const QString fehlt = QStringLiteral("Datei nicht gefunden.");
+        QTest::newRow("fehlt") << QStringLiteral("gibtsnicht.txt") << fehlt;
+        QTest::newRow("Ordner") << QStringLiteral("ordner")
+                                << QStringLiteral("Ein Ordner, keine Datei.");
+        QTest::newRow("Jokerzeichen") << QStringLiteral("*.txt") << fehlt;
+        QTest::newRow("FIFO") << QStringLiteral("fifo")
+                              << QStringLiteral("Eine Pipe (FIFO), keine Datei.");
+        QTest::newRow("Gerät") << QStringLiteral("/dev/null")
+                               << QStringLiteral("Ein Gerät, keine Datei.");
     }
     void fehlendeDateiLaesstListeStehen() {
         QFETCH(QString, name);
+        QFETCH(QString, meldung);
         QDir(m_ordner.path()).mkpath(QStringLiteral("ordner"));
+        if (name == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(m_ordner.filePath(name)).constData(), 0600), 0);
         const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
         oeffnen(vorher);
-        oeffnen(m_ordner.filePath(name));
-        QCOMPARE(status(), QStringLiteral("Datei nicht gefunden."));
+        oeffnen(QDir(m_ordner.path()).filePath(name));
+        QCOMPARE(status(), meldung);
         QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
         QCOMPARE(liste().anzahl(), 5);
         QCOMPARE(liste().attribute().buch, vorher);

@@ -2,6 +2,7 @@
 #include "lists/textseite.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
+#include "oberflaeche/statusleiste.h"
 #include "preferences/panelseiten.h"
 #include "seiten/seitensteuerung.h"
 #include "statistics/statistikseite.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -127,6 +129,28 @@ private Q_SLOTS:
         QCOMPARE(programm().seiteaktuell, seite);
         QCOMPARE(programm().seitevorher, int(SeiteLernen));
         QCOMPARE(reiter->currentIndex(), index);
+    }
+
+    // The tab of the page shown sets the page up anew; every switch ends a progress bar.
+    void reiterDerGezeigtenSeiteSchaltetNeu() {
+        seiten().umschalten(SeiteAendern);
+        QTabBar* reiter = e().reiterleiste;
+        const int index = reiter->currentIndex();
+        e().info->setPlainText(QStringLiteral("alt"));
+        m_t->fenster->statusleiste()->fortschrittsanzeige(30);
+        QVERIFY(m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
+        QCOMPARE(programm().seiteaktuell, int(SeiteAendern));
+        QCOMPARE(e().info->toPlainText(), QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
+        QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+    }
+
+    void titelfelderErklaerenSich() {
+        QCOMPARE(e().titel[0]->toolTip(),
+                 QStringLiteral("Titelzeile in der Liste.  Beispiel-Eingabe: \"Englisch\""));
+        QCOMPARE(e().titel[1]->toolTip(),
+                 QStringLiteral("Titelzeile in der Liste. Beispiel-Eingabe: "
+                                "\"Deutsch Lektion 001\""));
     }
 
     // The buttons by caption, so that a button that moves to another index still counts as itself.
