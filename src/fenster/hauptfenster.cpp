@@ -67,7 +67,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
             [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
 
-    const Listenoberflaeche ui{m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status};
+    const Listenoberflaeche ui{m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status,
+                               m_e.notenskala.schnitt};
     m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
     m_oeffner->speicherbefehleSetzen(m_speicher.get());

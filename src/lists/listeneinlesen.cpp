@@ -1,6 +1,7 @@
 #include "lists/listenoeffner.h"
 
 #include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/pfadteile.h"
 #include "lists/adressliste.h"
 #include "lists/adresszeile.h"
@@ -142,11 +143,19 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         liste.dauerSekSetzen(ergebnis.titelzeile->dauerSek);
     }
     const qsizetype neueZeilen = qsizetype(ergebnis.zeilen.size());
+    double neueNoten = 0;
+    for (const Listenzeile& zeile : ergebnis.zeilen)
+        neueNoten += fuehrendeZahl(zeile.note());
     if (ergebnis.abgebrochen)
         einlesenAbgebrochen(pfad, bericht);
     else
         liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
     m_ui.ansicht->setFocus();
+    // The average is drawn anew by the learn page; until then it tells what the file brought.
+    m_ui.notenschnitt->hide();
+    m_ui.notenschnitt->clear();
+    m_ui.notenschnitt->setToolTip(
+        QString::number(liste.anzahl() > 0 ? neueNoten / double(liste.anzahl()) : 0.0, 'f', 1));
 
     // An inserted file leaves the open list what it is: its file, its identity and the name of
     // its abandoned-session copy stay those of the open list.

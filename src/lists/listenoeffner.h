@@ -20,6 +20,7 @@ struct Listenoberflaeche {
     Adresszeile* adresse;
     Listenansicht* ansicht;
     Statusleiste* status;
+    QLabel* notenschnitt; // the grade scale's list average
 };
 
 // Opening lists: every way a path reaches the open list ends in `listeEinlesen`.

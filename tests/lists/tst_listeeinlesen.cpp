@@ -384,6 +384,19 @@ private Q_SLOTS:
         }
     }
 
+    // Until the learn page draws it, the average label tells what the opened file brought.
+    void notenschnittZeigtDasEingelesene() {
+        const QLabel* schnitt = m_t->fenster->elemente().notenskala.schnitt;
+        oeffnen(datei(QStringLiteral("a.txt"), listeMit(4)));
+        QCOMPARE(schnitt->toolTip(), QStringLiteral("2.5"));
+        QVERIFY(schnitt->isHidden());
+        QVERIFY(schnitt->text().isEmpty());
+        const QString leer = datei(QStringLiteral("leer.txt"), kInfo + "Englisch\tDeutsch\r\n");
+        m_t->rueckfrage.erwarten(leereListe(leer), Antwort::Ok);
+        oeffnen(leer);
+        QCOMPARE(schnitt->toolTip(), QStringLiteral("0.0"));
+    }
+
     void abgebrochenesEinfuegenBehaeltListe() {
         const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
         oeffnen(a);
