@@ -1,3 +1,4 @@
+#include "fenster/befehlszeile.h"
 #include "fenster/hauptfenster.h"
 #include "fenster/lebenslauf.h"
 #include "platform/qtdateiwahl.h"
@@ -10,10 +11,12 @@
 #include "programm/programm.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // "kartuma DATEI", as a file manager's "open with" calls it, or "kartuma -- DATEI".
+    const Befehlszeile befehlszeile(argc, argv);
+    int qtAnzahl = befehlszeile.qtAnzahl();
+    QApplication app(qtAnzahl, argv);
     QApplication::setApplicationName(QStringLiteral("Kartuma"));
     QApplication::setApplicationVersion(QStringLiteral(KARTUMA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("kartuma"));
@@ -31,9 +34,9 @@ int main(int argc, char* argv[]) {
     dateiwahl.elternSetzen(&fenster);
     fenster.show();
 
-    // "kartuma DATEI", as a file manager's "open with" calls it.
-    const QStringList argumente = QApplication::arguments();
-    fenster.lebenslauf().laden(argumente.size() > 1 ? QFileInfo(argumente.at(1)).absoluteFilePath()
-                                                    : QString());
+    QList<QByteArray> qtUebrig;
+    for (int i = 0; i < qtAnzahl; ++i)
+        qtUebrig.append(QByteArray(argv[i]));
+    fenster.lebenslauf().laden(befehlszeile.startdatei(qtUebrig));
     return QApplication::exec();
 }

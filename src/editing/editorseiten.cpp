@@ -30,15 +30,14 @@ void Editorseiten::einrichten(int seite) {
     QWidget::setTabOrder(m_e.eingabe[1], m_e.editorknopf);
     QWidget::setTabOrder(m_e.editorknopf, m_e.navigation[0]);
     m_e.editorknopf->setText(aussehen.knopf);
-    m_e.titel[0]->setText(m_liste.titelSpalte1());
-    m_e.titel[1]->setText(m_liste.titelSpalte2());
+    titelZeigen();
     m_e.lampeSetzen(aussehen.lampe);
     m_e.listenhintergrundSetzen(aussehen.hintergrund.isEmpty()
                                     ? m_e.listenfeld.liste->palette().color(QPalette::Base).name()
                                     : aussehen.hintergrund);
     m_e.seitentitel->setText(aussehen.titel);
     if (seite == SeitePlusDatei) {
-        m_e.info->setPlainText(m_liste.attribute().buch + m_einfuegeInfo);
+        einfuegeInfoZeigen();
         m_e.info->show();
         m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
     }
@@ -62,7 +61,8 @@ void Editorseiten::einrichten(int seite) {
     if (seite == SeitePlusDatei) {
         zeigen({m_e.eingabe[0], m_e.eingabe[1]}, false);
         // Every way of opening a file now appends it to the open list.
-        m_oeffner.einfuegemodusSetzen([this](const QString& pfad) { dateiEingefuegt(pfad); });
+        m_oeffner.einfuegemodusSetzen(
+            [this](const QString& pfad) { return dateiEingefuegt(pfad); });
     }
     if (seite == SeiteEinfuegen) {
         m_e.eingabe[0]->moveCursor(QTextCursor::End);
@@ -75,7 +75,20 @@ bool Editorseiten::verlassen(int) {
     return true;
 }
 
-void Editorseiten::dateiEingefuegt(const QString& pfad) {
-    if (!m_einfuegeInfo.contains(pfad))
-        m_einfuegeInfo += kZeilenende + u'+' + kZeilenende + pfad;
+void Editorseiten::titelZeigen() {
+    m_e.titel[0]->setText(m_liste.titelSpalte1());
+    m_e.titel[1]->setText(m_liste.titelSpalte2());
+}
+
+bool Editorseiten::dateiEingefuegt(const QString& pfad) {
+    if (m_einfuegeInfo.contains(pfad))
+        return false;
+    m_einfuegeInfo += kZeilenende + u'+' + kZeilenende + pfad;
+    einfuegeInfoZeigen();
+    return true;
+}
+
+void Editorseiten::einfuegeInfoZeigen() {
+    m_e.info->setPlainText(m_liste.attribute().buch + m_einfuegeInfo);
+    m_e.info->moveCursor(QTextCursor::End);
 }

@@ -22,9 +22,13 @@ public:
     // The files inserted so far, each after a line "+"; the "+Datei" page shows them below the
     // open file.
     const QString& einfuegeInfo() const { return m_einfuegeInfo; }
+    // The title fields show the open list's column titles.
+    void titelZeigen();
 
 private:
-    void dateiEingefuegt(const QString& pfad);
+    // Whether `pfad` is new to the info field.
+    bool dateiEingefuegt(const QString& pfad);
+    void einfuegeInfoZeigen();
 
     const Vokabelliste& m_liste;
     const Einstellungsspeicher& m_einstellungen;

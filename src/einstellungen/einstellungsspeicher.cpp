@@ -115,7 +115,7 @@ struct Einstellungsspeicher::Daten {
     QString ordner() const { return QFileInfo(m_pfad).absolutePath(); }
 
     void aktualisieren();
-    void aendern(const std::function<bool(Inidaten&)>& aenderung, bool legtAn);
+    Fehlschlag aendern(const std::function<bool(Inidaten&)>& aenderung, bool legtAn);
     bool beiseitelegen(Ladung& ladung);
     void uebernehmen(Ladung&& ladung);
     Ladung geschrieben(Inidaten&& inhalt) const;
@@ -156,41 +156,46 @@ void Einstellungsspeicher::Daten::aktualisieren() {
 
 // Every write starts from the file as it is now, under the lock, so a key another copy wrote a
 // moment ago is kept.
-void Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidaten&)>& aenderung,
-                                          bool legtAn) {
+Fehlschlag Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidaten&)>& aenderung,
+                                                bool legtAn) {
     if (!legtAn && !QFileInfo::exists(m_pfad)) {
         aktualisieren();
-        return;
+        return {};
     }
     if (!QDir().mkpath(ordner())) {
-        schreibfehler(dateiFehlschlag(m_pfad, QFileDevice::OpenError));
-        return;
+        const Fehlschlag fehlschlag = dateiFehlschlag(m_pfad, QFileDevice::OpenError);
+        schreibfehler(fehlschlag);
+        return fehlschlag;
     }
     QLockFile sperre(sperrdatei());
     if (!sperreNehmen(sperre)) {
-        schreibfehler(sperrFehlschlag(sperre));
-        return;
+        const Fehlschlag fehlschlag = sperrFehlschlag(sperre);
+        schreibfehler(fehlschlag);
+        return fehlschlag;
     }
     Ladung ladung = laden(m_pfad, m_pfadBytes);
     if (!brauchbar(ladung) && !beiseitelegen(ladung)) {
         // Writing over a damaged file that could not be kept would destroy it.
         uebernehmen(std::move(ladung));
-        schreibfehler(fehlschlagVon(Fehlerart::PfadZugriffsfehler));
-        return;
+        const Fehlschlag fehlschlag = fehlschlagVon(Fehlerart::PfadZugriffsfehler);
+        schreibfehler(fehlschlag);
+        return fehlschlag;
     }
     Inidaten neu = ladung.inhalt;
     if (!aenderung(neu)) {
         uebernehmen(std::move(ladung));
-        return;
+        return {};
     }
     const QFileDevice::FileError fehler = ersetzen(m_pfad, neu);
     if (fehler != QFileDevice::NoError) {
         uebernehmen(std::move(ladung));
-        schreibfehler(dateiFehlschlag(m_pfad, fehler));
-        return;
+        const Fehlschlag fehlschlag = dateiFehlschlag(m_pfad, fehler);
+        schreibfehler(fehlschlag);
+        return fehlschlag;
     }
     m_schreibfehlerGemeldet = false;
     uebernehmen(geschrieben(std::move(neu)));
+    return {};
 }
 
 // Called under the lock. The damaged file is kept for the user as "….defekt", replacing an older
@@ -307,18 +312,21 @@ bool Einstellungsspeicher::umlegen(const Option& option) {
     return ein;
 }
 
-void Einstellungsspeicher::einstellungSchreiben(const QString& bereich, const QString& schluessel,
-                                                const QString& wert) {
+Fehlschlag Einstellungsspeicher::einstellungSchreiben(const QString& bereich,
+                                                      const QString& schluessel,
+                                                      const QString& wert) {
     if (bereich.isEmpty() || schluessel.isEmpty())
-        return;
-    m_d->aendern([&](Inidaten& inhalt) { return inhalt.setzen(bereich, schluessel, wert); }, true);
+        return {};
+    return m_d->aendern([&](Inidaten& inhalt) { return inhalt.setzen(bereich, schluessel, wert); },
+                        true);
 }
 
-void Einstellungsspeicher::einstellungenSchreiben(const QString& bereich,
-                                                  const QList<std::pair<QString, QString>>& werte) {
+Fehlschlag
+Einstellungsspeicher::einstellungenSchreiben(const QString& bereich,
+                                             const QList<std::pair<QString, QString>>& werte) {
     if (bereich.isEmpty() || werte.isEmpty())
-        return;
-    m_d->aendern(
+        return {};
+    return m_d->aendern(
         [&](Inidaten& inhalt) {
             bool geaendert = false;
             for (const auto& [schluessel, wert] : werte)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gemeinsam/fehlerbericht.h"
+
 #include <QList>
 #include <QString>
 
@@ -37,8 +39,9 @@ public:
                              const QString& vorgabe) const;
     // The leading number of the value (0 for text that does not begin with a number).
     double zahlLesen(const QString& bereich, const QString& schluessel, double vorgabe) const;
-    void einstellungSchreiben(const QString& bereich, const QString& schluessel,
-                              const QString& wert);
+    // The writes return the failure when the store could not be written (number 0 when it was).
+    Fehlschlag einstellungSchreiben(const QString& bereich, const QString& schluessel,
+                                    const QString& wert);
     // The options by their entry of the settings table: the stored text (or the entry's
     // default), its leading number, and whether it is on by the entry's reading rule.
     QString lesen(const Option& option) const;
@@ -48,8 +51,8 @@ public:
     // Turns an option over: stores "1" when it reads as off, else "0". True when it is on now.
     bool umlegen(const Option& option);
     // Several keys of one section in a single write, as the remembered lists rotate theirs.
-    void einstellungenSchreiben(const QString& bereich,
-                                const QList<std::pair<QString, QString>>& werte);
+    Fehlschlag einstellungenSchreiben(const QString& bereich,
+                                      const QList<std::pair<QString, QString>>& werte);
     void einstellungLoeschen(const QString& bereich, const QString& schluessel);
     void bereichLoeschen(const QString& bereich);
     // Everything: the next start looks like the first one.

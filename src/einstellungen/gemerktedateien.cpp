@@ -12,7 +12,8 @@
 #include <QSaveFile>
 #include <QSet>
 
-GemerkteDateien::GemerkteDateien(Einstellungsspeicher& speicher) : m_speicher(speicher) {}
+GemerkteDateien::GemerkteDateien(Einstellungsspeicher& speicher, Fehlerliste* fehlerliste)
+    : m_speicher(speicher), m_fehlerliste(fehlerliste) {}
 
 QList<Recenteintrag>& GemerkteDateien::menueliste(Merkliste liste) {
     switch (liste) {
@@ -48,9 +49,23 @@ void GemerkteDateien::einlesenWennLeer() {
 }
 
 void GemerkteDateien::hinzufuegen(Merkliste liste, const QString& wert) {
-    m_speicher.einstellungSchreiben(merklistenBereich(liste), recentSchluessel(0), wert);
-    const int menue = istMenueliste(liste) ? int(eintraege(liste).size()) : 0;
-    recentRotieren(m_speicher, liste, rotationsfenster(liste, menue));
+    const QString bereich = merklistenBereich(liste);
+    Fehlschlag fehlschlag = m_speicher.einstellungSchreiben(bereich, recentSchluessel(0), wert);
+    // The slot the failure stopped at: 00 for the new entry, else the end of the rotation.
+    int erreicht = 0;
+    if (fehlschlag.nummer == 0) {
+        // Read from the store, not from the menu: right after the start no menu is built yet,
+        // and a window of one would put the new entry over the newest one.
+        const int menue = istMenueliste(liste) ? int(recentLesen(m_speicher, liste).size()) : 0;
+        erreicht = rotationsfenster(liste, menue);
+        fehlschlag = recentRotieren(m_speicher, liste, erreicht);
+    }
+    if (fehlschlag.nummer != 0 && m_fehlerliste) {
+        Fehlerbericht bericht(*m_fehlerliste);
+        bericht.fehlschlag(fehlschlag);
+        bericht.melden(QStringLiteral(" Recents speichern") + QString::number(erreicht) + u' ' +
+                       bereich);
+    }
     einlesen(liste);
 }
 
@@ -60,8 +75,9 @@ void GemerkteDateien::leeren(Merkliste liste) {
 }
 
 bool GemerkteDateien::istGemerkt(Merkliste liste, const QString& pfad) const {
-    for (const Recenteintrag& eintrag : eintraege(liste))
-        if (gleicherEintrag(liste, eintrag.pfad, pfad))
+    const QStringList gemerkt = recentLesen(m_speicher, liste);
+    for (const QString& eintrag : gemerkt)
+        if (gleicherEintrag(liste, eintrag, pfad))
             return true;
     return false;
 }

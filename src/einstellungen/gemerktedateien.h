@@ -9,6 +9,7 @@
 
 class Einstellungsspeicher;
 class Fehlerbericht;
+class Fehlerliste;
 
 // One entry of a remembered-list menu.
 struct Recenteintrag {
@@ -23,7 +24,8 @@ struct Recenteintrag {
 class GemerkteDateien : public QObject {
     Q_OBJECT
 public:
-    explicit GemerkteDateien(Einstellungsspeicher& speicher);
+    // `fehlerliste` hears of an entry that could not be stored.
+    explicit GemerkteDateien(Einstellungsspeicher& speicher, Fehlerliste* fehlerliste = nullptr);
 
     // Reads a menu list's entries from the store again.
     void einlesen(Merkliste liste);
@@ -57,6 +59,7 @@ private:
     QList<Recenteintrag>& menueliste(Merkliste liste);
 
     Einstellungsspeicher& m_speicher;
+    Fehlerliste* const m_fehlerliste;
     QList<Recenteintrag> m_ordner;
     QList<Recenteintrag> m_dateien;
     QList<Recenteintrag> m_liste;

@@ -90,10 +90,10 @@ int rotationsfenster(Merkliste liste, int menueEintraege) {
     return istMenueliste(liste) ? menueEintraege + 1 : kSuchfenster;
 }
 
-void recentRotieren(Einstellungsspeicher& speicher, Merkliste liste, int fenster) {
+Fehlschlag recentRotieren(Einstellungsspeicher& speicher, Merkliste liste, int fenster) {
     const QString bereich = merklistenBereich(liste);
     if (speicher.einstellungLesen(bereich, recentSchluessel(0), QString()).isEmpty())
-        return;
+        return {};
     Auswahl auswahl(liste);
     for (int i = 0; i < fenster; ++i)
         auswahl.nehmen(speicher.einstellungLesen(bereich, recentSchluessel(i), QString()));
@@ -101,7 +101,7 @@ void recentRotieren(Einstellungsspeicher& speicher, Merkliste liste, int fenster
     int nummer = 1;
     for (const QString& wert : auswahl.werte())
         neu.append({recentSchluessel(nummer++), wert});
-    speicher.einstellungenSchreiben(bereich, neu);
+    return speicher.einstellungenSchreiben(bereich, neu);
 }
 
 QStringList recentLesen(const Einstellungsspeicher& speicher, Merkliste liste) {

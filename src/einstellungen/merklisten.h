@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gemeinsam/fehlerbericht.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +33,9 @@ QString recentSchluessel(int nummer);
 bool gleicherEintrag(Merkliste liste, const QString& a, const QString& b);
 
 // After a new entry was written to "Recent00": reads the slots 00 up to `fenster` - 1, drops
-// empty and repeated entries and writes the rest to 01, 02 ... in order.
-void recentRotieren(Einstellungsspeicher& speicher, Merkliste liste, int fenster);
+// empty and repeated entries and writes the rest to 01, 02 ... in order. Returns the failure
+// when the store could not be written (number 0 when it was).
+Fehlschlag recentRotieren(Einstellungsspeicher& speicher, Merkliste liste, int fenster);
 // How many slots the rotation reads: the menu's entries plus one for the three menu lists,
 // 20 for the search histories.
 int rotationsfenster(Merkliste liste, int menueEintraege);

@@ -131,12 +131,12 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     setzen(p.reiter, l.panelReiter);
     setzen(p.wert, l.wertfeld);
     setzen(p.trenner, l.wertfeld);
-    setzen(p.knoepfe[0], l.aendernKnopf);
+    setzen(p.knoepfe[4], l.aendernKnopf);
     setzen(p.suche, l.panelSuche);
-    setzen(p.knoepfe[1], l.markierteLoeschen);
-    setzen(p.knoepfe[2], l.rueckgaengig);
+    setzen(p.knoepfe[0], l.markierteLoeschen);
+    setzen(p.knoepfe[1], l.rueckgaengig);
     setzen(p.knoepfe[3], l.panelAbbrechen);
-    setzen(p.knoepfe[4], l.panelSpeichern);
+    setzen(p.knoepfe[2], l.panelSpeichern);
     setzen(p.knoepfe[5], l.panelM);
     setzen(p.datei, l.konvertierDatei);
     setzen(p.oeffnen, l.konvertierOeffnen);

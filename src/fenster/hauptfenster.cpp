@@ -67,7 +67,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
             [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
 
-    const Listenoberflaeche ui{m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status};
+    const Listenoberflaeche ui{m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status,
+                               m_e.notenskala.schnitt};
     m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
     m_oeffner->speicherbefehleSetzen(m_speicher.get());
@@ -95,12 +96,14 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
                          }},
                         m_flaeche);
     adresslisteVerbinden();
+    m_oeffner->rolllisteSetzen(m_adressliste);
     symbolleisteAufbauen();
     connect(m_panelseiten, &Panelseiten::panelsymbolSetzen, m_adresse,
             &Adresszeile::einstellungenOffenSetzen);
     connect(m_seiten.get(), &Seitensteuerung::ueberlagerungenSchliessen, this, [this] {
         m_adresse->ganzeZeileSchliessen();
         m_adressliste->ausblenden();
+        m_status->fortschrittsanzeige(0, false);
     });
     connect(m_panelseiten, &Panelseiten::konvertierseiteGezeigt, m_adressliste,
             &Adressliste::konvertierModusSetzen);
@@ -134,6 +137,9 @@ void Hauptfenster::seitenAnmelden() {
     m_editorseiten =
         &s.rolleAnmelden({SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
                          std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
+    connect(&p.liste, &Vokabelliste::titelGeaendert, this,
+            [this] { m_editorseiten->titelZeigen(); });
+    connect(&p.liste, &Vokabelliste::ersetzt, this, [this] { m_editorseiten->titelZeigen(); });
     s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
     s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));

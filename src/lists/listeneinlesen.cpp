@@ -1,8 +1,10 @@
 #include "lists/listenoeffner.h"
 
 #include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/grosseseiten.h"
 #include "gemeinsam/pfadteile.h"
+#include "lists/adressliste.h"
 #include "lists/adresszeile.h"
 #include "lists/listenleser.h"
 #include "lists/speicherbefehle.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QScopedValueRollback>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +55,20 @@ QString bekannteZeile(const Listenzeile& zeile) {
     return zeile.fremdsprache() + u'\t' + zeile.uebersetzung() + u'\t' + zeile.note();
 }
 
+// Why `pfad` is not opened: something that is there but is no file is named for what it is.
+QString keineDatei(const QString& pfad) {
+    struct stat angaben {};
+    if (pfad.isEmpty() || ::stat(QFile::encodeName(pfad).constData(), &angaben) != 0)
+        return QStringLiteral("Datei nicht gefunden.");
+    if (S_ISDIR(angaben.st_mode))
+        return QStringLiteral("Ein Ordner, keine Datei.");
+    if (S_ISFIFO(angaben.st_mode))
+        return QStringLiteral("Eine Pipe (FIFO), keine Datei.");
+    if (S_ISCHR(angaben.st_mode) || S_ISBLK(angaben.st_mode))
+        return QStringLiteral("Ein Gerät, keine Datei.");
+    return QStringLiteral("Datei nicht gefunden.");
+}
+
 } // namespace
 
 Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui)
@@ -75,11 +93,13 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     };
 
     if (!dateiVorhanden(pfad)) {
-        m_ui.status->textSetzen(QStringLiteral("Datei nicht gefunden."));
+        m_ui.status->textSetzen(keineDatei(pfad));
         m_programm.ton(Schalterton::Abgebrochen);
         abschliessen();
         return;
     }
+    if (m_rollliste && m_rollliste->isVisible() && m_rollliste->rollrichtung() != u'-')
+        m_rollliste->ohneOeffnenEinrollen();
     // Saved first: reopening the file itself must read what was just written.
     if (!einfuegen && m_speicher)
         m_speicher->vorDemOeffnenSichern();
@@ -125,11 +145,19 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         liste.dauerSekSetzen(ergebnis.titelzeile->dauerSek);
     }
     const qsizetype neueZeilen = qsizetype(ergebnis.zeilen.size());
+    double neueNoten = 0;
+    for (const Listenzeile& zeile : ergebnis.zeilen)
+        neueNoten += fuehrendeZahl(zeile.note());
     if (ergebnis.abgebrochen)
         einlesenAbgebrochen(pfad, bericht);
     else
         liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
     m_ui.ansicht->setFocus();
+    // The average is drawn anew by the learn page; until then it tells what the file brought.
+    m_ui.notenschnitt->hide();
+    m_ui.notenschnitt->clear();
+    m_ui.notenschnitt->setToolTip(
+        QString::number(liste.anzahl() > 0 ? neueNoten / double(liste.anzahl()) : 0.0, 'f', 1));
 
     // An inserted file leaves the open list what it is: its file, its identity and the name of
     // its abandoned-session copy stay those of the open list.
@@ -189,9 +217,10 @@ bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
 // Insert mode keeps the open list: its rows are marked as already there and become the lines
 // the inserted file must not repeat.
 QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
-    m_eingefuegt(pfad);
     Vokabelliste& liste = m_programm.liste;
-    liste.anfangssortierung();
+    // A file inserted again keeps the order the user has given the list since.
+    if (m_eingefuegt(pfad))
+        liste.anfangssortierung();
     QStringList bekannte;
     bekannte.reserve(liste.anzahl());
     liste.alleZeilenAendern([&bekannte](Listenzeile& zeile) {

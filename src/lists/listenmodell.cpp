@@ -116,9 +116,9 @@ QVariant Listenmodell::headerData(int spalte, Qt::Orientation richtung, int roll
         return {};
     switch (spalte) {
     case 0:
-        return m_liste.titelSpalte1();
+        return gekuerzt(m_liste.titelSpalte1(), kAnzeigeLaenge);
     case 1:
-        return m_liste.titelSpalte2();
+        return gekuerzt(m_liste.titelSpalte2(), kAnzeigeLaenge);
     case 2:
         return QStringLiteral("Note");
     case 3:

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class Adressliste;
 class Adresszeile;
 class Fehlerbericht;
 class Listenansicht;
@@ -19,6 +20,7 @@ struct Listenoberflaeche {
     Adresszeile* adresse;
     Listenansicht* ansicht;
     Statusleiste* status;
+    QLabel* notenschnitt; // the grade scale's list average
 };
 
 // Opening lists: every way a path reaches the open list ends in `listeEinlesen`.
@@ -27,14 +29,16 @@ public:
     Listenoeffner(Programm& programm, const Listenoberflaeche& ui);
     // What saves a changed list before another one is opened.
     void speicherbefehleSetzen(Speicherbefehle* speicher) { m_speicher = speicher; }
+    // The address line's roll list, rolled up when a file is opened another way.
+    void rolllisteSetzen(Adressliste* rollliste) { m_rollliste = rollliste; }
 
     // Opens `pfad` (empty: reload the open file) as the open list, or, in insert mode, appends
     // its rows to the open list.
     void listeEinlesen(const QString& pfad);
     // Insert mode, while `eingefuegt` is set: every file opened from now on, whichever way it
-    // comes, is appended to the open list, and `eingefuegt` hears its path first. Without it
-    // files are opened as lists again.
-    void einfuegemodusSetzen(std::function<void(const QString& pfad)> eingefuegt) {
+    // comes, is appended to the open list, and `eingefuegt` hears its path first and tells
+    // whether it is a file not inserted before. Without it files are opened as lists again.
+    void einfuegemodusSetzen(std::function<bool(const QString& pfad)> eingefuegt) {
         m_eingefuegt = std::move(eingefuegt);
     }
     // The open dialog, starting near `pfad` (empty: the open file).
@@ -57,6 +61,7 @@ private:
     Programm& m_programm;
     Listenoberflaeche m_ui;
     Speicherbefehle* m_speicher = nullptr;
-    std::function<void(const QString& pfad)> m_eingefuegt;
+    Adressliste* m_rollliste = nullptr;
+    std::function<bool(const QString& pfad)> m_eingefuegt;
     bool m_liestGerade = false;
 };

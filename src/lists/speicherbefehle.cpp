@@ -59,10 +59,13 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
                  : listendateiErstellen(liste, jetzt, Schreibaufsicht{});
         // The backup is taken only once the save is certain: it shares the old file's content
         // until the new file replaces it, and an interrupted save must leave no such tie behind.
+        // A failed backup has its own line in the error list; the save goes on without it.
+        Fehlerbericht sicherung(m_programm.fehlerliste);
         if (text && voll && dateiVorhanden(pfad) && liste.attribute().listeVeraendert &&
-            !sicherungskopieErstellen(pfad, jetzt, bericht).isEmpty())
+            !sicherungskopieErstellen(pfad, jetzt, sicherung).isEmpty())
             m_ui.status->textSetzen(QStringLiteral("Sicherungskopie...") +
                                     jetzt.toString(QStringLiteral("hh:mm")));
+        sicherung.melden(QStringLiteral("Sicherungskopie"));
         if (text) {
             m_ui.status->fortschrittsanzeige(50);
             Fehlschlag fehlschlag;

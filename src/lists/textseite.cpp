@@ -32,7 +32,8 @@ Textseite::Textseite(Programm& programm, Seitenelemente& elemente, Seitensteueru
 
 void Textseite::einrichten(int) {
     m_gezeigt = true;
-    m_e.textboxZeigen(true);
+    // Without a save an edit could only be lost: the text is then shown to read.
+    m_e.textboxZeigen(bool(m_speichern));
     einlesen();
     if (m_e.textbox->isHidden())
         return;

@@ -28,7 +28,7 @@ public:
     bool textGeaendert() const { return m_geaendert; }
     // Its save wrote the text: the marker clears and the light turns green.
     void textGespeichert();
-    // What saves the text; without it the save button stays disabled.
+    // What saves the text; without it the save button stays disabled and the text read-only.
     void speicherbefehlSetzen(std::function<void()> befehl) { m_speichern = std::move(befehl); }
 
 private:

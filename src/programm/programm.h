@@ -32,7 +32,7 @@ struct Programm {
     Vokabelliste liste;
     Fehlerliste fehlerliste;
     Einstellungsspeicher einstellungen{Einstellungsspeicher::standardDatei(), &fehlerliste};
-    GemerkteDateien gemerkte{einstellungen};
+    GemerkteDateien gemerkte{einstellungen, &fehlerliste};
     int seiteaktuell = SeiteLesen;
     // Where "back" leads; never a page of the file panel's own lists.
     int seitevorher = SeiteLernen;

@@ -146,11 +146,14 @@ Dateipanel dateipanelAufbauen(QWidget* flaeche) {
     panel.trenner->setEditable(true);
     panel.trenner->setAccessibleName(QStringLiteral("Spaltentrennung"));
     const std::array<QString, 6> beschriftung{
-        QStringLiteral("< Ändern"),  QStringLiteral("✗"),         QStringLiteral("↶"),
-        QStringLiteral("Abbrechen"), QStringLiteral("Speichern"), QStringLiteral("m")};
-    const std::array<QString, 6> zugang{
-        QString(), QStringLiteral("Markierte löschen"), QStringLiteral("Rückgängig"), QString(),
-        QString(), QStringLiteral("Markieren")};
+        QStringLiteral("✗"),         QStringLiteral("↶"),        QStringLiteral("Speichern"),
+        QStringLiteral("Abbrechen"), QStringLiteral("< Ändern"), QStringLiteral("m")};
+    const std::array<QString, 6> zugang{QStringLiteral("Markierte löschen"),
+                                        QStringLiteral("Rückgängig"),
+                                        QString(),
+                                        QString(),
+                                        QString(),
+                                        QStringLiteral("Markieren")};
     for (int i = 0; i < 6; ++i) {
         panel.knoepfe[size_t(i)] = new QPushButton(beschriftung[size_t(i)], feld);
         panel.knoepfe[size_t(i)]->setObjectName(indiziert(QStringLiteral("Command4"), i));
@@ -197,6 +200,10 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
             element<QLineEdit>(flaeche, indiziert(QStringLiteral("Text1"), i + 2),
                                QStringLiteral("Spaltentitel ") + QString::number(i + 1));
     }
+    e.titel[0]->setToolTip(
+        QStringLiteral("Titelzeile in der Liste.  Beispiel-Eingabe: \"Englisch\""));
+    e.titel[1]->setToolTip(
+        QStringLiteral("Titelzeile in der Liste. Beispiel-Eingabe: \"Deutsch Lektion 001\""));
     e.info = element<QPlainTextEdit>(flaeche, QStringLiteral("Text1_4"), QStringLiteral("Info"));
     e.info->setReadOnly(true);
     // Its lines wrap; a scroll bar would take the one line it is tall.

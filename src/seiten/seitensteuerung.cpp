@@ -35,7 +35,8 @@ Seitensteuerung::Seitensteuerung(Programm& programm, Seitenelemente& elemente)
     : m_programm(programm), m_e(elemente) {
     const auto reiterGeklickt = [this](QTabBar* leiste, int index) {
         const int seite = seiteAusReiterschluessel(leiste->tabData(index).toString());
-        if (seite >= 0 && seite != m_programm.seiteaktuell)
+        // The page already shown is set up anew, as after any other switch.
+        if (seite >= 0)
             umschalten(seite);
     };
     connect(m_e.reiterleiste, &QTabBar::tabBarClicked, this,

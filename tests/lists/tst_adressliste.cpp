@@ -372,6 +372,22 @@ private Q_SLOTS:
         QCOMPARE(t.programm.liste.attribute().buch, a);
         t.rueckfrage.pruefenAllesGefragt();
     }
+
+    // A file opened another way while the list is down rolls it up.
+    void oeffnenRolltDieListeEin() {
+        Testfenster t;
+        const QString a = datei(QStringLiteral("a.txt"));
+        t.fenster->oeffner().listeEinlesen(a);
+        Adressliste* rolladen = t.fenster->adressliste();
+        QTest::mouseClick(t.fenster->findChild<QToolButton*>(QStringLiteral("GrosserPfeil")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(rolladen->rollrichtung().isNull());
+        QVERIFY(rolladen->isVisible());
+        t.fenster->oeffner().listeEinlesen(datei(QStringLiteral("b.txt")));
+        QTRY_VERIFY(rolladen->isHidden());
+        QCOMPARE(t.programm.liste.attribute().buch, m_ordner.filePath(QStringLiteral("b.txt")));
+        t.rueckfrage.pruefenAllesGefragt();
+    }
 };
 
 KARTUMA_TEST_MAIN(TestAdressliste)

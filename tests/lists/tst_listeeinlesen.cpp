@@ -6,6 +6,7 @@
 #include "lists/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
+#include "seiten/seitenelemente.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
@@ -14,10 +15,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -177,19 +180,30 @@ private Q_SLOTS:
         QCOMPARE(liste().attribute().buch, pfad);
     }
 
+    // What is no file is named for what it is; a pipe is never opened, so nothing waits on it.
     void fehlendeDateiLaesstListeStehen_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("fehlt") << QStringLiteral("gibtsnicht.txt");
-        QTest::newRow("Ordner") << QStringLiteral("ordner");
-        QTest::newRow("Jokerzeichen") << QStringLiteral("*.txt");
+        QTest::addColumn<QString>("meldung");
+        const QString fehlt = QStringLiteral("Datei nicht gefunden.");
+        QTest::newRow("fehlt") << QStringLiteral("gibtsnicht.txt") << fehlt;
+        QTest::newRow("Ordner") << QStringLiteral("ordner")
+                                << QStringLiteral("Ein Ordner, keine Datei.");
+        QTest::newRow("Jokerzeichen") << QStringLiteral("*.txt") << fehlt;
+        QTest::newRow("FIFO") << QStringLiteral("fifo")
+                              << QStringLiteral("Eine Pipe (FIFO), keine Datei.");
+        QTest::newRow("Gerät") << QStringLiteral("/dev/null")
+                               << QStringLiteral("Ein Gerät, keine Datei.");
     }
     void fehlendeDateiLaesstListeStehen() {
         QFETCH(QString, name);
+        QFETCH(QString, meldung);
         QDir(m_ordner.path()).mkpath(QStringLiteral("ordner"));
+        if (name == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(m_ordner.filePath(name)).constData(), 0600), 0);
         const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
         oeffnen(vorher);
-        oeffnen(m_ordner.filePath(name));
-        QCOMPARE(status(), QStringLiteral("Datei nicht gefunden."));
+        oeffnen(QDir(m_ordner.path()).filePath(name));
+        QCOMPARE(status(), meldung);
         QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
         QCOMPARE(liste().anzahl(), 5);
         QCOMPARE(liste().attribute().buch, vorher);
@@ -314,6 +328,73 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), 5);
         QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), (QStringList{pfadB, pfadB}));
+    }
+
+    // The info field shows an inserted file at once, and a second insert of the same file keeps
+    // the order the list was given since.
+    void zweitesEinfuegenBehaeltDieOrdnung() {
+        const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
+        oeffnen(a);
+        const QString b =
+            datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n");
+        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        oeffnen(b);
+        const QPlainTextEdit* info = m_t->fenster->elemente().info;
+        QCOMPARE(info->toPlainText(), a + QStringLiteral("\n+\n") + b);
+        QCOMPARE(info->textCursor().position(), info->toPlainText().size());
+
+        liste().sortieren({Spalte::Fremdsprache, Sortierreihenfolge::Absteigend});
+        const auto reihe = [this] {
+            QStringList woerter;
+            for (qsizetype i = 0; i < liste().anzahl(); ++i)
+                woerter << zelle(int(i), Spalte::Fremdsprache);
+            return woerter;
+        };
+        const QStringList vorher = reihe();
+        QCOMPARE(vorher.constFirst(), QStringLiteral("wort 3"));
+        m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
+                                  QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+        oeffnen(b);
+        QCOMPARE(reihe(), vorher);
+    }
+
+    // The editor's title fields follow the list that is opened while they are shown.
+    void titelfelderFolgenDerListe() {
+        oeffnen(datei(QStringLiteral("a.txt"), listeMit(2)));
+        m_t->fenster->seiten().umschalten(SeiteEinfuegen);
+        const Seitenelemente& e = m_t->fenster->elemente();
+        QCOMPARE(e.titel[0]->text(), QStringLiteral("Englisch"));
+        oeffnen(datei(QStringLiteral("b.txt"), listeMit(2, "Franz\tSpanisch")));
+        QCOMPARE(e.titel[0]->text(), QStringLiteral("Franz"));
+        QCOMPARE(e.titel[1]->text(), QStringLiteral("Spanisch"));
+    }
+
+    // A title of megabytes is kept whole in the list; only the header shows a cut of it.
+    void langerTitelWirdImKopfGekuerzt() {
+        const QByteArray titel(200000, 'x');
+        oeffnen(datei(QStringLiteral("a.txt"), listeMit(2, titel + "\t" + titel)));
+        QCOMPARE(liste().titelSpalte1().size(), titel.size());
+        QAbstractItemModel* modell = m_t->fenster->listenansicht()->model();
+        for (int spalte : {0, 1}) {
+            const QString kopf = modell->headerData(spalte, Qt::Horizontal).toString();
+            QVERIFY2(kopf.size() < 600, qPrintable(QString::number(kopf.size())));
+            QVERIFY(kopf.startsWith(QStringLiteral("xxxxxxxxxx")));
+        }
+    }
+
+    // Until the learn page draws it, the average label tells what the opened file brought.
+    void notenschnittZeigtDasEingelesene() {
+        const QLabel* schnitt = m_t->fenster->elemente().notenskala.schnitt;
+        oeffnen(datei(QStringLiteral("a.txt"), listeMit(4)));
+        QCOMPARE(schnitt->toolTip(), QStringLiteral("2.5"));
+        QVERIFY(schnitt->isHidden());
+        QVERIFY(schnitt->text().isEmpty());
+        const QString leer = datei(QStringLiteral("leer.txt"), kInfo + "Englisch\tDeutsch\r\n");
+        m_t->rueckfrage.erwarten(leereListe(leer), Antwort::Ok);
+        oeffnen(leer);
+        QCOMPARE(schnitt->toolTip(), QStringLiteral("0.0"));
     }
 
     void abgebrochenesEinfuegenBehaeltListe() {

@@ -112,6 +112,21 @@ private Q_SLOTS:
         QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/speichern.wav")});
     }
 
+    // A folder where the backup belongs: the save goes on, and the failure is the backup's.
+    void misslungeneSicherungskopieHatIhrenEintrag() {
+        const QString pfad = datei(QStringLiteral("liste.txt"));
+        const QString kopie = sicherungspfad(pfad, Sicherungsslot::Minuten);
+        QVERIFY(QDir().mkpath(kopie + QStringLiteral("/voll")));
+        oeffnen(pfad);
+        noteAendern(true);
+        speichernBestaetigen(pfad);
+        QTest::keyClick(m_t->fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(lesen(pfad).contains("house\tHaus\t4\t0001\r\n"));
+        const QString fehler = programm().fehlerliste.text();
+        QVERIFY2(fehler.endsWith(QStringLiteral(", Sicherungskopie _")), qPrintable(fehler));
+        QVERIFY2(!fehler.contains(QStringLiteral("Liste speichern")), qPrintable(fehler));
+    }
+
     void leiseSpeicherungBeimOeffnenEinerAnderen() {
         const QString a = datei(QStringLiteral("a.txt"));
         const QString b = datei(QStringLiteral("b.txt"));

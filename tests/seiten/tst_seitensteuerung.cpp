@@ -2,6 +2,7 @@
 #include "lists/textseite.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
+#include "oberflaeche/statusleiste.h"
 #include "preferences/panelseiten.h"
 #include "seiten/seitensteuerung.h"
 #include "statistics/statistikseite.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -129,19 +131,41 @@ private Q_SLOTS:
         QCOMPARE(reiter->currentIndex(), index);
     }
 
+    // The tab of the page shown sets the page up anew; every switch ends a progress bar.
+    void reiterDerGezeigtenSeiteSchaltetNeu() {
+        seiten().umschalten(SeiteAendern);
+        QTabBar* reiter = e().reiterleiste;
+        const int index = reiter->currentIndex();
+        e().info->setPlainText(QStringLiteral("alt"));
+        m_t->fenster->statusleiste()->fortschrittsanzeige(30);
+        QVERIFY(m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
+        QCOMPARE(programm().seiteaktuell, int(SeiteAendern));
+        QCOMPARE(e().info->toPlainText(), QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
+        QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+    }
+
+    void titelfelderErklaerenSich() {
+        QCOMPARE(e().titel[0]->toolTip(),
+                 QStringLiteral("Titelzeile in der Liste.  Beispiel-Eingabe: \"Englisch\""));
+        QCOMPARE(e().titel[1]->toolTip(),
+                 QStringLiteral("Titelzeile in der Liste. Beispiel-Eingabe: "
+                                "\"Deutsch Lektion 001\""));
+    }
+
+    // The buttons by caption, so that a button that moves to another index still counts as itself.
     void panelseitenZeigenIhreKnoepfe_data() {
         QTest::addColumn<int>("seite");
         QTest::addColumn<QStringList>("sichtbar");
-        QTest::newRow("12 Einstellungen") << 12
-                                          << liste("Text4 Command4_0 Command4_1 Command4_2 "
-                                                   "Command4_3 Command4_4 Command4_5");
-        QTest::newRow("13 Ordner") << 13 << liste("Text4 Command4_3 Command4_5");
+        QTest::newRow("12 Einstellungen")
+            << 12 << QStringList{"Text4", "✗", "↶", "Speichern", "Abbrechen", "< Ändern", "m"};
+        QTest::newRow("13 Ordner") << 13 << QStringList{"Text4", "Abbrechen", "m"};
         QTest::newRow("14 Dateien")
-            << 14 << liste("Text4 Command4_0 Command4_1 Command4_2 Command4_3 Command4_5");
+            << 14 << QStringList{"Text4", "✗", "↶", "Speichern", "Abbrechen", "m"};
         QTest::newRow("15 Konvertieren")
-            << 15
-            << liste("Combo4b Command4_0 Command4_1 Command4_2 Command4_3 Command4_4 "
-                     "Command4_5 Eingabefeld4 Command4b ListView4b");
+            << 15 << QStringList{"Combo4b",   "✗",         "↶", "Speichern",
+                                 "Abbrechen", "< Ändern",  "m", "Eingabefeld4",
+                                 "Command4b", "ListView4b"};
     }
     void panelseitenZeigenIhreKnoepfe() {
         QFETCH(int, seite);
@@ -150,9 +174,15 @@ private Q_SLOTS:
         QStringList namen;
         for (const char* name :
              {"Text4", "Combo4b", "Command4_0", "Command4_1", "Command4_2", "Command4_3",
-              "Command4_4", "Command4_5", "Eingabefeld4", "Command4b", "ListView4b"})
-            if (element(QString::fromLatin1(name))->isVisible())
-                namen << QString::fromLatin1(name);
+              "Command4_4", "Command4_5", "Eingabefeld4", "Command4b", "ListView4b"}) {
+            QWidget* w = element(QString::fromLatin1(name));
+            if (!w->isVisible())
+                continue;
+            auto* knopf = qobject_cast<QPushButton*>(w);
+            namen << (knopf && knopf->objectName().startsWith(u"Command4_")
+                          ? knopf->text()
+                          : QString::fromLatin1(name));
+        }
         QCOMPARE(namen, sichtbar);
         QCOMPARE(e().panel.suche->currentText(), QStringLiteral("Suche"));
         QCOMPARE(e().panel.reiter->currentIndex(), 15 - seite == 0 ? 3 : 14 - seite);
@@ -210,13 +240,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("danach");
         QTest::newRow("Abbrechen bleibt") << int(Antwort::Abbrechen) << 10;
         QTest::newRow("Nein verlässt") << int(Antwort::Nein) << 7;
-        // Nothing saves the text yet, so "Ja" must not drop it either.
+        // A save that did not keep the text: "Ja" must not drop it either.
         QTest::newRow("Ja ohne Speichern bleibt") << int(Antwort::Ja) << 10;
     }
     void geaenderteTextseiteWirdGeschuetzt() {
         QFETCH(int, antwort);
         QFETCH(int, danach);
         const QString pfad = listeOeffnen();
+        textseite().speicherbefehlSetzen([] {});
         seiten().umschalten(SeiteText);
         QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
         QVERIFY(!textseite().textGeaendert());
@@ -279,13 +310,13 @@ private Q_SLOTS:
 
     void jaSpeichertDieTextseiteVorDemVerlassen() {
         listeOeffnen();
-        seiten().umschalten(SeiteText);
-        e().textbox->textCursor().insertText(QStringLiteral("neu "));
         bool gespeichert = false;
         textseite().speicherbefehlSetzen([&] {
             gespeichert = true;
             textseite().textGespeichert();
         });
+        seiten().umschalten(SeiteText);
+        e().textbox->textCursor().insertText(QStringLiteral("neu "));
         m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
                                                  "\r\n\r\nJa = Speichern\r\n\r\nNein = "
                                                  "Verlassen\r\n"),
@@ -296,6 +327,24 @@ private Q_SLOTS:
         QVERIFY(gespeichert);
         QVERIFY(!textseite().textGeaendert());
         QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+    }
+
+    // Until the text can be saved it is only shown: typing changes nothing, leaving asks nothing.
+    void textseiteOhneSpeichernIstNurZumLesen() {
+        listeOeffnen();
+        seiten().umschalten(SeiteText);
+        QVERIFY(e().textbox->isReadOnly());
+        const QString vorher = e().textbox->toPlainText();
+        e().textbox->setFocus();
+        QTest::keyClicks(e().textbox, QStringLiteral("neu"));
+        QCOMPARE(e().textbox->toPlainText(), vorher);
+        QVERIFY(!textseite().textGeaendert());
+        QTest::mouseClick(e().zurueck, Qt::LeftButton);
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+
+        textseite().speicherbefehlSetzen([] {});
+        seiten().umschalten(SeiteText);
+        QVERIFY(!e().textbox->isReadOnly());
     }
 
     void textseiteFragtNachVeraenderterListe_data() {

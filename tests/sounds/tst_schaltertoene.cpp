@@ -146,6 +146,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("wert");
         QTest::addColumn<bool>("spielt");
         QTest::newRow("1") << true << QStringLiteral("1") << true;
+        QTest::newRow("1.0") << true << QStringLiteral("1.0") << true;
         QTest::newRow("0") << true << QStringLiteral("0") << false;
         QTest::newRow("leer") << true << QString() << false;
         QTest::newRow("2") << true << QStringLiteral("2") << false;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The command line "kartuma [Qt options] [--] [DATEI]". A lone "--" ends the options: what
+// follows it is never shown to Qt, so a list named like one of Qt's options ("-reverse") is
+// opened, not obeyed.
+class Befehlszeile {
+public:
+    // The arguments as given, before Qt takes its own.
+    Befehlszeile(int argc, const char* const* argv);
+
+    // How many arguments Qt may see: those before "--".
+    int qtAnzahl() const { return m_qtAnzahl; }
+    // The list file: the first argument after "--", else the first of `qtUebrig` (what Qt left
+    // of the arguments before "--", the program name first). Empty when none is given.
+    QString startdatei(const QList<QByteArray>& qtUebrig) const;
+
+private:
+    int m_qtAnzahl;
+    QList<QByteArray> m_nachTrenner;
+};
