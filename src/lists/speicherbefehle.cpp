@@ -167,8 +167,11 @@ void Speicherbefehle::speichern() {
                         QStringLiteral("Die Datei ist schon vorhanden!") + kZeilenende +
                         QStringLiteral("Einen anderen Namen eingeben."))) != Antwort::Ok)
                     return;
+                // The dialog starts at the typed file; the list only becomes it by a save.
+                const QString bisher = attribute.buch;
                 liste.buchSetzen(adresse);
-                speichernUnter();
+                if (!speichernUnter())
+                    liste.buchSetzen(bisher);
                 return;
             }
             liste.buchSetzen(adresse);
@@ -187,7 +190,7 @@ void Speicherbefehle::speichern() {
         speichernUnter();
 }
 
-void Speicherbefehle::speichernUnter() {
+bool Speicherbefehle::speichernUnter() {
     Vokabelliste& liste = m_programm.liste;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     Fehlerbericht bericht(m_programm.fehlerliste);
@@ -204,8 +207,9 @@ void Speicherbefehle::speichernUnter() {
         {QStringLiteral("Speichern unter..."), ordner, vorschlag,
          dateitypen({liste.titelSpalte1().left(7), liste.titelSpalte2().left(7)}), 0});
     if (gewaehlt.isEmpty())
-        return;
+        return false;
     m_ui.status->fortschrittsanzeige(10);
+    bool gespeichert = false;
     QString frage = QStringLiteral("Speichern?") + kZeilenende + gewaehlt;
     if (QFileInfo::exists(gewaehlt))
         frage = gewaehlt + kZeilenende + kZeilenende +
@@ -221,6 +225,7 @@ void Speicherbefehle::speichernUnter() {
             m_ui.status->fortschrittsanzeige(80);
             m_programm.gemerkte.zuletztGeoeffnet(gewaehlt);
             m_programm.ton(Schalterton::Speichern);
+            gespeichert = true;
         } else {
             // The list stays with the file it came from; it was not saved anywhere else.
             liste.buchSetzen(buchVorher);
@@ -232,6 +237,7 @@ void Speicherbefehle::speichernUnter() {
         }
     }
     speichernUnterAbschliessen(bericht);
+    return gespeichert;
 }
 
 void Speicherbefehle::speichernUnterAbschliessen(Fehlerbericht& bericht) {

@@ -23,7 +23,8 @@ public:
     bool listeSpeichern(const QString& pfad, bool voll);
 
     void speichern();
-    void speichernUnter();
+    // True when the list was saved under the name the user chose.
+    bool speichernUnter();
     // True when the new, empty list is made.
     bool neu();
     // Before a changed list is left: "Speichern..." for changed rows, the quiet save for

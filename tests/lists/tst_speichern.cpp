@@ -377,6 +377,31 @@ private Q_SLOTS:
         QVERIFY(lesen(neu).contains("to go\tgehen"));
     }
 
+    // Typing the name of another list and then cancelling the dialog leaves the list its own
+    // file: the next save must not write into the other one.
+    void abgebrochenesSpeichernUnterBehaeltDieDatei() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        const QString b = datei(QStringLiteral("b.txt"));
+        oeffnen(a);
+        noteAendern(true);
+        m_t->fenster->adresszeile()->textSetzen(b);
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Bisheriger Datei-Namen:\r\n") + a +
+                 QStringLiteral("\r\n\r\nVeränderte Adresszeile:\r\n") + b +
+                 QStringLiteral("\r\n\r\nDie Veränderung für den Datei-Namen übernehmen?"),
+             QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
+             Antwort::Abbrechen},
+            Antwort::Ja);
+        m_t->rueckfrage.erwarten(
+            okAbbrechen(QStringLiteral("Die Datei ist schon vorhanden!\r\nEinen anderen Namen "
+                                       "eingeben.")),
+            Antwort::Ok);
+        m_t->dateiwahl.antwortSetzen(QString());
+        speicher().speichern();
+        QCOMPARE(liste().attribute().buch, a);
+        QCOMPARE(lesen(b), kListe);
+    }
+
     void unicodeListeUeberstehtSpeichernUndOeffnen() {
         const QByteArray griechisch = "\xEF\xBB\xBFGriechisch\tDeutsch\r\n"
                                       "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\tWort\t6\t0001\r\n"
