@@ -92,6 +92,24 @@ QString dekodieren(QStringConverter::Encoding kodierung, QByteArrayView bytes, b
     return text;
 }
 
+// The encoder for a file that is written in a Unicode form: a UTF-8 or UTF-16 file keeps its
+// form and its mark; everything else, a Windows-1252 file that a character no longer fits
+// among it, becomes UTF-8 with a mark.
+QStringEncoder unicodeKodierer(Textkodierung form) {
+    switch (form) {
+    case Textkodierung::Utf8:
+        return QStringEncoder(QStringConverter::Utf8);
+    case Textkodierung::Utf16LE:
+        return QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    case Textkodierung::Utf16BE:
+        return QStringEncoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+    case Textkodierung::Windows1252:
+    case Textkodierung::Utf8MitBom:
+        break;
+    }
+    return QStringEncoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
+}
+
 } // namespace
 
 DekodierterText textDekodieren(QByteArrayView bytes) {
@@ -126,12 +144,12 @@ bool passtInWindows1252(QStringView text) {
 QByteArray textKodieren(const QString& text, Textkodierung gelesenAls) {
     if (gelesenAls == Textkodierung::Windows1252 && passtInWindows1252(text))
         return windows1252Kodieren(text);
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
+    QStringEncoder encoder = unicodeKodierer(gelesenAls);
     return encoder.encode(text);
 }
 
-Textkodierer::Textkodierer(bool einByte, qsizetype geschaetzt)
-    : m_einByte(einByte), m_utf8(QStringConverter::Utf8, QStringConverter::Flag::WriteBom) {
+Textkodierer::Textkodierer(Textkodierung form, qsizetype geschaetzt)
+    : m_einByte(form == Textkodierung::Windows1252), m_unicode(unicodeKodierer(form)) {
     m_bytes.resize(qMax<qsizetype>(geschaetzt, 64));
 }
 
@@ -144,8 +162,8 @@ char* Textkodierer::platz(qsizetype bytes) {
 bool Textkodierer::anhaengen(QStringView text) {
     if (!m_einByte) {
         // Room for a byte-order mark and a surrogate held over from the piece before, too.
-        char* anfang = platz(m_utf8.requiredSpace(text.size()) + 8);
-        m_laenge += m_utf8.appendToBuffer(anfang, text) - anfang;
+        char* anfang = platz(m_unicode.requiredSpace(text.size()) + 8);
+        m_laenge += m_unicode.appendToBuffer(anfang, text) - anfang;
         return true;
     }
     char* ziel = platz(text.size());

@@ -23,8 +23,9 @@ struct DekodierterText {
 // A byte-order mark decides; else valid UTF-8 is UTF-8; else Windows-1252.
 DekodierterText textDekodieren(QByteArrayView bytes);
 
-// Windows-1252 when every character fits and the text did not come from a Unicode file;
-// otherwise UTF-8 with a byte-order mark, so that no character is ever lost.
+// A file keeps the form it was read in: Windows-1252 while every character fits, UTF-8 with or
+// without its byte-order mark, UTF-16 with its mark. A Windows-1252 file that a character no
+// longer fits becomes UTF-8 with a byte-order mark, so that no character is ever lost.
 QByteArray textKodieren(const QString& text, Textkodierung gelesenAls);
 
 // Whether every character has a Windows-1252 byte.
@@ -34,9 +35,9 @@ bool passtInWindows1252(QStringView text);
 // whole: a file's lines and cells never have to be joined into one text first.
 class Textkodierer {
 public:
-    // Windows-1252 when `einByte`, else UTF-8 with a byte-order mark. `geschaetzt` bytes are
-    // reserved.
-    Textkodierer(bool einByte, qsizetype geschaetzt);
+    // Into `form`, as `textKodieren` writes a file read in that form, except that Windows-1252
+    // stays Windows-1252 and reports what does not fit. `geschaetzt` bytes are reserved.
+    Textkodierer(Textkodierung form, qsizetype geschaetzt);
 
     // False when a character has no Windows-1252 byte; the bytes are then incomplete, and the
     // text must go to an encoder for UTF-8.
@@ -49,5 +50,5 @@ private:
     bool m_einByte;
     QByteArray m_bytes;
     qsizetype m_laenge = 0;
-    QStringEncoder m_utf8;
+    QStringEncoder m_unicode;
 };

@@ -171,10 +171,11 @@ std::optional<QByteArray> listendateiErstellen(const Vokabelliste& liste, const 
     const qsizetype laenge = geschaetzteLaenge(liste);
     // A list read as Windows-1252 stays so while every character fits; the first that does not
     // makes the whole file UTF-8, so the composition starts once more in that encoding.
-    for (const bool einByte : {true, false}) {
-        if (einByte && liste.attribute().kodierung != Textkodierung::Windows1252)
-            continue;
-        Textkodierer kodierer(einByte, einByte ? laenge : laenge + laenge / 2);
+    for (const Textkodierung form : {liste.attribute().kodierung, Textkodierung::Utf8MitBom}) {
+        const bool utf16 = form == Textkodierung::Utf16LE || form == Textkodierung::Utf16BE;
+        Textkodierer kodierer(form, form == Textkodierung::Windows1252 ? laenge
+                                    : utf16                            ? 2 * laenge + 2
+                                                                       : laenge + laenge / 2);
         Textziel ziel(kodierer);
         switch (zusammensetzen(ziel, liste, jetzt, aufsicht, geschrieben)) {
         case Zusammensetzung::Fertig:

@@ -89,8 +89,11 @@ QString schreiben(const QString& pfad, std::initializer_list<QByteArrayView> stu
 
 QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodierung gelesenAls,
                            Fehlschlag* fehlschlag) {
-    // CR LF is the same byte pair in every encoding the writer chooses, and it never changes
-    // that choice, so it is appended without copying the whole text.
+    // CR LF is the same byte pair in Windows-1252 and UTF-8, and it never changes the choice
+    // between them, so it is appended without copying the whole text; UTF-16 has its own.
+    if (gelesenAls == Textkodierung::Utf16LE || gelesenAls == Textkodierung::Utf16BE)
+        return schreiben(pfad, {textKodieren(text + QStringLiteral("\r\n"), gelesenAls)},
+                         fehlschlag);
     return schreiben(pfad, {textKodieren(text, gelesenAls), "\r\n"}, fehlschlag);
 }
 

@@ -136,20 +136,19 @@ void TestTextkodierung::kodieren_data() {
         << QStringLiteral("Ωmega") << w1252 << kUtf8Bom + QByteArray("\xCE\xA9mega");
     QTest::newRow("Emoji: UTF-8 mit BOM")
         << QStringLiteral("a😀") << w1252 << kUtf8Bom + QByteArray("a\xF0\x9F\x98\x80");
-    QTest::newRow("als UTF-8 gelesen: mit BOM")
+    QTest::newRow("als UTF-8 gelesen: ohne BOM")
         << QStringLiteral("Straße") << int(Textkodierung::Utf8)
-        << kUtf8Bom + QByteArray("Stra\xC3\x9F"
-                                 "e");
-    QTest::newRow("als UTF-8 gelesen, nur ASCII: mit BOM")
-        << QStringLiteral("abc") << int(Textkodierung::Utf8) << kUtf8Bom + QByteArray("abc");
+        << QByteArray("Stra\xC3\x9F"
+                      "e");
+    QTest::newRow("als UTF-8 gelesen, nur ASCII: ohne BOM")
+        << QStringLiteral("abc") << int(Textkodierung::Utf8) << QByteArray("abc");
     QTest::newRow("UTF-8 mit BOM bleibt")
         << QStringLiteral("café") << int(Textkodierung::Utf8MitBom)
         << kUtf8Bom + QByteArray("caf\xC3\xA9");
-    QTest::newRow("UTF-16 wird UTF-8 mit BOM")
-        << QStringLiteral("niño") << int(Textkodierung::Utf16LE)
-        << kUtf8Bom + QByteArray("ni\xC3\xB1o");
-    QTest::newRow("UTF-16BE wird UTF-8 mit BOM")
-        << QStringLiteral("x") << int(Textkodierung::Utf16BE) << kUtf8Bom + QByteArray("x");
+    QTest::newRow("UTF-16 bleibt UTF-16") << QStringLiteral("niño") << int(Textkodierung::Utf16LE)
+                                          << QByteArray("\xFF\xFEn\0i\0\xF1\0o\0", 10);
+    QTest::newRow("UTF-16BE bleibt UTF-16BE")
+        << QStringLiteral("x") << int(Textkodierung::Utf16BE) << QByteArray("\xFE\xFF\0x", 4);
 }
 
 void TestTextkodierung::kodieren() {
@@ -170,11 +169,14 @@ void TestTextkodierung::hinUndZurueck_data() {
     QTest::newRow("Umlaute bleiben einfach") << QStringLiteral("Größe\tÄrger €") << w1252 << w1252;
     QTest::newRow("Griechisch wird UTF-8") << QStringLiteral("λόγος\tWort") << w1252 << bom;
     QTest::newRow("Kyrillisch aus UTF-8")
-        << QStringLiteral("слово") << int(Textkodierung::Utf8) << bom;
+        << QStringLiteral("слово") << int(Textkodierung::Utf8) << int(Textkodierung::Utf8);
     QTest::newRow("Umlaute aus UTF-8")
-        << QStringLiteral("Größe") << int(Textkodierung::Utf8) << bom;
+        << QStringLiteral("Größe") << int(Textkodierung::Utf8) << int(Textkodierung::Utf8);
+    QTest::newRow("Griechisch aus UTF-8 mit BOM") << QStringLiteral("λόγος") << bom << bom;
     QTest::newRow("Emoji aus UTF-16")
-        << QStringLiteral("😀 ok") << int(Textkodierung::Utf16LE) << bom;
+        << QStringLiteral("😀 ok") << int(Textkodierung::Utf16LE) << int(Textkodierung::Utf16LE);
+    QTest::newRow("Emoji aus UTF-16BE")
+        << QStringLiteral("😀 ok") << int(Textkodierung::Utf16BE) << int(Textkodierung::Utf16BE);
     QTest::newRow("Steuerzeichen") << QString::fromUtf16(u"\0\x01\x7F\x81", 4) << w1252 << w1252;
 }
 
@@ -230,15 +232,14 @@ void TestTextkodierung::stueckweiseWieGanz() {
     QFETCH(QStringList, stuecke);
     QFETCH(bool, einByte);
     QFETCH(bool, passt);
-    Textkodierer kodierer(einByte, 4);
+    const Textkodierung form = einByte ? Textkodierung::Windows1252 : Textkodierung::Utf8MitBom;
+    Textkodierer kodierer(form, 4);
     bool allePassen = true;
     for (const QString& stueck : stuecke)
         allePassen = allePassen && kodierer.anhaengen(stueck);
     QCOMPARE(allePassen, passt);
     if (passt)
-        QCOMPARE(std::move(kodierer).bytes(),
-                 textKodieren(stuecke.join(QString()),
-                              einByte ? Textkodierung::Windows1252 : Textkodierung::Utf8));
+        QCOMPARE(std::move(kodierer).bytes(), textKodieren(stuecke.join(QString()), form));
 }
 
 KARTUMA_KERNTEST_MAIN(TestTextkodierung)

@@ -162,7 +162,7 @@ QString kodierungPruefen(const QByteArray& bytes, const DekodierterText& text) {
     const QByteArray zurueck = textKodieren(text.text, text.kodierung);
     if (text.kodierung == Textkodierung::Windows1252 && zurueck != bytes)
         return QStringLiteral("Windows-1252 nicht byte-genau zurueck");
-    if (text.kodierung == Textkodierung::Utf8 && zurueck != QByteArray("\xEF\xBB\xBF") + bytes)
+    if (text.kodierung == Textkodierung::Utf8 && zurueck != bytes)
         return QStringLiteral("UTF-8 nicht byte-genau zurueck");
     // A UTF-16 file may hold a lone surrogate, which no UTF-8 text can carry.
     if (text.text.isValidUtf16() && textDekodieren(zurueck).text != text.text)

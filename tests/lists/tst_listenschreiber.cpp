@@ -564,6 +564,8 @@ void TestListenschreiber::dateiWieKodierterText_data() {
     QTest::newRow("Umlaute, Windows-1252") << umlaute << Textkodierung::Windows1252;
     QTest::newRow("Umlaute, UTF-8") << umlaute << Textkodierung::Utf8;
     QTest::newRow("Umlaute, UTF-16") << umlaute << Textkodierung::Utf16LE;
+    QTest::newRow("Umlaute, UTF-16BE") << umlaute << Textkodierung::Utf16BE;
+    QTest::newRow("ohne Windows-1252-Byte, UTF-8 mit BOM") << ohneByte << Textkodierung::Utf8MitBom;
     QTest::newRow("ohne Windows-1252-Byte") << ohneByte << Textkodierung::Windows1252;
     QTest::newRow("ungeschriebene Zeile ohne Byte") << unvollstaendig << Textkodierung::Windows1252;
     QTest::newRow("leer") << QStringList() << Textkodierung::Windows1252;
@@ -584,7 +586,7 @@ void TestListenschreiber::dateiWieKodierterText() {
     const std::optional<QByteArray> datei =
         listendateiErstellen(liste, kMontag, Schreibaufsicht{}, &ausDatei);
     QVERIFY(text && datei);
-    QCOMPARE(*datei, textKodieren(*text, gelesenAls) + "\r\n");
+    QCOMPARE(*datei, textKodieren(*text + QStringLiteral("\r\n"), gelesenAls));
     QCOMPARE(ausDatei, ausText);
 }
 

@@ -1,4 +1,5 @@
 #include "files/sicherungskopie.h"
+#include "gemeinsam/textkodierung.h"
 #include "lists/adresszeile.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
@@ -400,6 +401,27 @@ private Q_SLOTS:
         speicher().speichern();
         QCOMPARE(liste().attribute().buch, a);
         QCOMPARE(lesen(b), kListe);
+    }
+
+    // A list keeps the form of its file: UTF-8 without a byte-order mark stays without one,
+    // UTF-16 stays UTF-16.
+    void dateiBehaeltIhreKodierung_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("UTF-8 ohne BOM") << QStringLiteral("utf8_ohne_bom.txt");
+        QTest::newRow("UTF-8 mit BOM") << QStringLiteral("utf8_mit_bom.txt");
+        QTest::newRow("UTF-16LE mit BOM") << QStringLiteral("utf16le_bom.txt");
+        QTest::newRow("Windows-1252") << QStringLiteral("windows1252_crlf.txt");
+    }
+    void dateiBehaeltIhreKodierung() {
+        QFETCH(QString, fixture);
+        const QByteArray vorher = lesen(testdatei(fixture));
+        const QString pfad = datei(fixture, vorher);
+        oeffnen(pfad);
+        noteAendern(false);
+        QVERIFY(speicher().listeSpeichern(QString(), false));
+        const QByteArray nachher = lesen(pfad);
+        QCOMPARE(int(textDekodieren(nachher).kodierung), int(textDekodieren(vorher).kodierung));
+        QCOMPARE(nachher.left(3) == "\xEF\xBB\xBF", vorher.left(3) == "\xEF\xBB\xBF");
     }
 
     void unicodeListeUeberstehtSpeichernUndOeffnen() {

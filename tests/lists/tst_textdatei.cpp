@@ -92,11 +92,11 @@ void TestTextdatei::schreibtNeueDatei_data() {
         << QByteArray("\xEF\xBB\xBF\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\r\n\r\n");
     QTest::newRow("als UTF-8 gelesen bleibt UTF-8")
         << QStringLiteral("Straße\r\n") << int(Textkodierung::Utf8)
-        << QByteArray("\xEF\xBB\xBFStra\xC3\x9F"
+        << QByteArray("Stra\xC3\x9F"
                       "e\r\n\r\n");
-    QTest::newRow("als UTF-16 gelesen wird UTF-8")
+    QTest::newRow("als UTF-16 gelesen bleibt UTF-16")
         << QStringLiteral("niño\r\n") << int(Textkodierung::Utf16LE)
-        << QByteArray("\xEF\xBB\xBFni\xC3\xB1o\r\n\r\n");
+        << QByteArray("\xFF\xFEn\0i\0\xF1\0o\0\r\0\n\0\r\0\n\0", 18);
     QTest::newRow("Text ohne Zeilenende") << QStringLiteral("x") << w1252 << QByteArray("x\r\n");
 }
 
