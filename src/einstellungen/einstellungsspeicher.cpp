@@ -75,9 +75,11 @@ Ladung laden(const QString& pfad, const QByteArray& pfadBytes) {
     return ladung;
 }
 
-bool sperreNehmen(QLockFile& sperre) {
+// `warten` is false once a lock could not be taken in this run: a lock that stays stuck (a
+// folder in its place, a full disk) must not freeze the window at every setting written.
+bool sperreNehmen(QLockFile& sperre, bool warten = true) {
     sperre.setStaleLockTime(kSperreVeraltetMs);
-    return sperre.tryLock(kSperreWartenMs);
+    return sperre.tryLock(warten ? kSperreWartenMs : 0);
 }
 
 Fehlschlag sperrFehlschlag(const QLockFile& sperre) {
@@ -134,6 +136,8 @@ struct Einstellungsspeicher::Daten {
     std::unique_ptr<QFile> m_gelesen;
     // One notice per run of failing writes, not one per setting.
     bool m_schreibfehlerGemeldet = false;
+    // The lock could not be taken last time; until it can, no write waits for it.
+    bool m_sperreKlemmt = false;
 };
 
 // The cheap check that keeps reads fast and never stale: one stat() while nothing changed.
@@ -168,7 +172,8 @@ Fehlschlag Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidate
         return fehlschlag;
     }
     QLockFile sperre(sperrdatei());
-    if (!sperreNehmen(sperre)) {
+    m_sperreKlemmt = !sperreNehmen(sperre, !m_sperreKlemmt);
+    if (m_sperreKlemmt) {
         const Fehlschlag fehlschlag = sperrFehlschlag(sperre);
         schreibfehler(fehlschlag);
         return fehlschlag;

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void schreibenScheitert_data();
     void schreibenScheitert();
     void verwaisteSperreHaeltNichtAuf();
+    void klemmendeSperreHaeltNurEinmalAuf();
     void gleicherWertLaesstDieDateiInRuhe();
     void leereNamenWerdenNichtGespeichert();
     void langerSchluessel();
@@ -851,6 +853,27 @@ void TestEinstellungsspeicher::verwaisteSperreHaeltNichtAuf() {
     QCOMPARE(inhaltVon(ablage.datei()), QByteArray("[Optionen]\nDesign=2\n"));
     QVERIFY(!QFile::exists(sperre));
     QVERIFY(fehlerliste.text().isEmpty());
+}
+
+// A folder where the lock file belongs can never be locked: the first write gives up after its
+// wait, every later one at once, and the error list hears of it once.
+void TestEinstellungsspeicher::klemmendeSperreHaeltNurEinmalAuf() {
+    Ablage ablage;
+    QVERIFY(QDir().mkpath(ablage.datei() + QStringLiteral(".lock")));
+    Fehlerliste fehlerliste;
+    Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
+    speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QStringLiteral("2"));
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < 5; ++i)
+        speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QString::number(i));
+    QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+    QVERIFY(!QFile::exists(ablage.datei()));
+    QCOMPARE(fehlerliste.text().count(QStringLiteral("Einstellung speichern")), 1);
+    // Once the lock can be taken again, writes work and wait as before.
+    QVERIFY(QDir().rmdir(ablage.datei() + QStringLiteral(".lock")));
+    speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QStringLiteral("3"));
+    QCOMPARE(inhaltVon(ablage.datei()), QByteArray("[Optionen]\nDesign=3\n"));
 }
 
 void TestEinstellungsspeicher::gleicherWertLaesstDieDateiInRuhe() {
