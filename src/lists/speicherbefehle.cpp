@@ -46,9 +46,13 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
 
     // A file that is no list, or that another program changed, is kept before it is replaced;
-    // when keeping it fails, nothing is written over it.
+    // when keeping it fails, nothing is written over it. The quiet save keeps another program's
+    // version of the list's own file too; its other targets (the abandoned-session copy) are the
+    // program's own files.
+    const bool eigeneDatei = pfad == liste.attribute().dateikennung;
     bool schreiben =
-        !voll || (fremdeDateiUmbenennen(pfad, bericht) && veraenderteDateiKopieren(pfad, bericht));
+        voll ? fremdeDateiUmbenennen(pfad, bericht) && veraenderteDateiKopieren(pfad, bericht)
+             : !eigeneDatei || veraenderteDateiKopieren(pfad, bericht);
     if (schreiben && voll)
         m_ui.adresse->lichtAktualisieren(liste.attribute().buch);
     bool geschrieben = false;

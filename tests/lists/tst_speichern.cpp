@@ -250,6 +250,30 @@ private Q_SLOTS:
         speicher().speichern();
     }
 
+    // Saving changed grades quietly (before another list, at the exit) keeps another program's
+    // version of the file just as "Speichern..." does.
+    void leiseSpeicherungBehaeltFremdeVersion() {
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        oeffnen(pfad);
+        noteAendern(false);
+        const QByteArray fremd = kListe + "new\tneu\t6\t0003\r\n";
+        dateiSchreiben(pfad, fremd);
+        const QString tilde = m_ordner.filePath(QStringLiteral("~a.txt"));
+        m_t->rueckfrage.erwarten(
+            erwarteterHinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") +
+                              pfad +
+                              QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                             "Dateinamen:\r\n") +
+                              tilde + QStringLiteral("\r\n")),
+            Antwort::Ok);
+        QVERIFY(speicher().listeSpeichern(QString(), false));
+        QCOMPARE(lesen(tilde), fremd);
+        QVERIFY(lesen(pfad).contains("house\tHaus\t4\t0001"));
+        // The quiet save's own file is no outside change for the next one.
+        noteAendern(false);
+        QVERIFY(speicher().listeSpeichern(QString(), false));
+    }
+
     void nachDemEinfuegenBleibtDieListeIhreDatei() {
         const QString a = datei(QStringLiteral("a.txt"));
         oeffnen(a);
