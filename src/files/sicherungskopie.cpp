@@ -91,6 +91,11 @@ public:
     Deskriptor& operator=(const Deskriptor&) = delete;
     int fd() const { return m_fd; }
     bool offen() const { return m_fd >= 0; }
+    void ersetzen(int fd) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     // Close errors are write errors on some file systems (NFS), so they are reported.
     bool schliessen() {
         const int fd = m_fd;
@@ -116,18 +121,37 @@ bool allesSchreiben(int fd, const char* daten, ssize_t anzahl) {
     return true;
 }
 
-// Copies `quelle` to the new file `ziel` with the source's permissions and modification time,
-// so the backup menu shows when this version was saved, as it does for a hard link.
-// 0 on success, else the errno of the failing step.
-int kopieren(const QByteArray& quelle, const QByteArray& ziel) {
+// A file without a name in `ordner`, which a crash removes with the process; -1 with errno where
+// the file system has no such files.
+int namenloseDatei(const QByteArray& ordner, mode_t modus) {
+    return ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+}
+
+// Gives the nameless file `fd` the name `ziel`, once it is whole.
+int benennen(int fd, const QByteArray& ziel) {
+    const QByteArray eigen = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, eigen.constData(), AT_FDCWD, ziel.constData(), AT_SYMLINK_FOLLOW) == 0
+               ? 0
+               : errno;
+}
+
+// Copies `quelle` to the new file `ziel` in `ordner` with the source's permissions and
+// modification time, so the backup menu shows when this version was saved, as it does for a hard
+// link. The copy is made nameless and named when it is whole, so a program killed while it copies
+// leaves no half copy behind; only where the file system has no nameless files is it written
+// under its name. 0 on success, else the errno of the failing step.
+int kopieren(const QByteArray& quelle, const QByteArray& ordner, const QByteArray& ziel) {
     Deskriptor ein(::open(quelle.constData(), O_RDONLY | O_CLOEXEC));
     if (!ein.offen())
         return errno;
     struct stat stand {};
     if (::fstat(ein.fd(), &stand) != 0)
         return errno;
-    Deskriptor aus(
-        ::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, stand.st_mode & 07777));
+    const mode_t modus = stand.st_mode & 07777;
+    Deskriptor aus(namenloseDatei(ordner, modus));
+    const bool namenlos = aus.offen();
+    if (!namenlos)
+        aus.ersetzen(::open(ziel.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus));
     if (!aus.offen())
         return errno;
     char puffer[65536];
@@ -145,7 +169,13 @@ int kopieren(const QByteArray& quelle, const QByteArray& ziel) {
     }
     const timespec zeiten[2] = {stand.st_atim, stand.st_mtim};
     ::futimens(aus.fd(), zeiten); // without the time the copy is still a good backup
-    if (::fsync(aus.fd()) != 0 || !aus.schliessen())
+    if (::fsync(aus.fd()) != 0)
+        return errno;
+    if (namenlos) {
+        if (const int fehler = benennen(aus.fd(), ziel); fehler != 0)
+            return fehler;
+    }
+    if (!aus.schliessen())
         return errno;
     return 0;
 }
@@ -164,7 +194,7 @@ int zwischenkopieAnlegen(const QByteArray& quelle, const QString& ordner, QByteA
             continue;
         if (!ohneHardlink(fehler))
             return fehler;
-        const int kopierfehler = kopieren(quelle, *ziel);
+        const int kopierfehler = kopieren(quelle, QFile::encodeName(ordner), *ziel);
         if (kopierfehler == EEXIST)
             continue;
         if (kopierfehler != 0)
