@@ -7,6 +7,7 @@
 #include "platform/qtrueckfrage.h"
 #include "platform/qtschale.h"
 #include "platform/qtuebersetzung.h"
+#include "platform/systemsignale.h"
 #include "platform/systemuhr.h"
 #include "programm/programm.h"
 
@@ -33,6 +34,13 @@ int main(int argc, char* argv[]) {
     rueckfrage.elternSetzen(&fenster);
     dateiwahl.elternSetzen(&fenster);
     fenster.show();
+    // Logout and shutdown end the program without questions; exit() closes no window, so the
+    // questions of the orderly end are not asked either.
+    Systemsignale systemsignale;
+    QObject::connect(&systemsignale, &Systemsignale::beendenVerlangt, &fenster, [&fenster] {
+        fenster.lebenslauf().systemEnde();
+        QCoreApplication::exit(0);
+    });
 
     QList<QByteArray> qtUebrig;
     for (int i = 0; i < qtAnzahl; ++i)

@@ -108,17 +108,10 @@ bool Lebenslauf::beenden() {
         return false;
 
     m_speicher.abgebrocheneKopieAufraeumen();
-    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
-    const qint64 sekunden = qint64(laufzeitSekunden());
-    einstellungen.schreiben(Optionen::Zeitvergangene, jetzt.toString(QStringLiteral("yyyy-MM-dd")) +
-                                                          u'@' + QString::number(sekunden));
     if (!dateiVorhanden(spezialordner(14) + QStringLiteral("Kartuma.desktop")))
         Q_EMIT startmenueEintragAnbieten();
-    Q_EMIT tageszeitBuchen(jetzt.date(), double(sekunden), false);
-    // A copy started after this one has written its own mark; that one stays.
-    if (einstellungen.lesen(Optionen::ProgrammIstAnAus) == kennung())
-        einstellungen.einstellungLoeschen(kOptionen, Optionen::ProgrammIstAnAus.name);
+    laufzeitBuchen();
+    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     if (einstellungen.ein(Optionen::EinstellungenimPCbeimBeendenLoeschen)) {
         Q_EMIT einstellungenAuslagern();
         // Moving the settings out empties the store; the wish itself must survive it.
@@ -132,6 +125,27 @@ bool Lebenslauf::beenden() {
         warten.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return true;
+}
+
+void Lebenslauf::laufzeitBuchen() {
+    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
+    const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
+    const qint64 sekunden = qint64(laufzeitSekunden());
+    einstellungen.schreiben(Optionen::Zeitvergangene, jetzt.toString(QStringLiteral("yyyy-MM-dd")) +
+                                                          u'@' + QString::number(sekunden));
+    Q_EMIT tageszeitBuchen(jetzt.date(), double(sekunden), false);
+    // A copy started after this one has written its own mark; that one stays.
+    if (einstellungen.lesen(Optionen::ProgrammIstAnAus) == kennung())
+        einstellungen.einstellungLoeschen(kOptionen, Optionen::ProgrammIstAnAus.name);
+}
+
+void Lebenslauf::systemEnde() {
+    const Listenattribute& attribute = m_programm.liste.attribute();
+    const QString kopie = attribute.abgebrocheneDatei;
+    if ((attribute.listeVeraendert || attribute.notenVeraendert) && !kopie.isEmpty() &&
+        m_speicher.listeSpeichern(kopie, false))
+        m_programm.gemerkte.abgebrocheneDateiMerken(kopie);
+    laufzeitBuchen();
 }
 
 void Lebenslauf::programmstartMitDateiFragen() {

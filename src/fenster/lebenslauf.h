@@ -24,6 +24,10 @@ public:
     void aktiviert();
     // The end: saves or asks, then "Programm beenden?". False when the user stays.
     bool beenden();
+    // The system ends the program (logout, shutdown): nothing asks. A changed list leaves its
+    // abandoned-session copy, announced at the next start; the day's time is booked and the
+    // running mark removed.
+    void systemEnde();
     // "Programmstart mit Datei...".
     void programmstartMitDateiFragen();
 
@@ -45,6 +49,8 @@ Q_SIGNALS:
 private:
     void startzeitgeberTick();
     double laufzeitSekunden() const;
+    // The day's run time into the settings and the daily statistics; the running mark goes.
+    void laufzeitBuchen();
     QString kennung() const;
 
     Programm& m_programm;

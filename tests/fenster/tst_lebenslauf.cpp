@@ -203,6 +203,40 @@ private Q_SLOTS:
         QCOMPARE(option(QStringLiteral("AbgebrocheneDatei")), QString());
     }
 
+    // Logout or shutdown: nothing asks, the list file stays as it was, a changed list leaves
+    // its copy for the next start, and the running mark goes.
+    void systemEnde_data() {
+        QTest::addColumn<bool>("veraendert");
+        QTest::newRow("veraenderte Liste") << true;
+        QTest::newRow("unveraenderte Liste") << false;
+    }
+    void systemEnde() {
+        QFETCH(bool, veraendert);
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        lebenslauf().laden();
+        m_t->fenster->oeffner().listeEinlesen(pfad);
+        if (veraendert)
+            m_t->programm.liste.zelleSetzen(0, Spalte::Note, QStringLiteral("4"));
+        const QString kopie = pfad + QStringLiteral("_Abgebrochen");
+        QFile::remove(kopie);
+        QSignalSpy buchungen(&lebenslauf(), &Lebenslauf::tageszeitBuchen);
+
+        lebenslauf().systemEnde();
+
+        QCOMPARE(QFile::exists(kopie), veraendert);
+        if (veraendert) {
+            QFile gelesen(kopie);
+            QVERIFY(gelesen.open(QIODevice::ReadOnly));
+            QVERIFY(gelesen.readAll().contains("house\tHaus\t4\t0001"));
+        }
+        QFile liste(pfad);
+        QVERIFY(liste.open(QIODevice::ReadOnly));
+        QCOMPARE(liste.readAll(), kListe);
+        QCOMPARE(option(QStringLiteral("AbgebrocheneDatei")), kopie);
+        QCOMPARE(option(QStringLiteral("Programm ist AnAus")), QStringLiteral("fehlt"));
+        QCOMPARE(buchungen.size(), 1);
+    }
+
     void listeOhneDateiNamen() {
         lebenslauf().laden();
         m_t->fenster->oeffner().listeEinlesen(datei(QStringLiteral("a.txt")));

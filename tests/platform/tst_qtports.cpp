@@ -1,5 +1,6 @@
 #include "platform/qteingabewaechter.h"
 #include "platform/qtrueckfrage.h"
+#include "platform/systemsignale.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
@@ -7,7 +8,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -55,6 +59,22 @@ class TestQtPorts : public QObject {
 
 private Q_SLOTS:
     void schriftenSindInstalliert() { QVERIFY(!QFontDatabase::families().isEmpty()); }
+
+    // The system's request to end arrives on the program's thread, once per signal, and the
+    // process lives on to end in order.
+    void systemsignaleKommenAlsQtSignal_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void systemsignaleKommenAlsQtSignal() {
+        QFETCH(int, signal);
+        Systemsignale signale;
+        QSignalSpy verlangt(&signale, &Systemsignale::beendenVerlangt);
+        QCOMPARE(::raise(signal), 0);
+        QVERIFY(verlangt.wait(2000));
+        QCOMPARE(verlangt.size(), 1);
+    }
 
     void rueckfrageZeigtDieFrageUndGibtDieAntwort_data() {
         QTest::addColumn<int>("knoepfe");
