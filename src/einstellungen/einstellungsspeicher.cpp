@@ -158,6 +158,17 @@ void Einstellungsspeicher::Daten::aktualisieren() {
     uebernehmen(std::move(ladung));
 }
 
+Fehlschlag Einstellungsspeicher::unterSperre(const std::function<void()>& arbeit) {
+    if (!QDir().mkpath(m_d->ordner()))
+        return dateiFehlschlag(m_d->m_pfad, QFileDevice::OpenError);
+    QLockFile sperre(m_d->sperrdatei());
+    m_d->m_sperreKlemmt = !sperreNehmen(sperre, !m_d->m_sperreKlemmt);
+    if (m_d->m_sperreKlemmt)
+        return sperrFehlschlag(sperre);
+    arbeit();
+    return {};
+}
+
 // Every write starts from the file as it is now, under the lock, so a key another copy wrote a
 // moment ago is kept.
 Fehlschlag Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidaten&)>& aenderung,

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -59,6 +60,11 @@ public:
     void alleEinstellungenLoeschen();
     // Every key of the section with its value, in the order of first creation.
     QList<std::pair<QString, QString>> bereichAuflisten(const QString& bereich) const;
+
+    // Runs `arbeit` under the store's lock, for a file beside the store that two running copies
+    // change (the remembered files). A lock that cannot be taken is a failure, and `arbeit`
+    // does not run.
+    Fehlschlag unterSperre(const std::function<void()>& arbeit);
 
 private:
     struct Daten;

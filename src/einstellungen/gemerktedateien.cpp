@@ -122,21 +122,27 @@ void GemerkteDateien::inMerkdateiAufnehmen(const QString& pfad, Fehlerbericht& b
         bericht.fehlschlag(Fehlerart::PfadNichtGefunden);
         return;
     }
-    DekodierterText bisher;
-    QFile alt(datei);
-    if (alt.exists()) {
-        if (!alt.open(QIODevice::ReadOnly)) {
-            bericht.fehlschlag(dateiFehlschlag(datei, alt.error()));
-            return;
+    // Read and written under the store's lock: two running copies that add a file at the same
+    // moment both keep their line.
+    const Fehlschlag sperre = m_speicher.unterSperre([&] {
+        DekodierterText bisher;
+        QFile alt(datei);
+        if (alt.exists()) {
+            if (!alt.open(QIODevice::ReadOnly)) {
+                bericht.fehlschlag(dateiFehlschlag(datei, alt.error()));
+                return;
+            }
+            bisher = textDekodieren(alt.readAll());
         }
-        bisher = textDekodieren(alt.readAll());
-    }
-    if (!bisher.text.isEmpty() && !bisher.text.endsWith(u'\n') && !bisher.text.endsWith(u'\r'))
-        bisher.text += kZeilenende;
-    // Rewritten whole and renamed into place, so a crash never leaves half a list behind.
-    QSaveFile neu(datei);
-    if (!neu.open(QIODevice::WriteOnly) ||
-        neu.write(textKodieren(bisher.text + pfad + kZeilenende, bisher.kodierung)) < 0 ||
-        !neu.commit())
-        bericht.fehlschlag(dateiFehlschlag(datei, neu.error()));
+        if (!bisher.text.isEmpty() && !bisher.text.endsWith(u'\n') && !bisher.text.endsWith(u'\r'))
+            bisher.text += kZeilenende;
+        // Rewritten whole and renamed into place, so a crash never leaves half a list behind.
+        QSaveFile neu(datei);
+        if (!neu.open(QIODevice::WriteOnly) ||
+            neu.write(textKodieren(bisher.text + pfad + kZeilenende, bisher.kodierung)) < 0 ||
+            !neu.commit())
+            bericht.fehlschlag(dateiFehlschlag(datei, neu.error()));
+    });
+    if (sperre.nummer != 0)
+        bericht.fehlschlag(sperre);
 }

@@ -4,7 +4,11 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 // The lists as they stand in the store right after the start, before any menu was built.
 class TestGemerkteDateien : public QObject {
@@ -62,6 +66,37 @@ private Q_SLOTS:
         QVERIFY2(
             fehlerliste.text().endsWith(QStringLiteral(",  Recents speichern0 Recent_Dateien _")),
             qPrintable(fehlerliste.text()));
+    }
+
+    // Another running copy holds the store's lock while it adds its own line to the remembered
+    // files; this copy waits for it and keeps that line beside its own.
+    void merkdateiUnterDerSperre() {
+        const GemerkteDateien gemerkte(*m_speicher);
+        const QString merkdatei = GemerkteDateien::merkdatei();
+        QFile::remove(merkdatei);
+        std::atomic<bool> gesperrt = false;
+        std::unique_ptr<QThread> andere(QThread::create([&] {
+            QLockFile sperre(m_ordner.filePath(QStringLiteral("k.ini.lock")));
+            if (!sperre.tryLock(2000))
+                return;
+            gesperrt = true;
+            QThread::msleep(300);
+            QFile datei(merkdatei);
+            if (datei.open(QIODevice::Append))
+                datei.write("/andere/kopie.txt\r\n");
+        }));
+        andere->start();
+        while (!gesperrt && !andere->isFinished())
+            QThread::msleep(5);
+        QVERIFY(gesperrt);
+        Fehlerliste fehlerliste;
+        Fehlerbericht bericht(fehlerliste);
+        gemerkte.inMerkdateiAufnehmen(QStringLiteral("/diese/kopie.txt"), bericht);
+        QVERIFY(andere->wait(5000));
+        QVERIFY(!bericht.anstehend());
+        QFile datei(merkdatei);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("/andere/kopie.txt\r\n/diese/kopie.txt\r\n"));
     }
 };
 
