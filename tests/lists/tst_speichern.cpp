@@ -73,6 +73,26 @@ private:
                 liste().zelleSetzen(i, Spalte::Fremdsprache, zeile.fremdsprache());
         }
     }
+    // "Speichern..." with another path in the address line: the question whether to take it.
+    void adresszeileUebernehmen(const QString& bisher, const QString& neu) {
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Bisheriger Datei-Namen:\r\n") + bisher +
+                 QStringLiteral("\r\n\r\nVeränderte Adresszeile:\r\n") + neu +
+                 QStringLiteral("\r\n\r\nDie Veränderung für den Datei-Namen übernehmen?"),
+             QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
+             Antwort::Abbrechen},
+            Antwort::Ja);
+    }
+    // The notice that another program changed `pfad` and its content stays under `tilde`.
+    void externVeraendertGemeldet(const QString& pfad, const QString& tilde) {
+        m_t->rueckfrage.erwarten(
+            erwarteterHinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") +
+                              pfad +
+                              QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
+                                             "Dateinamen:\r\n") +
+                              tilde + QStringLiteral("\r\n")),
+            Antwort::Ok);
+    }
     void speichernBestaetigen(const QString& pfad) {
         m_t->rueckfrage.erwarten(okAbbrechen(pfad + QStringLiteral("\r\n\r\nSpeichern?\r\n")),
                                  Antwort::Ok);
@@ -225,53 +245,39 @@ private Q_SLOTS:
         QCOMPARE(wunsch.filter, typen);
     }
 
+    // Another program saves its own version meanwhile: "Speichern..." and the quiet save of
+    // changed grades (before another list, at the exit) both keep it under "~".
+    void vonAussenVeraenderteDateiBleibtErhalten_data() {
+        QTest::addColumn<bool>("voll");
+        QTest::newRow("Speichern...") << true;
+        QTest::newRow("leise") << false;
+    }
     void vonAussenVeraenderteDateiBleibtErhalten() {
+        QFETCH(bool, voll);
         const QString pfad = datei(QStringLiteral("a.txt"));
+        // "Speichern..." reports through its questions; the quiet save returns whether it wrote.
+        const auto speichern = [&] {
+            if (!voll)
+                return speicher().listeSpeichern(QString(), false);
+            speicher().speichern();
+            return true;
+        };
         oeffnen(pfad);
-        noteAendern(true);
-        // Another program saves its own version meanwhile.
+        noteAendern(voll);
         const QByteArray fremd = kListe + "new\tneu\t6\t0003\r\n";
         dateiSchreiben(pfad, fremd);
         const QString tilde = m_ordner.filePath(QStringLiteral("~a.txt"));
-        speichernBestaetigen(pfad);
-        m_t->rueckfrage.erwarten(
-            erwarteterHinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") +
-                              pfad +
-                              QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
-                                             "Dateinamen:\r\n") +
-                              tilde + QStringLiteral("\r\n")),
-            Antwort::Ok);
-        speicher().speichern();
+        if (voll)
+            speichernBestaetigen(pfad);
+        externVeraendertGemeldet(pfad, tilde);
+        QVERIFY(speichern());
         QCOMPARE(lesen(tilde), fremd);
         QVERIFY(lesen(pfad).contains("house\tHaus\t4\t0001"));
         // The program's own save is no outside change: the next save asks nothing more.
-        noteAendern(true);
-        speichernBestaetigen(pfad);
-        speicher().speichern();
-    }
-
-    // Saving changed grades quietly (before another list, at the exit) keeps another program's
-    // version of the file just as "Speichern..." does.
-    void leiseSpeicherungBehaeltFremdeVersion() {
-        const QString pfad = datei(QStringLiteral("a.txt"));
-        oeffnen(pfad);
-        noteAendern(false);
-        const QByteArray fremd = kListe + "new\tneu\t6\t0003\r\n";
-        dateiSchreiben(pfad, fremd);
-        const QString tilde = m_ordner.filePath(QStringLiteral("~a.txt"));
-        m_t->rueckfrage.erwarten(
-            erwarteterHinweis(QStringLiteral("Hinweis: Die Datei wurde (extern) verändert.\r\n") +
-                              pfad +
-                              QStringLiteral("\r\n\r\nDer Inhalt bleibt unberührt unter dem "
-                                             "Dateinamen:\r\n") +
-                              tilde + QStringLiteral("\r\n")),
-            Antwort::Ok);
-        QVERIFY(speicher().listeSpeichern(QString(), false));
-        QCOMPARE(lesen(tilde), fremd);
-        QVERIFY(lesen(pfad).contains("house\tHaus\t4\t0001"));
-        // The quiet save's own file is no outside change for the next one.
-        noteAendern(false);
-        QVERIFY(speicher().listeSpeichern(QString(), false));
+        noteAendern(voll);
+        if (voll)
+            speichernBestaetigen(pfad);
+        QVERIFY(speichern());
     }
 
     void nachDemEinfuegenBleibtDieListeIhreDatei() {
@@ -387,13 +393,7 @@ private Q_SLOTS:
         oeffnen(a);
         const QString neu = m_ordner.filePath(QStringLiteral("neu.txt"));
         m_t->fenster->adresszeile()->textSetzen(neu);
-        m_t->rueckfrage.erwarten(
-            {QStringLiteral("Bisheriger Datei-Namen:\r\n") + a +
-                 QStringLiteral("\r\n\r\nVeränderte Adresszeile:\r\n") + neu +
-                 QStringLiteral("\r\n\r\nDie Veränderung für den Datei-Namen übernehmen?"),
-             QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
-             Antwort::Abbrechen},
-            Antwort::Ja);
+        adresszeileUebernehmen(a, neu);
         speichernBestaetigen(neu);
         m_t->dateiwahl.antwortSetzen(neu);
         m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Speichern?\r\n") + neu), Antwort::Ok);
@@ -410,13 +410,7 @@ private Q_SLOTS:
         oeffnen(a);
         noteAendern(true);
         m_t->fenster->adresszeile()->textSetzen(b);
-        m_t->rueckfrage.erwarten(
-            {QStringLiteral("Bisheriger Datei-Namen:\r\n") + a +
-                 QStringLiteral("\r\n\r\nVeränderte Adresszeile:\r\n") + b +
-                 QStringLiteral("\r\n\r\nDie Veränderung für den Datei-Namen übernehmen?"),
-             QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
-             Antwort::Abbrechen},
-            Antwort::Ja);
+        adresszeileUebernehmen(a, b);
         m_t->rueckfrage.erwarten(
             okAbbrechen(QStringLiteral("Die Datei ist schon vorhanden!\r\nEinen anderen Namen "
                                        "eingeben.")),
