@@ -123,6 +123,8 @@ struct Einstellungsspeicher::Daten {
     Ladung geschrieben(Inidaten&& inhalt) const;
     void melden(const QString& text) const;
     void schreibfehler(const Fehlschlag& fehlschlag);
+    // Takes the store's lock for a write; after a lock that could not be taken, without waiting.
+    bool schreibsperreNehmen(QLockFile& sperre);
 
     const QString m_pfad;
     const QByteArray m_pfadBytes;
@@ -162,11 +164,15 @@ Fehlschlag Einstellungsspeicher::unterSperre(const std::function<void()>& arbeit
     if (!QDir().mkpath(m_d->ordner()))
         return dateiFehlschlag(m_d->m_pfad, QFileDevice::OpenError);
     QLockFile sperre(m_d->sperrdatei());
-    m_d->m_sperreKlemmt = !sperreNehmen(sperre, !m_d->m_sperreKlemmt);
-    if (m_d->m_sperreKlemmt)
+    if (!m_d->schreibsperreNehmen(sperre))
         return sperrFehlschlag(sperre);
     arbeit();
     return {};
+}
+
+bool Einstellungsspeicher::Daten::schreibsperreNehmen(QLockFile& sperre) {
+    m_sperreKlemmt = !sperreNehmen(sperre, !m_sperreKlemmt);
+    return !m_sperreKlemmt;
 }
 
 // Every write starts from the file as it is now, under the lock, so a key another copy wrote a
@@ -183,8 +189,7 @@ Fehlschlag Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidate
         return fehlschlag;
     }
     QLockFile sperre(sperrdatei());
-    m_sperreKlemmt = !sperreNehmen(sperre, !m_sperreKlemmt);
-    if (m_sperreKlemmt) {
+    if (!schreibsperreNehmen(sperre)) {
         const Fehlschlag fehlschlag = sperrFehlschlag(sperre);
         schreibfehler(fehlschlag);
         return fehlschlag;
