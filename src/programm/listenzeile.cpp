@@ -72,6 +72,10 @@ void Listenzeile::zelleSetzen(Spalte spalte, const QString& text) {
     }
 }
 
+double Listenzeile::notenwertAusText() const {
+    return m_note == kNoteAlsText ? fuehrendeZahl(m_zusatz->note) : 0;
+}
+
 const QString& Listenzeile::note() const {
     static const QString leer;
     if (m_note < 10)
@@ -84,8 +88,9 @@ const QString& Listenzeile::zeilenmarke() const {
 }
 
 void Listenzeile::zeilenmarkeSetzen(const QString& marke) {
-    for (const QString* bekannt : {&Zeilenmarke::Keine, &Zeilenmarke::Haken, &Zeilenmarke::FrageRot,
-                                   &Zeilenmarke::Gruen, &Zeilenmarke::MenuPlusDatei}) {
+    for (const QString* bekannt :
+         {&Zeilenmarke::Keine, &Zeilenmarke::Haken, &Zeilenmarke::FrageRot, &Zeilenmarke::Gruen,
+          &Zeilenmarke::MenuPlusDatei, &Zeilenmarke::Plus}) {
         if (marke == *bekannt) {
             m_zeilenmarke = bekannt;
             return;

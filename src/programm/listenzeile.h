@@ -30,6 +30,7 @@ inline const QString Haken = QStringLiteral("HAKEN");
 inline const QString FrageRot = QStringLiteral("FRAGEROT");
 inline const QString Gruen = QStringLiteral("GRUEN");
 inline const QString MenuPlusDatei = QStringLiteral("MENUPLUSDATEI");
+inline const QString Plus = QStringLiteral("PLUS");
 } // namespace Zeilenmarke
 
 // What few rows carry: a grade or rank cell whose text is not the short form the row keeps as
@@ -59,6 +60,9 @@ public:
     const QString& fremdsprache() const { return m_fremdsprache; }
     const QString& uebersetzung() const { return m_uebersetzung; }
     const QString& note() const;
+    // The grade as the drill reads it: the leading number of the grade cell, 0 when it has none.
+    // Most rows keep a digit, so a scan over a long list does not parse.
+    double notenwert() const { return m_note < 10 ? double(m_note) : notenwertAusText(); }
     // The leading number of the initial-position cell, 0 when it has none: what a file keeps.
     double eingangsrangZahl() const;
 
@@ -84,6 +88,7 @@ private:
     qint64 rang(Spalte spalte) const;
     void rangSetzen(Spalte spalte, qint64 rang);
     Zeilenzusatz& eigenerZusatz();
+    double notenwertAusText() const;
 
     QString m_fremdsprache;
     QString m_uebersetzung;

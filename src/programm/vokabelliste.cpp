@@ -171,6 +171,11 @@ void Vokabelliste::alleZeilenAendern(const std::function<void(Listenzeile&)>& ae
     Q_EMIT zeilenGeaendert(0, anzahl() - 1);
 }
 
+void Vokabelliste::alleNotenAendern(const std::function<void(Listenzeile&)>& aenderung) {
+    alleZeilenAendern(aenderung);
+    veraenderungSetzen(m_attribute.listeVeraendert, true);
+}
+
 void Vokabelliste::zeilenMarkieren(const std::vector<qsizetype>& indexe, const QString& marke) {
     if (indexe.empty())
         return;

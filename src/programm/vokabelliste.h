@@ -113,6 +113,9 @@ public:
     // Removes `zahl` rows from `erste` on; the rows count as changed.
     void zeilenEntfernen(qsizetype erste, qsizetype zahl);
     void alleZeilenAendern(const std::function<void(Listenzeile&)>& aenderung);
+    // Changes the grades of many rows at once, with the undo cells and marks that go with them;
+    // the grades count as changed.
+    void alleNotenAendern(const std::function<void(Listenzeile&)>& aenderung);
     // Gives the rows at `indexe` (ascending) the mark `marke`.
     void zeilenMarkieren(const std::vector<qsizetype>& indexe, const QString& marke);
 
