@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -100,7 +99,7 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     setzen(e.seitentitel, l.seitentitel);
     setzen(e.titelschatten, l.seitentitelSchatten);
     setzen(e.frage, l.anzeige);
-    setzen(e.loesung, l.hinweis);
+    setzen(e.hinweis, l.hinweis);
     setzen(e.editorknopf, l.aktionsknopf);
     const std::array<QRect, 3> navigation{l.endeKnopf, l.vorKnopf, l.zurueckLernen};
     const std::array<QRect, 3> schatten{l.endeSchatten, l.vorSchatten, l.zurueckSchatten};

@@ -5,7 +5,11 @@
 #include "export/druckseite.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
+#include "learning/auswahlhilfe.h"
+#include "learning/lernbefehle.h"
 #include "learning/lernseite.h"
+#include "learning/lernsitzung.h"
+#include "learning/lerntasten.h"
 #include "leiste/leistenbefehle.h"
 #include "leiste/werkzeugleiste.h"
 #include "lists/adressliste.h"
@@ -19,12 +23,14 @@
 #include "menues/dateimenue.h"
 #include "menues/hilfemenue.h"
 #include "menues/hilfeseite.h"
+#include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "oberflaeche/symbole.h"
 #include "platform/klang.h"
 #include "preferences/merkbefehle.h"
 #include "preferences/panelseiten.h"
+#include "preferences/schrifttypen.h"
 #include "programm/fenstertitel.h"
 #include "programm/programm.h"
 #include "seiten/fehlerseite.h"
@@ -34,7 +40,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
+#include <QTreeWidget>
 
 Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     : QMainWindow(eltern), m_programm(programm) {
@@ -74,7 +83,9 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_oeffner->speicherbefehleSetzen(m_speicher.get());
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
     m_seiten = std::make_unique<Seitensteuerung>(programm, m_e);
+    m_lernsitzung = std::make_unique<Lernsitzung>(programm, m_e, *m_status, *m_oeffner);
     seitenAnmelden();
+    lernenAufbauen();
     connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
@@ -128,8 +139,9 @@ void Hauptfenster::fenstertitelSetzen() {
 void Hauptfenster::seitenAnmelden() {
     Programm& p = m_programm;
     Seitensteuerung& s = *m_seiten;
-    Lernseite& lernseite = s.rolleAnmelden(
-        {SeiteLesen, SeiteLernen}, std::make_unique<Lernseite>(p.einstellungen, p.liste, m_e));
+    Lernseite& lernseite =
+        s.rolleAnmelden({SeiteLesen, SeiteLernen},
+                        std::make_unique<Lernseite>(p.einstellungen, p.liste, m_e, *m_lernsitzung));
     connect(&p.liste, &Vokabelliste::herkunftGeaendert, this,
             [&lernseite] { lernseite.ersterStartHinweisZeigen(); });
     m_listenseite = &s.rolleAnmelden(
@@ -151,18 +163,71 @@ void Hauptfenster::seitenAnmelden() {
         std::make_unique<Panelseiten>(m_e));
 }
 
+// Ctrl+A: the next font type for the fields and labels a learner reads and types in.
+void Hauptfenster::schrifttypWeiter() {
+    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
+    const int nummer = naechsterSchrifttyp(einstellungen.zahl(Optionen::Schrifttyp));
+    einstellungen.schreiben(Optionen::Schrifttyp, QString::number(nummer));
+    const Schrifttyp& typ = schrifttyp(nummer);
+    const auto anwenden = [&typ](QWidget* w, bool fett) {
+        QFont schrift = w->font();
+        schrift.setFamily(typ.familie);
+        schrift.setItalic(typ.kursiv);
+        schrift.setBold(fett);
+        w->setFont(schrift);
+    };
+    const std::array<QWidget*, 5> felder{m_e.eingabe[0], m_e.eingabe[1], m_e.titel[0], m_e.titel[1],
+                                         m_e.info};
+    for (QWidget* feld : felder)
+        anwenden(feld, true);
+    anwenden(m_e.listenfeld.liste, m_e.listenfeld.liste->font().bold());
+    anwenden(m_e.frage, true);
+    anwenden(m_e.hinweis, true);
+    m_e.auswahlliste->setFont(m_e.eingabe[1]->font());
+    m_status->textSetzen(QStringLiteral("Auswahl Schrifttyp (Strg+A):  ") + typ.beschriftung);
+    anordnen();
+}
+
+void Hauptfenster::lernenAufbauen() {
+    Lernsitzung& sitzung = *m_lernsitzung;
+    m_auswahlhilfe = std::make_unique<Auswahlhilfe>(m_programm, m_e, sitzung);
+    m_lernbefehle =
+        std::make_unique<Lernbefehle>(m_programm, m_e, sitzung, *m_auswahlhilfe, *m_listenseite);
+    auto* tasten = new Lerntasten(m_programm, m_e, sitzung, *m_auswahlhilfe, this, m_flaeche);
+    connect(tasten, &Lerntasten::naechsterSchrifttyp, this, [this] { schrifttypWeiter(); });
+    m_oeffner->lernanschlussSetzen(
+        {[&sitzung](double startschnitt) { sitzung.listeGeoeffnet(startschnitt); },
+         [&sitzung] {
+             sitzung.zeileZeigen(Richtung::Zeigen);
+         }});
+    connect(&sitzung.notenskala(), &Notenskalaanzeige::stufeGeklickt, this,
+            [this](Qt::MouseButton taste) {
+                if (taste != Qt::LeftButton)
+                    return;
+                if (m_programm.seiteaktuell == SeiteStatistik)
+                    m_seiten->zurueck();
+                else
+                    m_seiten->umschalten(SeiteStatistik);
+            });
+    m_statistikseite->notenschnittSetzen(
+        [&sitzung] { sitzung.notenskala().notendurchschnitt(true); });
+    connect(m_e.navigation[0], &QPushButton::clicked, this, &QWidget::close);
+    connect(m_e.navigationstext[0], &Klickfeld::geklickt, this, &QWidget::close);
+}
+
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     dateimenueAufbauen(*this, m_programm,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
                         [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten,
                         *m_listenseite});
-    bearbeitenmenueAufbauen(*this, *m_seiten);
+    bearbeitenmenueAufbauen(*this, m_programm, *m_seiten, *m_lernbefehle);
     ansichtmenueAufbauen(*this, m_programm, *m_seiten, *m_listenseite,
                          {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
                           [this] {
                               m_leiste->anpassen();
-                          }});
+                          }},
+                         *m_lernbefehle);
     hilfemenueAufbauen(*this, m_programm, *m_seiten);
 }
 
@@ -188,6 +253,8 @@ void Hauptfenster::anordnen() {
     const Fensterteile teile{m_flaeche, m_leiste, m_adresse, m_status, m_e};
     const Fensterlayout layout = fensterlayout(layoutmasseMessen(teile, m_programm, tpp));
     layoutAnwenden(layout, teile, tpp);
+    if (m_lernsitzung)
+        m_lernsitzung->nachAnordnen();
     // The roll list keeps its own top and height while it rolls; it learns where it may roll.
     const QRect liste = inPixel(layout.adressliste, tpp);
     const QRect band = inPixel(QRect(0, layout.rolladeMin, 1, layout.rolladeMax), tpp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/klickfeld.h"
 #include "seiten/seitenelemente.h"
 
 #include <QMainWindow>
@@ -7,6 +8,9 @@
 #include <memory>
 
 class Adressliste;
+class Auswahlhilfe;
+class Lernbefehle;
+class Lernsitzung;
 class Adresszeile;
 class Editorseiten;
 class Listenmodell;
@@ -40,6 +44,9 @@ public:
     Textseite& textseite() { return *m_textseite; }
     Editorseiten& editorseiten() { return *m_editorseiten; }
     Statistikseite& statistikseite() { return *m_statistikseite; }
+    Lernsitzung& lernsitzung() { return *m_lernsitzung; }
+    Auswahlhilfe& auswahlhilfe() { return *m_auswahlhilfe; }
+    Lernbefehle& lernbefehle() { return *m_lernbefehle; }
     Panelseiten& panelseiten() { return *m_panelseiten; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
@@ -65,6 +72,8 @@ private:
     void menuesAufbauen();
     void adresslisteVerbinden();
     void symbolleisteAufbauen();
+    void lernenAufbauen();
+    void schrifttypWeiter();
     bool symbolleisteBauen() const;
 
     Programm& m_programm;
@@ -79,6 +88,9 @@ private:
     std::unique_ptr<Merkbefehle> m_merkbefehle;
     std::unique_ptr<Speicherbefehle> m_speicher;
     std::unique_ptr<Seitensteuerung> m_seiten;
+    std::unique_ptr<Lernsitzung> m_lernsitzung;
+    std::unique_ptr<Auswahlhilfe> m_auswahlhilfe;
+    std::unique_ptr<Lernbefehle> m_lernbefehle;
     // The page roles that other parts of the window talk to; the page switch owns them.
     Listenseite* m_listenseite = nullptr;
     Textseite* m_textseite = nullptr;

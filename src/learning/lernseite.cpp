@@ -2,6 +2,7 @@
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/optionen.h"
+#include "learning/lernsitzung.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
@@ -9,9 +10,9 @@
 #include "seiten/seitenelemente.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -22,8 +23,8 @@ const QString kErsterStartHinweis =
 } // namespace
 
 Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
-                     Seitenelemente& elemente)
-    : m_einstellungen(einstellungen), m_liste(liste), m_e(elemente) {}
+                     Seitenelemente& elemente, Lernsitzung& sitzung)
+    : m_einstellungen(einstellungen), m_liste(liste), m_e(elemente), m_sitzung(sitzung) {}
 
 void Lernseite::ersterStartHinweisZeigen() {
     const bool ohneListe = m_liste.attribute().herkunft == Listenherkunft::Keine;
@@ -31,14 +32,13 @@ void Lernseite::ersterStartHinweisZeigen() {
         m_e.frage->setText(kErsterStartHinweis);
         m_e.frage->setWordWrap(true);
         m_e.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        // The label lies over the question field, which is two lines high: the hint begins
-        // below it.
-        const int zeile = m_e.frage->fontMetrics().lineSpacing();
-        m_e.frage->setContentsMargins(0, 3 * zeile + 12, 0, 0);
+        m_e.frage->setStyleSheet(
+            QStringLiteral("font-size: %1pt;").arg(m_e.eingabe[1]->font().pointSizeF(), 0, 'f', 1));
     } else if (m_e.frage->text() == kErsterStartHinweis) {
         m_e.frage->clear();
-        m_e.frage->setContentsMargins(0, 0, 0, 0);
     }
+    if (!ohneListe)
+        m_e.frage->setStyleSheet(QString());
 }
 
 void Lernseite::einrichten(int seite) {
@@ -50,10 +50,9 @@ void Lernseite::einrichten(int seite) {
     m_e.seitentitel->setText(lernen ? QStringLiteral("Lernen") : QStringLiteral("Lesen"));
     m_e.seitentitel->setCursor(Qt::PointingHandCursor);
     m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
-    zeigen({m_e.seitentitel, m_e.eingabe[0], m_e.eingabe[1]});
+    zeigen({m_e.seitentitel, m_e.eingabe[1]});
     zeigen({m_e.trennsymbol, m_e.frage, m_e.uebersetzungssymbol}, lernen);
-    m_e.loesung->hide();
-    ersterStartHinweisZeigen();
+    m_e.hinweis->hide();
     QWidget::setTabOrder(m_e.eingabe[0], m_e.eingabe[1]);
     QWidget::setTabOrder(m_e.eingabe[1], m_e.navigation[1]);
     QWidget::setTabOrder(m_e.navigation[1], m_e.navigation[2]);
@@ -63,11 +62,19 @@ void Lernseite::einrichten(int seite) {
         m_e.navigation[size_t(i)]->setVisible(knoepfe);
         m_e.navigationstext[size_t(i)]->setVisible(!knoepfe);
     }
+    // The read page shows the solution; typing there would only change what is shown.
+    m_e.eingabe[1]->setReadOnly(!lernen);
     if (lernen) {
         m_e.eingabe[1]->clear();
+    } else {
+        m_sitzung.trennmodusLeeren();
+        m_e.eingabe[1]->setFrameShape(QFrame::NoFrame);
+    }
+    if (m_liste.attribute().herkunft != Listenherkunft::Keine)
+        m_sitzung.zeileZeigen(Richtung::Zeigen);
+    ersterStartHinweisZeigen();
+    if (lernen) {
         m_e.eingabe[1]->moveCursor(QTextCursor::End);
         m_e.eingabe[1]->setFocus();
-    } else {
-        m_e.eingabe[1]->setFrameShape(QFrame::NoFrame);
     }
 }

@@ -3,6 +3,7 @@
 #include "seiten/seitenrolle.h"
 
 class Einstellungsspeicher;
+class Lernsitzung;
 class Vokabelliste;
 struct Seitenelemente;
 
@@ -10,7 +11,7 @@ struct Seitenelemente;
 class Lernseite : public Seitenrolle {
 public:
     Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
-              Seitenelemente& elemente);
+              Seitenelemente& elemente, Lernsitzung& sitzung);
 
     void einrichten(int seite) override;
     // Until a list is opened or made, the question label tells how to get one; called when the
@@ -21,4 +22,5 @@ private:
     const Einstellungsspeicher& m_einstellungen;
     const Vokabelliste& m_liste;
     Seitenelemente& m_e;
+    Lernsitzung& m_sitzung;
 };

@@ -156,8 +156,10 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     // The average is drawn anew by the learn page; until then it tells what the file brought.
     m_ui.notenschnitt->hide();
     m_ui.notenschnitt->clear();
-    m_ui.notenschnitt->setToolTip(
-        QString::number(liste.anzahl() > 0 ? neueNoten / double(liste.anzahl()) : 0.0, 'f', 1));
+    const double startschnitt = liste.anzahl() > 0 ? neueNoten / double(liste.anzahl()) : 0.0;
+    m_ui.notenschnitt->setToolTip(QString::number(startschnitt, 'f', 1));
+    if (m_lernen.listeGeoeffnet)
+        m_lernen.listeGeoeffnet(startschnitt);
 
     // An inserted file leaves the open list what it is: its file, its identity and the name of
     // its abandoned-session copy stay those of the open list.
@@ -175,6 +177,8 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         m_ui.ansicht->zeileZeigen(liste.anzahl() - 1);
     } else {
         liste.anfangssortierung();
+        if (m_lernen.zeileAufnehmen)
+            m_lernen.zeileAufnehmen();
         const qsizetype zeilenstand = liste.zeilenstandIndex();
         if (liste.zeileBei(zeilenstand))
             m_ui.ansicht->zeileZeigen(zeilenstand);
@@ -256,8 +260,12 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
         const QString text = leereListeText(pfad, ohneTabulatoren);
         rueckfrage.fragen(hinweis(text, kTitelListe));
     }
-    m_ui.status->textSetzen(statustextNachEinlesen(liste.attribute().zeilenstand, liste.anzahl(),
-                                                   ergebnis.doppelte, neueZeilen));
+    // The row the file was left on, not the one the drill has since taken up.
+    const QString zeilenstand = m_eingefuegt || !ergebnis.titelzeile
+                                    ? (m_eingefuegt ? liste.attribute().zeilenstand : QString())
+                                    : ergebnis.titelzeile->zeilenstand;
+    m_ui.status->textSetzen(
+        statustextNachEinlesen(zeilenstand, liste.anzahl(), ergebnis.doppelte, neueZeilen));
     if (m_eingefuegt && ergebnis.doppelte > 0)
         rueckfrage.fragen(hinweis(QString::number(ergebnis.doppelte) +
                                   QStringLiteral(" doppelte Zeilen (mit Noten) rausgefiltet.")));

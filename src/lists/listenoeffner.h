@@ -23,6 +23,15 @@ struct Listenoberflaeche {
     QLabel* notenschnitt; // the grade scale's list average
 };
 
+// What the drill hears of an open.
+struct Lernanschluss {
+    // The rows are read: the drill's counters start again, with the average of the grades the
+    // file brought.
+    std::function<void(double startschnitt)> listeGeoeffnet;
+    // A file opened as the list, in its initial order: the drill takes up its current row.
+    std::function<void()> zeileAufnehmen;
+};
+
 // Opening lists: every way a path reaches the open list ends in `listeEinlesen`.
 class Listenoeffner {
 public:
@@ -31,6 +40,9 @@ public:
     void speicherbefehleSetzen(Speicherbefehle* speicher) { m_speicher = speicher; }
     // The address line's roll list, rolled up when a file is opened another way.
     void rolllisteSetzen(Adressliste* rollliste) { m_rollliste = rollliste; }
+    void lernanschlussSetzen(Lernanschluss anschluss) { m_lernen = std::move(anschluss); }
+    // A file is being read: what is shown is not yet the list's.
+    bool liestGerade() const { return m_liestGerade; }
 
     // Opens `pfad` (empty: reload the open file) as the open list, or, in insert mode, appends
     // its rows to the open list.
@@ -63,5 +75,6 @@ private:
     Speicherbefehle* m_speicher = nullptr;
     Adressliste* m_rollliste = nullptr;
     std::function<bool(const QString& pfad)> m_eingefuegt;
+    Lernanschluss m_lernen;
     bool m_liestGerade = false;
 };

@@ -2,6 +2,7 @@
 
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
+#include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "programm/programm.h"
 #include "seiten/seitenelemente.h"

@@ -1,6 +1,7 @@
 #include "menues/ansichtmenue.h"
 
 #include "einstellungen/optionen.h"
+#include "learning/lernbefehle.h"
 #include "lists/listenseite.h"
 #include "menues/menuetabelle.h"
 #include "programm/programm.h"
@@ -26,7 +27,8 @@ std::function<bool()> eingeschaltet(Programm& programm, const Option& option) {
 
 } // namespace
 
-QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Seitensteuerung& seiten) {
+QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
+                               Lernbefehle& lernbefehle) {
     QMenu* m = menue(fenster, QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
     eintraegeAnfuegen(
         m,
@@ -48,12 +50,25 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Seitensteuerung& seiten) {
              [&seiten] {
                  seiten.umschalten(SeitePlusDatei);
              }},
+            {},
+            {QStringLiteral("Eingabehilfe (x)"), QStringLiteral("mnuEingabehilfe"), QString(),
+             [&lernbefehle] { lernbefehle.eingabehilfeUmschalten(); },
+             eingeschaltet(programm, Optionen::Eingabehilfex)},
+            {QStringLiteral("Eingabehilfe (Vorgabenliste)"), QStringLiteral("mnuEingabehilfeListe"),
+             QString(), [&lernbefehle] { lernbefehle.auswahllisteUmschalten(); },
+             eingeschaltet(programm, Optionen::EingabehilfeListe)},
+            {QStringLiteral("Vokabelnoten zurücksetzen"), QStringLiteral("mnuNotenZuruecksetzen"),
+             QString(),
+             [&lernbefehle] {
+                 lernbefehle.vokabelnotenZuruecksetzen();
+             }},
         });
     return m;
 }
 
 QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                            Listenseite& listenseite, const Leistenbefehle& leisten) {
+                            Listenseite& listenseite, const Leistenbefehle& leisten,
+                            Lernbefehle& lernbefehle) {
     QMenu* m = menue(fenster, QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
     const auto seite = [&seiten](int nummer) {
         return [&seiten, nummer] {
@@ -75,6 +90,9 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
              seite(SeiteStatistik)},
             {QStringLiteral("Textseite"), QStringLiteral("mnuTextseite"), QString(),
              seite(SeiteText)},
+            {QStringLiteral("Notenskala      Ein/Aus"), QStringLiteral("mnuNotenskala"), QString(),
+             [&lernbefehle] { lernbefehle.notenskalaUmschalten(); },
+             eingeschaltet(programm, Optionen::NotenskalaEinAus)},
             {},
             {QStringLiteral("Einstellungen bearbeiten..."), QStringLiteral("mnuEinstellungen"),
              QString(), seite(SeiteEinstellungen)},

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class Lernbefehle;
 class Listenseite;
 class QMainWindow;
 class QMenu;
@@ -16,7 +17,9 @@ struct Leistenbefehle {
 };
 
 // "&Bearbeiten": the editor pages.
-QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Seitensteuerung& seiten);
+QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
+                               Lernbefehle& lernbefehle);
 // "&Ansicht": the pages to look at, the file panel, and the switches of the three bars.
 QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                            Listenseite& listenseite, const Leistenbefehle& leisten);
+                            Listenseite& listenseite, const Leistenbefehle& leisten,
+                            Lernbefehle& lernbefehle);

@@ -3,7 +3,15 @@
 #include <QMouseEvent>
 
 void Klickfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
-        Q_EMIT geklickt();
+    if (rect().contains(ereignis->position().toPoint())) {
+        if (ereignis->button() == Qt::LeftButton)
+            Q_EMIT geklickt();
+        Q_EMIT losgelassen(ereignis->button());
+    }
     QLabel::mouseReleaseEvent(ereignis);
+}
+
+void Klickfeld::mouseMoveEvent(QMouseEvent* ereignis) {
+    Q_EMIT ueberfahren();
+    QLabel::mouseMoveEvent(ereignis);
 }

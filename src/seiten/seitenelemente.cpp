@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -89,21 +88,40 @@ Notenskala notenskalaAufbauen(QWidget* flaeche) {
     auto* feld =
         element<QWidget>(flaeche, QStringLiteral("Picture3"), QStringLiteral("Notenskala"));
     Notenskala skala{feld, {}, nullptr, nullptr, nullptr};
-    for (int i = 0; i < 7; ++i) {
-        auto* note = new QPushButton(QString::number(6 - i), feld);
-        note->setObjectName(indiziert(QStringLiteral("Label3"), i));
-        note->setFlat(true);
-        note->setAccessibleName(QStringLiteral("Note ") + QString::number(6 - i));
-        skala.noten[size_t(i)] = note;
-    }
-    skala.marke = new QLabel(QStringLiteral("◀"), feld);
-    skala.marke->setObjectName(QStringLiteral("Label3b"));
-    // Placed and shown once there is an average to mark.
-    skala.marke->hide();
+    // Behind the levels, so that they are created first.
     skala.schnitt = new QLabel(feld);
     skala.schnitt->setObjectName(QStringLiteral("Label3c"));
-    skala.schnittText = new QLabel(feld);
-    skala.schnittText->setObjectName(QStringLiteral("Label11"));
+    skala.schnitt->setAccessibleName(QStringLiteral("Notendurchschnitt"));
+    skala.schnitt->setAutoFillBackground(true);
+    skala.schnitt->hide();
+    const std::array<QString, 7> stufen{QStringLiteral("Ziel/Ausgesondert"),
+                                        QStringLiteral("Sehr gut"),
+                                        QStringLiteral("Gut, Rechte Taste Statistik"),
+                                        QStringLiteral("Befriedigend"),
+                                        QStringLiteral("Ausreichend"),
+                                        QStringLiteral("Mangelhaft"),
+                                        QStringLiteral("Anfangsstufe")};
+    for (int i = 0; i < 7; ++i) {
+        auto* note = new QPushButton(QString::number(i), feld);
+        note->setObjectName(indiziert(QStringLiteral("Label3b"), i));
+        note->setFlat(true);
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setToolTip(stufen[size_t(i)]);
+        note->setAccessibleName(QStringLiteral("Note ") + QString::number(i));
+        note->setAccessibleDescription(stufen[size_t(i)]);
+        skala.noten[size_t(i)] = note;
+    }
+    skala.startmarke = new QLabel(feld);
+    skala.startmarke->setObjectName(QStringLiteral("Label11"));
+    skala.startmarke->setAccessibleName(QStringLiteral("Anfangsschnitt"));
+    skala.startmarke->setAutoFillBackground(true);
+    skala.startmarke->hide();
+    skala.fortschritt = new QLabel(feld);
+    skala.fortschritt->setObjectName(QStringLiteral("Label3e"));
+    skala.fortschritt->setToolTip(
+        QStringLiteral("Kleine Fortschrittsleiste der letzten 6 Vokabeln"));
+    skala.fortschritt->setAccessibleName(skala.fortschritt->toolTip());
+    skala.fortschritt->hide();
     return skala;
 }
 
@@ -208,16 +226,29 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.info->setReadOnly(true);
     // Its lines wrap; a scroll bar would take the one line it is tall.
     e.info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    e.frage = anzeige(flaeche, QStringLiteral("Label2"), QStringLiteral("Frage"));
-    e.loesung = anzeige(flaeche, QStringLiteral("Label3"), QStringLiteral("Lösung"));
+    e.frage = element<Klickfeld>(flaeche, QStringLiteral("Label2"));
+    e.frage->setAccessibleDescription(QStringLiteral("Frage"));
+    e.frage->setMouseTracking(true);
+    e.hinweis = anzeige(flaeche, QStringLiteral("Label3"), QStringLiteral("Hinweis"));
     e.uebersetzungssymbol = symbolfeld(flaeche, QStringLiteral("Label1"), QStringLiteral("⇄"),
                                        QStringLiteral("Übersetzung anzeigen"));
-    e.trennsymbol = element<QLabel>(flaeche, QStringLiteral("LabelPunkt"));
+    e.trennsymbol = element<Klickfeld>(flaeche, QStringLiteral("LabelPunkt"));
     e.trennsymbol->setText(QStringLiteral(","));
+    e.trennsymbol->setMouseTracking(true);
+    e.trennsymbol->setToolTip(
+        QStringLiteral("MIT Trennzeichen =  Abschnitt + folgende Abschnitte vergleichen."));
     e.titelschatten = element<QLabel>(flaeche, QStringLiteral("Label4b"));
-    e.seitentitel = anzeige(flaeche, QStringLiteral("Label4"), QStringLiteral("Seitentitel"));
+    e.seitentitel = element<Klickfeld>(flaeche, QStringLiteral("Label4"));
+    e.seitentitel->setAccessibleDescription(QStringLiteral("Seitentitel"));
     const std::array<QString, 3> navigation{QStringLiteral("&Ende"), QStringLiteral("▼"),
                                             QStringLiteral("▲")};
+    const std::array<QString, 3> symbole{QStringLiteral("Ende"), QStringLiteral("↵"),
+                                         QStringLiteral("▲")};
+    const std::array<QString, 3> knopfTipps{QString(), QStringLiteral("Eine Vokabelzeile vorwärts"),
+                                            QStringLiteral("Rückwärts")};
+    const std::array<QString, 3> symbolTipps{
+        QString(), QStringLiteral("Vorwärts (Funktion auch über Tastatur)"),
+        QStringLiteral("Rückwärts")};
     const std::array<QString, 3> navigationZugang{QStringLiteral("Ende"), QStringLiteral("Weiter"),
                                                   QStringLiteral("Zurück")};
     for (int i = 0; i < 3; ++i) {
@@ -225,9 +256,11 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
                                         navigation[size_t(i)], navigationZugang[size_t(i)]);
         e.navigationsschatten[size_t(i)] =
             element<QLabel>(flaeche, indiziert(QStringLiteral("Label7b"), i));
-        e.navigationstext[size_t(i)] =
-            symbolfeld(flaeche, indiziert(QStringLiteral("Label7"), i),
-                       QString(navigation[size_t(i)]).remove(u'&'), navigationZugang[size_t(i)]);
+        e.navigation[size_t(i)]->setToolTip(knopfTipps[size_t(i)]);
+        e.navigationstext[size_t(i)] = symbolfeld(flaeche, indiziert(QStringLiteral("Label7"), i),
+                                                  symbole[size_t(i)], navigationZugang[size_t(i)]);
+        e.navigationstext[size_t(i)]->setToolTip(symbolTipps[size_t(i)]);
+        e.navigationstext[size_t(i)]->setMouseTracking(true);
         e.loeschsymbole[size_t(i)] = symbolfeld(flaeche, indiziert(QStringLiteral("Label10"), i),
                                                 QStringLiteral("C"), QStringLiteral("Leeren"));
     }
@@ -247,8 +280,15 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.zurueck = knopf(flaeche, QStringLiteral("Command3"), QStringLiteral("&Abbrechen"));
     e.zurueck->setToolTip(QStringLiteral("Ausblenden"));
     e.panel = dateipanelAufbauen(flaeche);
-    e.auswahlliste =
-        element<QListWidget>(flaeche, QStringLiteral("ListView5"), QStringLiteral("Vorgaben"));
+    e.auswahlliste = element<QTreeWidget>(flaeche, QStringLiteral("ListView5"),
+                                          QStringLiteral("Eingabehilfe (Vorgabenliste)"));
+    e.auswahlliste->setColumnCount(2);
+    e.auswahlliste->setHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Übersetzung")});
+    e.auswahlliste->setRootIsDecorated(false);
+    e.auswahlliste->setUniformRowHeights(true);
+    e.auswahlliste->setMouseTracking(true);
+    e.auswahlliste->setToolTip(
+        QStringLiteral("Eine Zeile auswählen (Tipp: Tasten 1,2,3 im Nummernblock)"));
     return e;
 }
 
@@ -274,5 +314,5 @@ void Seitenelemente::textboxZeigen(bool beschreibbar) {
 
 void Seitenelemente::textboxRahmenZeigen() {
     zeigen({zurueck, notenskala.feld});
-    zeigen({notenskala.schnitt, notenskala.schnittText}, false);
+    zeigen({notenskala.schnitt, notenskala.startmarke, notenskala.fortschritt}, false);
 }

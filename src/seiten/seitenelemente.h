@@ -8,7 +8,6 @@ class Listenansicht;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QString;
@@ -27,13 +26,14 @@ struct Listenfeld {
     QPushButton* m;
 };
 
-// The grade scale beside the text area and the learn controls: the grades 6 to 0 and the average.
+// The grade scale beside the text area and the learn controls: the levels 0 (learned, at the top)
+// to 6, and behind them how far the list has come.
 struct Notenskala {
     QWidget* feld;
-    std::array<QPushButton*, 7> noten; // "6" first
-    QLabel* marke;                     // stands beside the grade of the average
-    QLabel* schnitt;
-    QLabel* schnittText;
+    std::array<QPushButton*, 7> noten; // level 0 first
+    QLabel* schnitt;                   // the list average, a bar from its level to the bottom
+    QLabel* startmarke;                // where the average stood when the list was opened
+    QLabel* fortschritt;               // the strip of the last six answers
 };
 
 // The file and settings panel and the conversion tab's own elements.
@@ -63,11 +63,11 @@ struct Seitenelemente {
     std::array<QPlainTextEdit*, 2> eingabe; // the question's side and the answer field
     std::array<QLineEdit*, 2> titel;        // the two columns' titles
     QPlainTextEdit* info;
-    QLabel* frage;
-    QLabel* loesung;
-    QLabel* uebersetzungssymbol;
-    QLabel* trennsymbol;
-    QLabel* seitentitel;
+    Klickfeld* frage;
+    QLabel* hinweis; // the red line under the answer field: the error marker or the hint mask
+    Klickfeld* uebersetzungssymbol;
+    Klickfeld* trennsymbol;
+    Klickfeld* seitentitel;
     QLabel* titelschatten;
     std::array<QPushButton*, 3> navigation;    // end, forward, backward
     std::array<Klickfeld*, 3> navigationstext; // the same as labels, for designs without buttons
@@ -81,7 +81,7 @@ struct Seitenelemente {
     QPushButton* textspeichern;
     QPushButton* zurueck;
     Dateipanel panel;
-    QListWidget* auswahlliste;
+    QTreeWidget* auswahlliste;
 
     // The page's status light shows the picture `schluessel` and keeps its name.
     void lampeSetzen(const QString& schluessel);

@@ -8,7 +8,6 @@
 #include "seiten/seitenregeln.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -131,7 +130,7 @@ void Seitensteuerung::elementeZuruecksetzen() {
             m_e.auswahlliste,
             m_e.uebersetzungssymbol,
             m_e.frage,
-            m_e.loesung,
+            m_e.hinweis,
             m_e.info,
             m_e.seitentitel,
             m_e.titelschatten,
@@ -160,6 +159,7 @@ void Seitensteuerung::elementeZuruecksetzen() {
     for (QPlainTextEdit* eingabe : m_e.eingabe)
         farbenSetzen(eingabe, Qt::white, Qt::black);
     m_e.eingabe[1]->setFrameShape(QFrame::StyledPanel);
+    m_e.eingabe[1]->setReadOnly(false);
     m_e.listenhintergrundSetzen(kWeiss);
     m_e.lampeSetzen(QStringLiteral("GRAU"));
     // The light stands beside the first input field; the pages that show that field show it.

@@ -10,9 +10,10 @@ Statistikseite::Statistikseite(Seitenelemente& elemente) : m_e(elemente) {}
 
 void Statistikseite::einrichten(int) {
     m_e.textspeichern->setText(QStringLiteral("&Tabelle in HTML"));
-    zeigen({m_e.textspeichern, m_e.zurueck, m_e.notenskala.feld, m_e.notenskala.schnitt,
-            m_e.notenskala.schnittText});
+    zeigen({m_e.textspeichern, m_e.zurueck, m_e.notenskala.feld});
     m_e.textboxZeigen(false);
+    if (m_notenschnitt)
+        m_notenschnitt();
 }
 
 std::function<void()> Statistikseite::speicherbefehl(int) {

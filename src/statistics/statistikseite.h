@@ -15,8 +15,13 @@ public:
 
     // What writes the table; without it the button stays disabled.
     void speicherbefehlSetzen(std::function<void()> befehl) { m_speichern = std::move(befehl); }
+    // What draws the grade scale's average, rising, when the page is shown.
+    void notenschnittSetzen(std::function<void()> zeichnen) {
+        m_notenschnitt = std::move(zeichnen);
+    }
 
 private:
     Seitenelemente& m_e;
     std::function<void()> m_speichern;
+    std::function<void()> m_notenschnitt;
 };

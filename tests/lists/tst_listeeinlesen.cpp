@@ -313,7 +313,8 @@ private Q_SLOTS:
         // The title line took running number 1 and the known line none.
         QCOMPARE(zelle(3, Spalte::Eingangsrang), QStringLiteral("000000000002"));
         QCOMPARE(liste().zeile(4).zeilenmarke(), QStringLiteral("FRAGEROT"));
-        QCOMPARE(status(), QStringLiteral("Zeile 0 von 5 (3), 1 doppelte Zeilen rausgefiltert "
+        // The open list stands on its first row since the drill took it up.
+        QCOMPARE(status(), QStringLiteral("Zeile 1 von 5 (3), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 2)"));
         QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), QStringList{pfadB});
@@ -384,17 +385,22 @@ private Q_SLOTS:
         }
     }
 
-    // Until the learn page draws it, the average label tells what the opened file brought.
+    // The learn page draws the opened list's average at once; its start marker stands where the
+    // file's grades put it.
     void notenschnittZeigtDasEingelesene() {
-        const QLabel* schnitt = m_t->fenster->elemente().notenskala.schnitt;
+        const Notenskala& skala = m_t->fenster->elemente().notenskala;
         oeffnen(datei(QStringLiteral("a.txt"), listeMit(4)));
-        QCOMPARE(schnitt->toolTip(), QStringLiteral("2.5"));
-        QVERIFY(schnitt->isHidden());
-        QVERIFY(schnitt->text().isEmpty());
+        QCOMPARE(
+            skala.schnitt->toolTip(),
+            QStringLiteral("2,5 Notendurchschnitt. 0=Ziel/Ausgesondert, 1=Sehr gut, 6=Anfang"));
+        QVERIFY(!skala.schnitt->isHidden());
+        QCOMPARE(skala.startmarke->y(), qRound(2.5 * (skala.feld->height() / 7)));
         const QString leer = datei(QStringLiteral("leer.txt"), kInfo + "Englisch\tDeutsch\r\n");
         m_t->rueckfrage.erwarten(leereListe(leer), Antwort::Ok);
         oeffnen(leer);
-        QCOMPARE(schnitt->toolTip(), QStringLiteral("0.0"));
+        QCOMPARE(
+            skala.schnitt->toolTip(),
+            QStringLiteral("0,0 Notendurchschnitt. 0=Ziel/Ausgesondert, 1=Sehr gut, 6=Anfang"));
     }
 
     void abgebrochenesEinfuegenBehaeltListe() {

@@ -111,6 +111,7 @@ private Q_SLOTS:
         m_t.reset();
     }
 
+    // The file had no current row; the drill took up the first one when it was opened.
     void speichernSchreibtDieListeUndBehaeltDieAlte() {
         const QString pfad = datei(QStringLiteral("liste.txt"));
         oeffnen(pfad);
@@ -118,7 +119,7 @@ private Q_SLOTS:
         speichernBestaetigen(pfad);
         QTest::keyClick(m_t->fenster.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(ohneInfozeile(lesen(pfad)),
-                 QByteArray("Englisch\tDeutsch\t0 Sek. (00:00:00)\t0000 = Zeilenstand\r\n"
+                 QByteArray("Englisch\tDeutsch\t0 Sek. (00:00:00)\t0001 = Zeilenstand\r\n"
                             "house\tHaus\t4\t0001\r\n"
                             "to go\tgehen\t6\t0002\r\n\r\n"));
         QVERIFY(lesen(pfad).startsWith("[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45, "));

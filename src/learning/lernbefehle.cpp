@@ -1,0 +1,93 @@
+#include "learning/lernbefehle.h"
+
+#include "einstellungen/optionen.h"
+#include "learning/auswahlhilfe.h"
+#include "learning/lernsitzung.h"
+#include "learning/notenstufen.h"
+#include "lists/listenseite.h"
+#include "platform/rueckfrage.h"
+#include "programm/programm.h"
+#include "seiten/seitenelemente.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+QString umschaltfrage(const QString& was, bool ein) {
+    return was + kZeilenende + kZeilenende +
+           (ein ? QStringLiteral("Ausschalten?") : QStringLiteral("Einschalten?")) + kZeilenende;
+}
+
+Frage umschaltbox(const QString& text) {
+    return {text, kProgrammtitel, Symbol::Information, Knoepfe::OkAbbrechen, Antwort::Abbrechen};
+}
+
+} // namespace
+
+Lernbefehle::Lernbefehle(Programm& programm, Seitenelemente& elemente, Lernsitzung& sitzung,
+                         Auswahlhilfe& auswahl, Listenseite& listenseite)
+    : m_programm(programm), m_e(elemente), m_sitzung(sitzung), m_auswahl(auswahl),
+      m_listenseite(listenseite) {}
+
+QString Lernbefehle::eingabehilfeFrage(bool ein) {
+    return umschaltfrage(QStringLiteral("Eingabehilfe (Text = Xxxx)  (Ein / Aus)."), ein);
+}
+
+QString Lernbefehle::auswahllisteFrage(bool ein) {
+    return umschaltfrage(QStringLiteral("Eingabehilfe (Vorgabenliste)  (Ein / Aus)."), ein);
+}
+
+QString Lernbefehle::zuruecksetzenFrage() {
+    const QString& n = kZeilenende;
+    return QStringLiteral("Notenstufen x + 1") + n + n +
+           QStringLiteral("Alle Noten in der Liste 1x heruntersetzen (Kenntnisse vertiefen)") + n +
+           QStringLiteral("Tipp: Wiederholungen sind möglich bis max. Anfangsstufe 6") + n +
+           QStringLiteral("Tipp: Siehe M(enü) in der Liste") + n + n +
+           QStringLiteral("Ja = Alle Zeilen +1") + n + n +
+           QStringLiteral("Nein = Alle Zeilen auf Anfangsstufe 6");
+}
+
+void Lernbefehle::eingabehilfeUmschalten() {
+    const bool ein = m_programm.einstellungen.ein(Optionen::Eingabehilfex);
+    if (m_programm.plattform.rueckfrage.fragen(umschaltbox(eingabehilfeFrage(ein))) ==
+        Antwort::Abbrechen)
+        return;
+    m_programm.einstellungen.schreiben(Optionen::Eingabehilfex,
+                                       ein ? QStringLiteral("0") : QStringLiteral("1"));
+    m_sitzung.antwortPruefen();
+}
+
+void Lernbefehle::auswahllisteUmschalten() {
+    const bool ein = m_programm.einstellungen.ein(Optionen::EingabehilfeListe);
+    if (m_programm.plattform.rueckfrage.fragen(umschaltbox(auswahllisteFrage(ein))) ==
+        Antwort::Abbrechen)
+        return;
+    m_programm.einstellungen.schreiben(Optionen::EingabehilfeListe,
+                                       ein ? QStringLiteral("0") : QStringLiteral("1"));
+    const bool lernen = m_programm.seiteaktuell == SeiteLernen;
+    m_e.auswahlliste->setVisible(!ein && lernen);
+    if (!ein && lernen)
+        m_sitzung.zeileZeigen(Richtung::Zeigen);
+}
+
+void Lernbefehle::notenskalaUmschalten() {
+    const bool ein = m_programm.einstellungen.ein(Optionen::NotenskalaEinAus);
+    m_programm.einstellungen.schreiben(Optionen::NotenskalaEinAus,
+                                       ein ? QStringLiteral("0") : QStringLiteral("1"));
+    // The other pages show the scale by their own rules.
+    const int seite = m_programm.seiteaktuell;
+    if (seite != SeiteLernen && seite != SeiteLesen)
+        return;
+    m_e.notenskala.feld->setVisible(!ein);
+    if (!ein)
+        m_sitzung.notenskala().notendurchschnitt(true);
+}
+
+void Lernbefehle::vokabelnotenZuruecksetzen() {
+    m_listenseite.listeZeigen();
+    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(
+        abbrechbareFrage(zuruecksetzenFrage(), Knoepfe::JaNeinAbbrechen));
+    if (antwort == Antwort::Abbrechen)
+        return;
+    alleNotenZuruecksetzen(m_programm.liste, antwort == Antwort::Ja);
+}
