@@ -1,8 +1,9 @@
 // Times reading, opening and saving generated lists of 1 000, 10 000 and 100 000 rows, the first
 // open of 100 000 and 1 000 000 rows in a freshly started process beside a bare Qt parse of the
-// same file, reading and writing a settings store of 500 keys, and reports the peak memory. A
-// report, not a test: it always ends with exit code 0.
+// same file, reading and writing a settings store of 500 keys, judging an answer and a step of the
+// drill, and reports the peak memory. A report, not a test: it always ends with exit code 0.
 
+#include "lernmessung.h"
 #include "listengenerator.h"
 #include "messung.h"
 #include "stilleports.h"
@@ -499,6 +500,7 @@ int main(int argc, char* argv[]) {
         seitenMessen(messfenster, 5, bericht);
     }
     einstellungenMessen(ordner.path(), bericht);
+    lernenMessen(bericht);
 
     // A long session reads and opens big lists again and again; the allocator then keeps memory
     // it was given back, so this peak lies above the one of a single open.
