@@ -211,6 +211,14 @@ void Hauptfenster::lernenAufbauen() {
             });
     m_statistikseite->notenschnittSetzen(
         [&sitzung] { sitzung.notenskala().notendurchschnitt(true); });
+    // A double click on a row drills that row.
+    connect(m_e.listenfeld.liste, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) {
+                if (!index.isValid())
+                    return;
+                m_programm.liste.zeilenstandSetzen(QString::number(index.row() + 1));
+                m_seiten->umschalten(SeiteLernen);
+            });
     connect(m_e.navigation[0], &QPushButton::clicked, this, &QWidget::close);
     connect(m_e.navigationstext[0], &Klickfeld::geklickt, this, &QWidget::close);
 }

@@ -69,6 +69,10 @@ void Lernseite::einrichten(int seite) {
     } else {
         m_sitzung.trennmodusLeeren();
         m_e.eingabe[1]->setFrameShape(QFrame::NoFrame);
+        // The solution reads as the page's own text, not as a field to type in.
+        QPalette palette = m_e.eingabe[1]->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        m_e.eingabe[1]->setPalette(palette);
     }
     if (m_liste.attribute().herkunft != Listenherkunft::Keine)
         m_sitzung.zeileZeigen(Richtung::Zeigen);

@@ -40,6 +40,10 @@ Lernsitzung::Lernsitzung(Programm& programm, Seitenelemente& elemente, Statuslei
     QFont gross = m_e.frage->font();
     gross.setPointSizeF(gross.pointSizeF() * 1.8);
     m_e.frage->setFont(gross);
+    QFont symbolschrift = m_e.uebersetzungssymbol->font();
+    symbolschrift.setPointSizeF(symbolschrift.pointSizeF() * 1.6);
+    symbolschrift.setBold(true);
+    m_e.uebersetzungssymbol->setFont(symbolschrift);
     for (QPlainTextEdit* feld : m_e.eingabe)
         connect(feld, &QPlainTextEdit::textChanged, this, [this, feld] { textGeaendert(feld); });
     connect(m_e.frage, &Klickfeld::losgelassen, this, [this](Qt::MouseButton taste) {

@@ -155,7 +155,7 @@ void Notenskalaanzeige::stufenFaerben() {
         if (m_hervorgehoben == i)
             stil += QStringLiteral("background-color: %1; ").arg(kAktuelleStufe);
         if (i == 0 && m_gelb)
-            stil += QStringLiteral("color: #e8c000; font-weight: bold; ");
+            stil += QStringLiteral("color: #b8860b; font-weight: bold; ");
         m_skala.noten[size_t(i)]->setStyleSheet(stil + u'}');
     }
 }

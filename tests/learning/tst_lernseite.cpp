@@ -1,4 +1,5 @@
 #include "einstellungen/optionen.h"
+#include "learning/auswahlhilfe.h"
 #include "learning/lernbefehle.h"
 #include "learning/lernsitzung.h"
 #include "lists/listenoeffner.h"
@@ -293,6 +294,13 @@ private Q_SLOTS:
         seite(SeiteLernen);
         QTreeWidget* liste = e().auswahlliste;
         QVERIFY(!liste->isHidden());
+        // A fill whose drawn rows are not the current one, so that a wrong choice exists.
+        quint32 saat = 0;
+        do
+            m_t->fenster->auswahlhilfe().fuellen(++saat);
+        while (liste->topLevelItem(0)->text(1) == liste->topLevelItem(1)->text(1) ||
+               liste->topLevelItem(1)->text(1) == liste->topLevelItem(2)->text(1) ||
+               liste->topLevelItem(0)->text(1) == liste->topLevelItem(2)->text(1));
         QCOMPARE(liste->headerItem()->text(0), QStringLiteral("Nr."));
         QCOMPARE(liste->headerItem()->text(1), QStringLiteral("Übersetzung"));
         QCOMPARE(liste->topLevelItemCount(), 3);
@@ -306,10 +314,11 @@ private Q_SLOTS:
         }
         QVERIFY(richtig >= 0);
         const int falsch = richtig == 0 ? 1 : 0;
-        if (liste->topLevelItem(falsch)->text(1) != QStringLiteral("Baum")) {
+        {
             taste(Qt::Key(Qt::Key_1 + falsch), Qt::KeypadModifier);
             QCOMPARE(antwortfeld()->toPlainText(), liste->topLevelItem(falsch)->text(1));
-            QCOMPARE(status().left(7), QStringLiteral("Zeile 4"));
+            QCOMPARE(status(), QStringLiteral("4 von 6"));
+            QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("ROT"));
         }
         taste(Qt::Key(Qt::Key_1 + richtig), Qt::KeypadModifier);
         QCOMPARE(note(3), QStringLiteral("5"));
