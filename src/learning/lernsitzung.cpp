@@ -44,8 +44,12 @@ Lernsitzung::Lernsitzung(Programm& programm, Seitenelemente& elemente, Statuslei
     symbolschrift.setPointSizeF(symbolschrift.pointSizeF() * 1.6);
     symbolschrift.setBold(true);
     m_e.uebersetzungssymbol->setFont(symbolschrift);
-    for (QPlainTextEdit* feld : m_e.eingabe)
+    for (QPlainTextEdit* feld : m_e.eingabe) {
         connect(feld, &QPlainTextEdit::textChanged, this, [this, feld] { textGeaendert(feld); });
+        feld->viewport()->installEventFilter(this);
+    }
+    m_e.eingabe[1]->viewport()->setMouseTracking(true);
+    connect(&programm.liste, &Vokabelliste::ersetzt, this, [this] { m_gang.zuruecksetzen(); });
     connect(m_e.frage, &Klickfeld::losgelassen, this, [this](Qt::MouseButton taste) {
         if (taste == Qt::LeftButton)
             uebersetzungUmschalten();
@@ -290,6 +294,24 @@ void Lernsitzung::antwortPruefen() {
     }
     m_antwort.pruefen(m_loesung);
     nullschalter();
+}
+
+// The caret's place after a click, for a learner who counts characters; and the answer field
+// takes the keyboard when the mouse comes over it.
+bool Lernsitzung::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (!lernseite() && !leseseite())
+        return QObject::eventFilter(objekt, ereignis);
+    for (QPlainTextEdit* feld : m_e.eingabe) {
+        if (objekt != feld->viewport())
+            continue;
+        if (ereignis->type() == QEvent::MouseButtonRelease)
+            feld->setToolTip(QString::number(feld->textCursor().position()) +
+                             QStringLiteral(" Position"));
+        else if (ereignis->type() == QEvent::MouseMove && feld == m_e.eingabe[1] && lernseite() &&
+                 !feld->hasFocus())
+            feld->setFocus();
+    }
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 void Lernsitzung::nachAnordnen() {

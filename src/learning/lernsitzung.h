@@ -45,6 +45,9 @@ public:
     // "Fertig :-)" stands in the answer field: the list is learned, nothing is judged.
     bool fertigSteht() const { return m_fertigSteht; }
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 Q_SIGNALS:
     // The learn page stepped on; the choice list fills anew when it is shown.
     void lernschritt();

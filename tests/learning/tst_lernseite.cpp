@@ -4,6 +4,7 @@
 #include "learning/lernsitzung.h"
 #include "lists/listenoeffner.h"
 #include "oberflaeche/klickfeld.h"
+#include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "testdaten.h"
 #include "testfenster.h"
@@ -371,6 +372,31 @@ private Q_SLOTS:
         QCOMPARE(programm().seiteaktuell, int(SeiteListe));
         QCOMPARE((QStringList{note(0), note(1), note(2)}), noten);
         QCOMPARE(programm().liste.attribute().notenVeraendert, antwort != int(Antwort::Abbrechen));
+    }
+
+    void doppelklickLerntDieZeile() {
+        oeffnen(listeMit({"6", "6", "6", "6"}));
+        seite(SeiteListe);
+        Listenansicht* ansicht = m_t->fenster->listenansicht();
+        QVERIFY(QTest::qWaitForWindowExposed(ansicht));
+        QCoreApplication::processEvents();
+        const QRect zelle = ansicht->visualRect(ansicht->model()->index(2, 0));
+        // A double click as the system delivers it: press, release, then the double click.
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
+        QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QCOMPARE(e().frage->text(), QStringLiteral("word"));
+        QCOMPARE(status(), QStringLiteral("3 von 4"));
+    }
+
+    void klickZeigtDiePosition() {
+        oeffnen(listeMit({"6"}));
+        tippen(QStringLiteral("Haus"));
+        QTextCursor cursor = antwortfeld()->textCursor();
+        cursor.setPosition(2);
+        antwortfeld()->setTextCursor(cursor);
+        QTest::mouseRelease(antwortfeld()->viewport(), Qt::LeftButton);
+        QCOMPARE(antwortfeld()->toolTip().right(9), QStringLiteral(" Position"));
     }
 
     void strgAWechseltDenSchrifttyp() {
