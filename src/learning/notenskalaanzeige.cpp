@@ -113,14 +113,15 @@ void Notenskalaanzeige::zeichnen(int zehntel, bool langsam) {
         const int breite = std::max(3, pixel(70));
         streifen->setGeometry(m_skala.feld->width() - breite, oben, breite,
                               std::max(0, m_skala.feld->height() - oben));
-        streifen->raise();
         streifen->show();
     } else {
         streifen->hide();
     }
-    marke->raise();
+    // The levels lie over the bar; the marker and the strip stay in sight over the green level.
     for (QPushButton* stufe : m_skala.noten)
         stufe->raise();
+    marke->raise();
+    streifen->raise();
 }
 
 void Notenskalaanzeige::schritt() {
