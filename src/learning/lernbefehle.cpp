@@ -47,23 +47,24 @@ QString Lernbefehle::zuruecksetzenFrage() {
            QStringLiteral("Nein = Alle Zeilen auf Anfangsstufe 6");
 }
 
+// Asks `frage` and turns `option` over unless the learner cancels; true when it was turned.
+bool Lernbefehle::umschaltenNachFrage(const Option& option, const QString& frage) {
+    if (m_programm.plattform.rueckfrage.fragen(umschaltbox(frage)) == Antwort::Abbrechen)
+        return false;
+    m_programm.einstellungen.umlegen(option);
+    return true;
+}
+
 void Lernbefehle::eingabehilfeUmschalten() {
     const bool ein = m_programm.einstellungen.ein(Optionen::Eingabehilfex);
-    if (m_programm.plattform.rueckfrage.fragen(umschaltbox(eingabehilfeFrage(ein))) ==
-        Antwort::Abbrechen)
-        return;
-    m_programm.einstellungen.schreiben(Optionen::Eingabehilfex,
-                                       ein ? QStringLiteral("0") : QStringLiteral("1"));
-    m_sitzung.antwortPruefen();
+    if (umschaltenNachFrage(Optionen::Eingabehilfex, eingabehilfeFrage(ein)))
+        m_sitzung.antwortPruefen();
 }
 
 void Lernbefehle::auswahllisteUmschalten() {
     const bool ein = m_programm.einstellungen.ein(Optionen::EingabehilfeListe);
-    if (m_programm.plattform.rueckfrage.fragen(umschaltbox(auswahllisteFrage(ein))) ==
-        Antwort::Abbrechen)
+    if (!umschaltenNachFrage(Optionen::EingabehilfeListe, auswahllisteFrage(ein)))
         return;
-    m_programm.einstellungen.schreiben(Optionen::EingabehilfeListe,
-                                       ein ? QStringLiteral("0") : QStringLiteral("1"));
     const bool lernen = m_programm.seiteaktuell == SeiteLernen;
     m_e.auswahlliste->setVisible(!ein && lernen);
     if (!ein && lernen)
@@ -71,15 +72,13 @@ void Lernbefehle::auswahllisteUmschalten() {
 }
 
 void Lernbefehle::notenskalaUmschalten() {
-    const bool ein = m_programm.einstellungen.ein(Optionen::NotenskalaEinAus);
-    m_programm.einstellungen.schreiben(Optionen::NotenskalaEinAus,
-                                       ein ? QStringLiteral("0") : QStringLiteral("1"));
+    const bool ein = m_programm.einstellungen.umlegen(Optionen::NotenskalaEinAus);
     // The other pages show the scale by their own rules.
     const int seite = m_programm.seiteaktuell;
     if (seite != SeiteLernen && seite != SeiteLesen)
         return;
-    m_e.notenskala.feld->setVisible(!ein);
-    if (!ein)
+    m_e.notenskala.feld->setVisible(ein);
+    if (ein)
         m_sitzung.notenskala().notendurchschnitt(true);
 }
 

@@ -5,6 +5,7 @@
 class Auswahlhilfe;
 class Lernsitzung;
 class Listenseite;
+struct Option;
 struct Programm;
 struct Seitenelemente;
 
@@ -28,6 +29,8 @@ public:
     static QString zuruecksetzenFrage();
 
 private:
+    bool umschaltenNachFrage(const Option& option, const QString& frage);
+
     Programm& m_programm;
     Seitenelemente& m_e;
     Lernsitzung& m_sitzung;

@@ -2,6 +2,7 @@
 
 #include "learning/lerngang.h"
 #include "programm/vokabelliste.h"
+#include "testdaten.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,11 +29,12 @@ Richtung richtung(QChar c) {
     return c == u'+' ? Richtung::Vor : c == u'-' ? Richtung::Zurueck : Richtung::Zeigen;
 }
 
-QStringList noten(const Vokabelliste& liste) {
-    QStringList ergebnis;
-    for (qsizetype i = 0; i < liste.anzahl(); ++i)
-        ergebnis << liste.zeile(i).note();
-    return ergebnis;
+// The learner typed the right answer.
+Schrittlage richtigeAntwort() {
+    Schrittlage lage;
+    lage.haken = true;
+    lage.antwortLeer = false;
+    return lage;
 }
 
 } // namespace
@@ -125,11 +127,8 @@ void TestLerngang::buchenBeiJederRichtung() {
     Vokabelliste liste;
     fuellen(liste, {"6", "2.5", "0"}, "2");
     Lerngang gang(liste);
-    Schrittlage lage;
-    lage.haken = true;
-    lage.antwortLeer = false;
-    gang.schritt(::richtung(richtung[0]), lage);
-    QCOMPARE(noten(liste), (QStringList{"6", "1.5", "0"}));
+    gang.schritt(::richtung(richtung[0]), richtigeAntwort());
+    QCOMPARE(notenDerListe(liste), (QStringList{"6", "1.5", "0"}));
     QVERIFY(liste.attribute().notenVeraendert);
     QCOMPARE(gang.richtige(), 1);
     QCOMPARE(gang.gelernte(), 1);
@@ -152,7 +151,7 @@ void TestLerngang::nichtsGebuchtOhneHaken() {
         lage.antwortLeer = fall.leer;
         lage.modus = fall.modus;
         gang.schritt(Richtung::Vor, lage);
-        QCOMPARE(noten(liste), (QStringList{"6", "3"}));
+        QCOMPARE(notenDerListe(liste), (QStringList{"6", "3"}));
         QVERIFY(!liste.attribute().notenVeraendert);
         QCOMPARE(gang.richtige(), 0);
     }
@@ -164,9 +163,7 @@ void TestLerngang::zaehler() {
     Lerngang gang(liste);
     QCOMPARE(gang.sitzungsschnitt(), 60);
     QCOMPARE(gang.kleineSkala(), 6);
-    Schrittlage richtig;
-    richtig.haken = true;
-    richtig.antwortLeer = false;
+    const Schrittlage richtig = richtigeAntwort();
     for (int i = 0; i < 3; ++i)
         gang.schritt(Richtung::Vor, richtig);
     // 5, 4 and 2 reached: 11 / 3.
@@ -223,9 +220,7 @@ void TestLerngang::fertig() {
     Vokabelliste liste;
     fuellen(liste, {"0", "0", "1"}, "3");
     Lerngang gang(liste);
-    Schrittlage richtig;
-    richtig.haken = true;
-    richtig.antwortLeer = false;
+    Schrittlage richtig = richtigeAntwort();
     richtig.skalaSichtbar = true;
     const Schritt s = gang.schritt(Richtung::Vor, richtig);
     QVERIFY(s.fertig);

@@ -2,6 +2,7 @@
 
 #include "learning/notenstufen.h"
 #include "programm/vokabelliste.h"
+#include "testdaten.h"
 
 #include <QObject>
 #include <QStringList>
@@ -24,13 +25,6 @@ void fuellen(Vokabelliste& liste, const QStringList& noten) {
     }
     liste.einlesenBeginnt(QString());
     liste.zeilenAnfuegen(std::move(zeilen));
-}
-
-QStringList noten(const Vokabelliste& liste) {
-    QStringList ergebnis;
-    for (qsizetype i = 0; i < liste.anzahl(); ++i)
-        ergebnis << liste.zeile(i).note();
-    return ergebnis;
 }
 
 } // namespace
@@ -109,7 +103,7 @@ void TestNotenstufen::zuruecksetzen() {
     Vokabelliste liste;
     fuellen(liste, vorher);
     alleNotenZuruecksetzen(liste, umEins);
-    QCOMPARE(noten(liste), nachher);
+    QCOMPARE(notenDerListe(liste), nachher);
     QVERIFY(liste.attribute().notenVeraendert);
     for (qsizetype i = 0; i < liste.anzahl(); ++i) {
         const Listenzeile& zeile = liste.zeile(i);

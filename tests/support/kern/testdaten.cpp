@@ -1,5 +1,7 @@
 #include "testdaten.h"
 
+#include "programm/vokabelliste.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -11,4 +13,11 @@ void dateiSchreiben(const QString& pfad, const QByteArray& bytes) {
     QFile datei(pfad);
     QVERIFY2(datei.open(QIODevice::WriteOnly), qPrintable(pfad));
     QCOMPARE(datei.write(bytes), bytes.size());
+}
+
+QStringList notenDerListe(const Vokabelliste& liste) {
+    QStringList noten;
+    for (qsizetype i = 0; i < liste.anzahl(); ++i)
+        noten << liste.zeile(i).note();
+    return noten;
 }
