@@ -175,7 +175,8 @@ void Lernsitzung::schrittZeigen(const Schritt& s) {
     m_e.frage->setAlignment((m_frage.size() > kZentriertBis ? Qt::AlignLeft : Qt::AlignHCenter) |
                             Qt::AlignTop);
     m_e.frage->setToolTip(m_programm.liste.titelSpalte1());
-    frageZeigen(m_frage, Qt::black);
+    m_e.frage->setText(m_frage);
+    farbeSetzen(m_e.frage, QPalette::WindowText, Qt::black);
     if (fragefeld->isHidden())
         m_e.frage->show();
     antwortfeld->setToolTip(m_programm.liste.titelSpalte2());
