@@ -177,6 +177,7 @@ void Lernsitzung::schrittZeigen(const Schritt& s) {
     m_e.frage->setToolTip(m_programm.liste.titelSpalte1());
     m_e.frage->setText(m_frage);
     farbeSetzen(m_e.frage, QPalette::WindowText, Qt::black);
+    farbeSetzen(fragefeld, QPalette::Text, Qt::black);
     if (fragefeld->isHidden())
         m_e.frage->show();
     antwortfeld->setToolTip(m_programm.liste.titelSpalte2());
