@@ -7,6 +7,7 @@
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fehlerliste.h"
 #include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/ganzschreiben.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,10 +97,9 @@ QFileDevice::FileError ersetzen(const QString& pfad, const Inidaten& inhalt) {
         return !alt.exists() || alt.remove() ? QFileDevice::NoError : QFileDevice::RemoveError;
     }
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return datei.error();
-    const QByteArray bytes = iniSchreiben(inhalt);
-    if (datei.write(bytes) != bytes.size() || !datei.commit()) {
+    if (!ganzSchreiben(datei, {iniSchreiben(inhalt)}) || !datei.commit()) {
         const QFileDevice::FileError fehler = datei.error();
         return fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler;
     }

@@ -1,6 +1,7 @@
 #include "lists/textdatei.h"
 
 #include "gemeinsam/dateizeit.h"
+#include "gemeinsam/ganzschreiben.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,20 +42,16 @@ Fehlschlag oeffnenFehlschlag(const QString& pfad, QFileDevice::FileError fehler)
     return fehlschlagVon(Fehlerart::ZugriffVerweigert);
 }
 
-// A full disk first shows as a short write without an error; only the next attempt tells why,
-// and that is the failure worth reporting ("Datenträger voll" rather than a device error).
-bool allesSchreiben(QFileDevice& datei, QByteArrayView bytes) {
-    while (!bytes.isEmpty()) {
-        const qint64 geschrieben = datei.write(bytes.data(), bytes.size());
-        if (geschrieben <= 0)
-            return false;
-        bytes = bytes.sliced(geschrieben);
-    }
-    return true;
-}
-
+// Judging a write too: a new file that is not there because its write failed was not "not
+// found"; the write itself is what broke.
 Fehlschlag schreibFehlschlag(const QString& pfad, QFileDevice::FileError fehler) {
-    return dateiFehlschlag(pfad, fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler);
+    if (fehler == QFileDevice::NoError)
+        fehler = QFileDevice::WriteError;
+    const QFileInfo info(pfad);
+    if (fehler != QFileDevice::ResourceError && !info.exists() && info.dir().exists())
+        return fehlschlagVon(fehler == QFileDevice::PermissionsError ? Fehlerart::ZugriffVerweigert
+                                                                     : Fehlerart::GeraeteFehler);
+    return dateiFehlschlag(pfad, fehler);
 }
 
 // The safe write behind both kinds of content: `stuecke` one after the other.
@@ -70,14 +67,11 @@ QString schreiben(const QString& pfad, std::initializer_list<QByteArrayView> stu
     // Writing straight into the old file would give up the whole point: a read-only folder
     // fails instead.
     datei.setDirectWriteFallback(false);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         melden(fehlschlag, oeffnenFehlschlag(pfad, datei.error()));
         return QString();
     }
-    bool vollstaendig = true;
-    for (const QByteArrayView stueck : stuecke)
-        vollstaendig = vollstaendig && allesSchreiben(datei, stueck);
-    if (!vollstaendig || !datei.commit()) {
+    if (!ganzSchreiben(datei, stuecke) || !datei.commit()) {
         // An uncommitted QSaveFile removes its temporary file; the target was never touched.
         melden(fehlschlag, schreibFehlschlag(pfad, datei.error()));
         return QString();

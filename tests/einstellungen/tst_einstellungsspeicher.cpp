@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
 
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void fehlendeDatei();
     void schreibenScheitert_data();
     void schreibenScheitert();
+    void volleFestplatteLaesstDieDateiGanz();
     void verwaisteSperreHaeltNichtAuf();
     void klemmendeSperreHaeltNurEinmalAuf();
     void gleicherWertLaesstDieDateiInRuhe();
@@ -835,6 +838,33 @@ void TestEinstellungsspeicher::schreibenScheitert() {
                                                            QFileDevice::WriteOwner |
                                                            QFileDevice::ExeOwner));
     }
+}
+
+// A write that a full disk cuts short, imitated by a limit on the file size (which binds root
+// too): the settings file stays as it was instead of being replaced by its first part.
+void TestEinstellungsspeicher::volleFestplatteLaesstDieDateiGanz() {
+    Ablage ablage;
+    Fehlerliste fehlerliste;
+    Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
+    speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QStringLiteral("3"));
+    const QByteArray vorher = inhaltVon(ablage.datei());
+
+    rlimit grenze{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &grenze) == 0);
+    rlimit knapp = grenze;
+    knapp.rlim_cur = 4096;
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &knapp) == 0);
+    const Fehlschlag fehlschlag =
+        speicher.einstellungSchreiben(kOptionen, QStringLiteral("Lang"), QString(6000, u'x'));
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, signalVorher);
+
+    QVERIFY(fehlschlag.nummer != 0);
+    QCOMPARE(inhaltVon(ablage.datei()), vorher);
+    QCOMPARE(speicher.einstellungLesen(kOptionen, QStringLiteral("Design"), kVorgabe),
+             QStringLiteral("3"));
+    QCOMPARE(speicher.einstellungLesen(kOptionen, QStringLiteral("Lang"), kVorgabe), kVorgabe);
 }
 
 void TestEinstellungsspeicher::verwaisteSperreHaeltNichtAuf() {

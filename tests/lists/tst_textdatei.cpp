@@ -30,6 +30,7 @@ private Q_SLOTS:
     void schreibgeschuetzterOrdner();
     void schreibgeschuetzteDatei();
     void ordnerInSchreibgeschuetztemOrdner();
+    void volleFestplatte_data();
     void volleFestplatte();
     void dateinamen_data();
     void dateinamen();
@@ -240,12 +241,20 @@ void TestTextdatei::ordnerInSchreibgeschuetztemOrdner() {
     QCOMPARE(eintraege(QStringLiteral("gesperrt")), QStringList{});
 }
 
+void TestTextdatei::volleFestplatte_data() {
+    QTest::addColumn<int>("laenge");
+    QTest::newRow("grosse Liste") << 200000;
+    // Smaller than the write buffer of a QIODevice, whose flush at the end would hide the cut.
+    QTest::newRow("kleine Liste") << 8000;
+}
+
 // A write that breaks off after the first bytes, as on a full disk. The limit on the file size
 // works for root too; the signal it raises is ignored so that the write returns an error.
 void TestTextdatei::volleFestplatte() {
+    QFETCH(int, laenge);
     const QString ziel = pfad(QStringLiteral("liste.txt"));
     dateiSchreiben(ziel, kAlt);
-    const QString text(200000, u'x');
+    const QString text(laenge, u'x');
 
     rlimit vorher{};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &vorher) == 0);
