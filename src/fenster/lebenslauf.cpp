@@ -103,11 +103,19 @@ bool Lebenslauf::beenden() {
             Antwort::Ok)
         m_speicher.speichern();
     m_speicher.speichernWennVeraendert();
+    const Ausweg ausweg = m_speicher.gescheitert() ? m_speicher.nachFehlschlagFragen(Ziel::Beenden)
+                                                   : Ausweg::Gespeichert;
+    if (ausweg == Ausweg::Bleiben)
+        return false;
     if (rueckfrage.fragen(abbrechbareFrage(QStringLiteral("Programm beenden?") + kZeilenende)) !=
         Antwort::Ok)
         return false;
 
-    m_speicher.abgebrocheneKopieAufraeumen();
+    // Changes the user gave up after a failed save are kept for the next start all the same.
+    if (ausweg == Ausweg::OhneSpeichern)
+        m_programm.gemerkte.abgebrocheneDateiMerken(m_speicher.abgebrocheneKopieSichern());
+    else
+        m_speicher.abgebrocheneKopieAufraeumen();
     if (!dateiVorhanden(spezialordner(14) + QStringLiteral("Kartuma.desktop")))
         Q_EMIT startmenueEintragAnbieten();
     laufzeitBuchen();
@@ -141,10 +149,11 @@ void Lebenslauf::laufzeitBuchen() {
 
 void Lebenslauf::systemEnde() {
     const Listenattribute& attribute = m_programm.liste.attribute();
-    const QString kopie = attribute.abgebrocheneDatei;
-    if ((attribute.listeVeraendert || attribute.notenVeraendert) && !kopie.isEmpty() &&
-        m_speicher.listeSpeichern(kopie, false))
-        m_programm.gemerkte.abgebrocheneDateiMerken(kopie);
+    if (attribute.listeVeraendert || attribute.notenVeraendert) {
+        const QString kopie = m_speicher.abgebrocheneKopieSichern();
+        if (!kopie.isEmpty())
+            m_programm.gemerkte.abgebrocheneDateiMerken(kopie);
+    }
     laufzeitBuchen();
 }
 

@@ -41,6 +41,8 @@ public:
     void fehlschlag(const Fehlschlag& fehlschlag) { m_anstehend = fehlschlag; }
     void fehlschlag(Fehlerart art) { m_anstehend = fehlschlagVon(art); }
     bool anstehend() const { return m_anstehend.nummer != 0; }
+    // The failure that waits to be recorded; number 0 when none does.
+    const Fehlschlag& anstehender() const { return m_anstehend; }
 
     // Records a pending failure with the context joined by ", " and clears it.
     void melden(const QString& kontext);

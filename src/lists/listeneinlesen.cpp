@@ -100,9 +100,12 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     }
     if (m_rollliste && m_rollliste->isVisible() && m_rollliste->rollrichtung() != u'-')
         m_rollliste->ohneOeffnenEinrollen();
-    // Saved first: reopening the file itself must read what was just written.
-    if (!einfuegen && m_speicher)
-        m_speicher->vorDemOeffnenSichern();
+    // Saved first: reopening the file itself must read what was just written. A save that
+    // failed leaves the list open when the user wants to stay with it.
+    if (!einfuegen && m_speicher && !m_speicher->vorDemOeffnenSichern()) {
+        abschliessen();
+        return;
+    }
     // Read before anything is reset: a file that cannot be read leaves the open list alone.
     QByteArray bytes;
     if (!dateiLesen(pfad, &bytes, bericht)) {
