@@ -452,6 +452,13 @@ void TestEinstellungsspeicher::vonHandBearbeitet_data() {
                                              << "C:\\";
     QTest::newRow("Umlaute") << QByteArray("[Optionen]\nSchalterT\xC3\x96ne=0\n")
                              << QStringLiteral("schaltertöne") << "0";
+    QTest::newRow("Latin-1") << QByteArray("[Optionen]\nSchalterT\xD6ne=0\n")
+                             << QStringLiteral("schaltertöne") << "0";
+    QTest::newRow("eine Latin-1-Zeile zwischen UTF-8")
+        << QByteArray("[Optionen]\nName=M\xFCller\nSchalterT\xC3\xB6ne=0\n")
+        << QStringLiteral("Schaltertöne") << "0";
+    QTest::newRow("Latin-1-Wert") << QByteArray("[Optionen]\nName=M\xFCller\n") << "Name"
+                                  << QStringLiteral("Müller");
 }
 
 void TestEinstellungsspeicher::vonHandBearbeitet() {
@@ -634,57 +641,85 @@ void TestEinstellungsspeicher::vieleVerschachtelteSchreibvorgaenge() {
 }
 
 void TestEinstellungsspeicher::beschaedigteDatei_data() {
+    // The file as found; what "Adressleiste" reads from it; the file the store goes on with
+    // (empty: no file, nothing was readable; "?": not compared, random lines may read as keys).
     QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("adressleiste");
+    QTest::addColumn<QByteArray>("danach");
 
-    QTest::newRow("10 MB Muell") << muell(10 * 1024 * 1024);
-    QTest::newRow("NUL-Byte") << QByteArray("[Optionen]\nAdressleiste=0\n\0\n", 27);
-    QTest::newRow("NUL im Wert") << QByteArray("[Optionen]\nAdressleiste=\0\n", 26);
-    QTest::newRow("kein UTF-8") << QByteArray("[Optionen]\nName=M\xFCller\nAdressleiste=0\n");
-    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0O\0]\0\n\0", 10);
+    const QByteArray nurAdressleiste = "[Optionen]\nAdressleiste=0\n";
+    QTest::newRow("10 MB Muell") << muell(10 * 1024 * 1024) << kVorgabe << QByteArray("?");
+    QTest::newRow("NUL-Byte") << QByteArray("[Optionen]\nAdressleiste=0\n\0\n", 27)
+                              << QStringLiteral("0") << nurAdressleiste;
+    QTest::newRow("NUL im Wert") << QByteArray("[Optionen]\nAdressleiste=\0\n", 26) << kVorgabe
+                                 << QByteArray();
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0O\0]\0\n\0", 10) << kVorgabe << QByteArray();
     QTest::newRow("Zeile ohne Gleichheitszeichen")
-        << QByteArray("[Optionen]\nAdressleiste=0\nAdressleiste\n");
+        << QByteArray("[Optionen]\nAdressleiste=0\nAdressleiste\n") << QStringLiteral("0")
+        << nurAdressleiste;
     QTest::newRow("Schluessel vor dem ersten Bereich")
-        << QByteArray("Adressleiste=0\n[Optionen]\n");
-    QTest::newRow("leerer Bereichsname") << QByteArray("[]\nAdressleiste=0\n");
-    QTest::newRow("leerer Schluessel") << QByteArray("[Optionen]\n=0\n");
-    QTest::newRow("Kopfzeile ohne Schluss") << QByteArray("[Optionen\nAdressleiste=0\n");
-    QTest::newRow("Text hinter der Kopfzeile") << QByteArray("[Optionen] x\nAdressleiste=0\n");
-    QTest::newRow("maskierte Schlussklammer") << QByteArray("[Optionen\\]\nAdressleiste=0\n");
-    QTest::newRow("10 MB Text ohne Gleichheitszeichen") << QByteArray(10 * 1024 * 1024, 'x');
+        << QByteArray("Design=2\n[Optionen]\nAdressleiste=0\n") << QStringLiteral("0")
+        << nurAdressleiste;
+    QTest::newRow("nur ein Schluessel vor dem ersten Bereich")
+        << QByteArray("Adressleiste=0\n[Optionen]\n") << kVorgabe << QByteArray();
+    QTest::newRow("leerer Bereichsname")
+        << QByteArray("[]\nAdressleiste=0\n") << kVorgabe << QByteArray();
+    QTest::newRow("leerer Schluessel")
+        << QByteArray("[Optionen]\n=0\nAdressleiste=0\n") << QStringLiteral("0") << nurAdressleiste;
+    QTest::newRow("Kopfzeile ohne Schluss")
+        << QByteArray("[Optionen\nAdressleiste=0\n[Recent_Liste]\nRecent00=/a.txt\n") << kVorgabe
+        << QByteArray("[Recent_Liste]\nRecent00=/a.txt\n");
+    QTest::newRow("Text hinter der Kopfzeile")
+        << QByteArray("[Optionen] x\nAdressleiste=0\n") << kVorgabe << QByteArray();
+    QTest::newRow("maskierte Schlussklammer")
+        << QByteArray("[Optionen\\]\nAdressleiste=0\n") << kVorgabe << QByteArray();
+    QTest::newRow("Latin-1 und eine kaputte Zeile")
+        << QByteArray("[Optionen]\nName=M\xFCller\nkaputt\nAdressleiste=0\n") << QStringLiteral("0")
+        << QByteArray("[Optionen]\nName=M\xC3\xBCller\nAdressleiste=0\n");
+    QTest::newRow("10 MB Text ohne Gleichheitszeichen")
+        << QByteArray(10 * 1024 * 1024, 'x') << kVorgabe << QByteArray();
     QByteArray riesig = "[Optionen]\nAdressleiste=0\n";
     while (riesig.size() < 17 * 1024 * 1024)
         riesig += "; " + QByteArray(1000, 'k') + '\n';
-    QTest::newRow("groesser als 16 MB") << riesig;
+    // Too large to be read at all: kept aside, and the store starts anew.
+    QTest::newRow("groesser als 16 MB") << riesig << kVorgabe << QByteArray();
 }
 
+// One damaged line no longer costs every setting: the readable lines are kept, the damaged
+// original is kept beside the store without replacing an older copy, and the error list hears of
+// it once.
 void TestEinstellungsspeicher::beschaedigteDatei() {
     QFETCH(QByteArray, inhalt);
+    QFETCH(QString, adressleiste);
+    QFETCH(QByteArray, danach);
 
     Ablage ablage;
     ablegen(ablage.datei(), inhalt);
     ablegen(ablage.defekt(), "ältere Sicherung");
+    const QString defekt2 = ablage.defekt() + QStringLiteral(".2");
     Fehlerliste fehlerliste;
     Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
 
     QCOMPARE(speicher.einstellungLesen(kOptionen, QStringLiteral("Adressleiste"), kVorgabe),
-             kVorgabe);
-    QCOMPARE(speicher.zahlLesen(kOptionen, QStringLiteral("Adressleiste"), 1), 1.0);
-    QVERIFY(speicher.bereichAuflisten(kOptionen).isEmpty());
-    QVERIFY(!QFile::exists(ablage.datei()));
-    QVERIFY(inhaltVon(ablage.defekt()) == inhalt);
-    QCOMPARE(
-        fehlerliste.text(),
-        meldung(QStringLiteral("Einstellungsdatei beschädigt, gesichert als: "), ablage.defekt()));
+             adressleiste);
+    QVERIFY(inhaltVon(defekt2) == inhalt);
+    QCOMPARE(inhaltVon(ablage.defekt()), QByteArray("ältere Sicherung"));
+    if (danach.isEmpty())
+        QVERIFY(!QFile::exists(ablage.datei()));
+    else if (danach != "?")
+        QCOMPARE(inhaltVon(ablage.datei()), danach);
+    const QString notiz =
+        meldung(QStringLiteral("Einstellungsdatei beschädigt, gesichert als: "), defekt2);
+    QCOMPARE(fehlerliste.text(), notiz);
 
-    // A new store starts, and the notice is not repeated.
+    // The store goes on with what it kept, and the notice is not repeated.
     speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QStringLiteral("2"));
-    QCOMPARE(inhaltVon(ablage.datei()), QByteArray("[Optionen]\nDesign=2\n"));
     const Einstellungsspeicher neu(ablage.datei(), &fehlerliste);
     QCOMPARE(neu.einstellungLesen(kOptionen, QStringLiteral("Design"), kVorgabe),
              QStringLiteral("2"));
-    QCOMPARE(
-        fehlerliste.text(),
-        meldung(QStringLiteral("Einstellungsdatei beschädigt, gesichert als: "), ablage.defekt()));
+    QCOMPARE(neu.einstellungLesen(kOptionen, QStringLiteral("Adressleiste"), kVorgabe),
+             adressleiste);
+    QCOMPARE(fehlerliste.text(), notiz);
 }
 
 void TestEinstellungsspeicher::beschaedigtWaehrendDesLaufs_data() {
@@ -722,12 +757,14 @@ void TestEinstellungsspeicher::beschaedigtWaehrendDesLaufs() {
 }
 
 void TestEinstellungsspeicher::beschaedigtUndNichtZuSichern() {
-    // A folder with content where the copy should go: the damaged file stays, and nothing is
+    // Folders with content wherever a copy could go: the damaged file stays, and nothing is
     // written over it.
     Ablage ablage;
     const QByteArray kaputt("[Optionen]\nDesign\n");
     ablegen(ablage.datei(), kaputt);
     ablegen(ablage.defekt() + QStringLiteral("/inhalt"), "x");
+    for (int nummer = 2; nummer <= 9; ++nummer)
+        ablegen(ablage.defekt() + u'.' + QString::number(nummer) + QStringLiteral("/inhalt"), "x");
     Fehlerliste fehlerliste;
     Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
 
