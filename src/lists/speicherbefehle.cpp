@@ -80,19 +80,31 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
         const std::optional<QByteArray> text =
             voll ? volleDateiErstellen(jetzt, &zeilen)
                  : listendateiErstellen(liste, jetzt, Schreibaufsicht{});
+        // A file the user keeps under several names (hard links) is written in place, so every
+        // name sees the list; that needs a backup that is a copy, whichever kind of save it is.
+        const bool geteilt = text && dateiVorhanden(pfad) && mitAnderenNamenGeteilt(pfad);
         // The backup is taken only once the save is certain: it shares the old file's content
         // until the new file replaces it, and an interrupted save must leave no such tie behind.
         // A failed backup has its own line in the error list; the save goes on without it.
         Fehlerbericht sicherung(m_programm.fehlerliste);
-        if (text && voll && dateiVorhanden(pfad) && liste.attribute().listeVeraendert &&
-            !sicherungskopieErstellen(pfad, jetzt, sicherung).isEmpty())
-            m_ui.status->textSetzen(QStringLiteral("Sicherungskopie...") +
-                                    jetzt.toString(QStringLiteral("hh:mm")));
+        bool gesichert = false;
+        if (text && dateiVorhanden(pfad) &&
+            (geteilt || (voll && liste.attribute().listeVeraendert))) {
+            gesichert = !sicherungskopieErstellen(pfad, jetzt, sicherung, geteilt).isEmpty();
+            if (gesichert)
+                m_ui.status->textSetzen(QStringLiteral("Sicherungskopie...") +
+                                        jetzt.toString(QStringLiteral("hh:mm")));
+        }
         sicherung.melden(QStringLiteral("Sicherungskopie"));
         if (text) {
             m_ui.status->fortschrittsanzeige(50);
             Fehlschlag fehlschlag;
-            geschrieben = !kodierteDateiSchreiben(pfad, *text, &fehlschlag).isEmpty();
+            // Without its backup copy the shared file is replaced as any other: the other names
+            // lose the new list, but no half-written file can lose the old one.
+            geschrieben =
+                !(geteilt && gesichert ? kodierteDateiAnOrtSchreiben(pfad, *text, &fehlschlag)
+                                       : kodierteDateiSchreiben(pfad, *text, &fehlschlag))
+                     .isEmpty();
             if (!geschrieben)
                 bericht.fehlschlag(fehlschlag);
         }

@@ -1,4 +1,5 @@
 #include "kerntestmain.h"
+#include "ohnesonderrechte.h"
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "gemeinsam/fehlerliste.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
@@ -70,10 +72,6 @@ void schrittAusfuehren(Einstellungsspeicher& speicher, const QString& schritt) {
 
 QString meldung(const QString& anfang, const QString& pfad) {
     return anfang + pfad + Fehlerliste::kEnde;
-}
-
-bool istRoot() {
-    return ::geteuid() == 0;
 }
 
 // Bytes that are no text at all, the same on every run.
@@ -791,12 +789,14 @@ void TestEinstellungsspeicher::unlesbareDatei() {
     QFETCH(bool, ordner);
 
     Ablage ablage;
+    std::optional<OhneSonderrechte> ohne;
     if (ordner) {
         QVERIFY(QDir().mkpath(ablage.datei()));
         ablegen(ablage.defekt(), "ältere Sicherung");
     } else {
-        if (istRoot())
-            QSKIP("root liest jede Datei");
+        ohne.emplace();
+        if (!ohne->wirksam())
+            QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
         ablegen(ablage.datei(), "[Optionen]\nDesign=3\n");
         QVERIFY(QFile::setPermissions(ablage.datei(), QFileDevice::WriteOwner));
     }
@@ -846,9 +846,11 @@ void TestEinstellungsspeicher::schreibenScheitert() {
 
     Ablage ablage;
     QString datei;
+    std::optional<OhneSonderrechte> ohne;
     if (schreibgeschuetzt) {
-        if (istRoot())
-            QSKIP("root schreibt in jeden Ordner");
+        ohne.emplace();
+        if (!ohne->wirksam())
+            QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
         datei = ablage.datei();
         ablegen(datei, "[Optionen]\nDesign=3\n");
         QVERIFY(
