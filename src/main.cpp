@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) {
     QList<QByteArray> qtUebrig;
     for (int i = 0; i < qtAnzahl; ++i)
         qtUebrig.append(QByteArray(argv[i]));
-    fenster.lebenslauf().laden(befehlszeile.startdatei(qtUebrig));
+    fenster.lebenslauf().laden(befehlszeile.startdatei(qtUebrig),
+                               befehlszeile.unlesbarerName(qtUebrig));
     return QApplication::exec();
 }

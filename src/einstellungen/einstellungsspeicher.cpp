@@ -7,6 +7,7 @@
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fehlerliste.h"
 #include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/ganzschreiben.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -29,7 +31,17 @@ constexpr qint64 kHoechstgroesse = 16 * 1024 * 1024;
 constexpr int kSperreVeraltetMs = 5000;
 constexpr int kSperreWartenMs = 6000;
 
-enum class Befund { Fehlt, Gelesen, Beschaedigt, Unlesbar };
+enum class Befund {
+    Fehlt,
+    Gelesen,
+    Teilweise,   // read, but some lines had to be passed over
+    Beschaedigt, // too large to be read at all
+    Unlesbar,
+};
+
+// How many copies of damaged versions are kept beside the store. Beyond nine, something keeps
+// breaking the file, and one more copy would tell nothing new.
+constexpr int kDefektKopien = 9;
 
 // One version of the store file as read from disk.
 struct Ladung {
@@ -64,13 +76,9 @@ Ladung laden(const QString& pfad, const QByteArray& pfadBytes) {
     const QByteArray bytes = datei->readAll();
     if (datei->error() != QFileDevice::NoError)
         return ladung;
-    std::optional<Inidaten> inhalt = iniLesen(bytes);
-    if (!inhalt) {
-        ladung.befund = Befund::Beschaedigt;
-        return ladung;
-    }
-    ladung.befund = Befund::Gelesen;
-    ladung.inhalt = std::move(*inhalt);
+    Inilesung lesung = iniLesen(bytes);
+    ladung.befund = lesung.verworfeneZeilen > 0 ? Befund::Teilweise : Befund::Gelesen;
+    ladung.inhalt = std::move(lesung.daten);
     ladung.datei = std::move(datei);
     return ladung;
 }
@@ -96,10 +104,9 @@ QFileDevice::FileError ersetzen(const QString& pfad, const Inidaten& inhalt) {
         return !alt.exists() || alt.remove() ? QFileDevice::NoError : QFileDevice::RemoveError;
     }
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return datei.error();
-    const QByteArray bytes = iniSchreiben(inhalt);
-    if (datei.write(bytes) != bytes.size() || !datei.commit()) {
+    if (!ganzSchreiben(datei, {iniSchreiben(inhalt)}) || !datei.commit()) {
         const QFileDevice::FileError fehler = datei.error();
         return fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler;
     }
@@ -119,6 +126,8 @@ struct Einstellungsspeicher::Daten {
     void aktualisieren();
     Fehlschlag aendern(const std::function<bool(Inidaten&)>& aenderung, bool legtAn);
     bool beiseitelegen(Ladung& ladung);
+    QString unlesbareVerschieben() const;
+    QString beschaedigteBehalten() const;
     void uebernehmen(Ladung&& ladung);
     Ladung geschrieben(Inidaten&& inhalt) const;
     void melden(const QString& text) const;
@@ -219,27 +228,58 @@ Fehlschlag Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidate
     return {};
 }
 
-// Called under the lock. The damaged file is kept for the user as "….defekt", replacing an older
-// one, and the store starts anew; false when it cannot be moved.
+// Called under the lock. A damaged file is kept for the user as "….defekt", and the store goes
+// on with the lines that could be read from it, in a file of the program's own form; an
+// unreadable one is moved aside and the store starts anew. False when the file cannot be kept:
+// nothing may then be written over it.
 bool Einstellungsspeicher::Daten::beiseitelegen(Ladung& ladung) {
-    const QString defekt = m_pfad + QStringLiteral(".defekt");
-    const QByteArray defektBytes = QFile::encodeName(defekt);
-    // rename() replaces an older copy in the same step; only a folder in its place is in the way.
-    bool verschoben = std::rename(m_pfadBytes.constData(), defektBytes.constData()) == 0;
-    if (!verschoben && QFile::remove(defekt))
-        verschoben = std::rename(m_pfadBytes.constData(), defektBytes.constData()) == 0;
-    const QString befund = ladung.befund == Befund::Unlesbar
-                               ? QStringLiteral("Einstellungsdatei nicht lesbar, ")
-                               : QStringLiteral("Einstellungsdatei beschädigt, ");
-    if (!verschoben) {
+    const bool unlesbar = ladung.befund == Befund::Unlesbar;
+    const QString defekt = unlesbar ? unlesbareVerschieben() : beschaedigteBehalten();
+    const QString befund = unlesbar ? QStringLiteral("Einstellungsdatei nicht lesbar, ")
+                                    : QStringLiteral("Einstellungsdatei beschädigt, ");
+    if (defekt.isEmpty()) {
         // Once per damaged version, not at every write that finds it again.
         if (ladung.stand != m_stand)
             melden(befund + QStringLiteral("nicht zu sichern: ") + m_pfad);
         return false;
     }
     melden(befund + QStringLiteral("gesichert als: ") + defekt);
+    if (!unlesbar &&
+        ersetzen(m_pfad, ladung.befund == Befund::Teilweise ? ladung.inhalt : Inidaten()) !=
+            QFileDevice::NoError)
+        return false;
     ladung = laden(m_pfad, m_pfadBytes);
     return brauchbar(ladung);
+}
+
+// What is in the way of an unreadable store (a folder, a file without read permission) takes
+// the one name, replacing what is there. "" when it cannot be moved.
+QString Einstellungsspeicher::Daten::unlesbareVerschieben() const {
+    const QString defekt = m_pfad + QStringLiteral(".defekt");
+    const QByteArray defektBytes = QFile::encodeName(defekt);
+    // rename() replaces an older copy in the same step; only a folder in its place is in the way.
+    bool verschoben = std::rename(m_pfadBytes.constData(), defektBytes.constData()) == 0;
+    if (!verschoben && QFile::remove(defekt))
+        verschoben = std::rename(m_pfadBytes.constData(), defektBytes.constData()) == 0;
+    return verschoben ? defekt : QString();
+}
+
+// A copy of the damaged file under "….defekt", or "….defekt.2" and on where an older copy is, so
+// that none is ever replaced: it may hold the settings of an earlier accident. The file itself
+// stays until the store's own version replaces it in one step. "" when no copy could be made.
+QString Einstellungsspeicher::Daten::beschaedigteBehalten() const {
+    for (int nummer = 1; nummer <= kDefektKopien; ++nummer) {
+        const QString defekt = m_pfad + QStringLiteral(".defekt") +
+                               (nummer > 1 ? u'.' + QString::number(nummer) : QString());
+        const QFileInfo info(defekt);
+        if (info.exists() || info.isSymLink())
+            continue;
+        if (::link(m_pfadBytes.constData(), QFile::encodeName(defekt).constData()) == 0 ||
+            QFile::copy(m_pfad, defekt))
+            return defekt;
+        return QString();
+    }
+    return QString();
 }
 
 // A damaged file that stays where it is reads as an empty store; its state is kept all the same,

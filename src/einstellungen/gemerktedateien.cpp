@@ -3,6 +3,7 @@
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/optionen.h"
 #include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/ganzschreiben.h"
 #include "gemeinsam/programmordner.h"
 #include "gemeinsam/textkodierung.h"
 #include "gemeinsam/textzeilen.h"
@@ -138,8 +139,9 @@ void GemerkteDateien::inMerkdateiAufnehmen(const QString& pfad, Fehlerbericht& b
             bisher.text += kZeilenende;
         // Rewritten whole and renamed into place, so a crash never leaves half a list behind.
         QSaveFile neu(datei);
-        if (!neu.open(QIODevice::WriteOnly) ||
-            neu.write(textKodieren(bisher.text + pfad + kZeilenende, bisher.kodierung)) < 0 ||
+        if (!neu.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            !ganzSchreiben(neu,
+                           {textKodieren(bisher.text + pfad + kZeilenende, bisher.kodierung)}) ||
             !neu.commit())
             bericht.fehlschlag(dateiFehlschlag(datei, neu.error()));
     });

@@ -26,17 +26,20 @@
 // comment lines beginning with ";" or "#" (not kept when the program next writes the file),
 // blanks and TABs around names and values, a backslash before any other character (that
 // character) and a lone backslash at the end of a line (a backslash). A key given twice keeps
-// its first place and its last value.
+// its first place and its last value. A line that is not UTF-8 was most likely written by an
+// editor in Latin-1 and is read so; the lines around it stay UTF-8.
 //
-// Anything else means the file is damaged: bytes that are not UTF-8, NUL bytes, a line that is
-// neither blank, a comment, a header "[…]" nor a key line "…=…", a key line before the first
-// header, and an empty section or key name.
+// Anything else is a damaged line, passed over while the others are kept: a NUL byte, a line
+// that is neither blank, a comment, a header "[…]" nor a key line "…=…", a key line before the
+// first header or below a damaged one, and an empty section or key name.
 
 #include "einstellungen/inidatei.h"
 
 #include <QString>
 #include <QStringDecoder>
 #include <QStringView>
+
+#include <optional>
 
 namespace {
 
@@ -143,9 +146,18 @@ std::optional<QString> kopfname(QStringView zeile) {
     return demaskiert(ohneRandBlanks(zeile.sliced(1, schluss - 1)));
 }
 
+// A line as its bytes are most likely meant: UTF-8, else Latin-1.
+QString zeilentext(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return text;
+}
+
 class Leser {
 public:
-    // False when the line makes the file a damaged one.
+    // False when the line is a damaged one.
     bool zeile(QStringView roh) {
         if (roh.endsWith(u'\r'))
             roh.chop(1);
@@ -154,10 +166,9 @@ public:
             return true;
         if (zeile.startsWith(u'[')) {
             const std::optional<QString> name = kopfname(zeile);
-            if (!name || name->isEmpty())
-                return false;
-            m_bereich = *name;
-            return true;
+            // The keys below a damaged header belong to a section that is not known.
+            m_bereich = name.value_or(QString());
+            return !m_bereich.isEmpty();
         }
         const qsizetype gleich = unmaskiertFinden(zeile, u'=', 0);
         if (gleich < 0 || m_bereich.isEmpty())
@@ -178,25 +189,22 @@ private:
 
 } // namespace
 
-std::optional<Inidaten> iniLesen(QByteArrayView bytes) {
-    if (bytes.contains('\0'))
-        return std::nullopt;
-    QStringDecoder dekodierer(QStringDecoder::Utf8);
-    const QString text = dekodierer.decode(bytes);
-    if (dekodierer.hasError())
-        return std::nullopt;
-
+Inilesung iniLesen(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
     Leser leser;
+    int verworfen = 0;
     qsizetype anfang = 0;
-    while (anfang <= text.size()) {
-        qsizetype ende = text.indexOf(u'\n', anfang);
+    while (anfang <= bytes.size()) {
+        qsizetype ende = bytes.indexOf('\n', anfang);
         if (ende < 0)
-            ende = text.size();
-        if (!leser.zeile(QStringView(text).sliced(anfang, ende - anfang)))
-            return std::nullopt;
+            ende = bytes.size();
+        const QByteArrayView zeile = bytes.sliced(anfang, ende - anfang);
+        if (zeile.contains('\0') || !leser.zeile(zeilentext(zeile)))
+            ++verworfen;
         anfang = ende + 1;
     }
-    return leser.ergebnis();
+    return {leser.ergebnis(), verworfen};
 }
 
 QByteArray iniSchreiben(const Inidaten& daten) {

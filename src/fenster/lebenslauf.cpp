@@ -35,7 +35,7 @@ double Lebenslauf::laufzeitSekunden() const {
     return double(m_laufzeitprogramm.msecsTo(m_programm.plattform.uhr.jetzt())) / 1000.0;
 }
 
-void Lebenslauf::laden(const QString& startdatei) {
+void Lebenslauf::laden(const QString& startdatei, const QString& unlesbarerName) {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (einstellungen.ein(Optionen::ProgrammIstAnAus))
@@ -61,8 +61,26 @@ void Lebenslauf::laden(const QString& startdatei) {
     m_geladen = true;
     if (!startdatei.isEmpty())
         QTimer::singleShot(0, this, [this, startdatei] { m_oeffner.listeEinlesen(startdatei); });
+    else if (!unlesbarerName.isEmpty())
+        QTimer::singleShot(0, this,
+                           [this, unlesbarerName] { unlesbarenNamenMelden(unlesbarerName); });
     else
         m_startzeitgeber.start();
+}
+
+// Said in a box, not in the status line: the user asked for this very file a moment ago, from
+// the file manager, and would otherwise look at an empty window.
+void Lebenslauf::unlesbarenNamenMelden(const QString& name) {
+    m_programm.ton(Schalterton::Abgebrochen);
+    m_programm.plattform.rueckfrage.fragen(hinweis(
+        QStringLiteral("Der Datei-Name ist nicht in UTF-8 geschrieben:") + kZeilenende + name +
+            kZeilenende + kZeilenende +
+            QStringLiteral("Unter diesem Namen kann Kartuma die Datei nicht öffnen.") +
+            kZeilenende + kZeilenende +
+            QStringLiteral("Tipp: Die Datei im Dateimanager umbenennen (z. B. die Umlaute neu "
+                           "eingeben) und dann öffnen.") +
+            kZeilenende,
+        kProgrammtitel + QStringLiteral(" - Öffnen"), Symbol::Warnung));
 }
 
 void Lebenslauf::startzeitgeberTick() {
@@ -103,11 +121,19 @@ bool Lebenslauf::beenden() {
             Antwort::Ok)
         m_speicher.speichern();
     m_speicher.speichernWennVeraendert();
+    const Ausweg ausweg = m_speicher.gescheitert() ? m_speicher.nachFehlschlagFragen(Ziel::Beenden)
+                                                   : Ausweg::Gespeichert;
+    if (ausweg == Ausweg::Bleiben)
+        return false;
     if (rueckfrage.fragen(abbrechbareFrage(QStringLiteral("Programm beenden?") + kZeilenende)) !=
         Antwort::Ok)
         return false;
 
-    m_speicher.abgebrocheneKopieAufraeumen();
+    // Changes the user gave up after a failed save are kept for the next start all the same.
+    if (ausweg == Ausweg::OhneSpeichern)
+        m_programm.gemerkte.abgebrocheneDateiMerken(m_speicher.abgebrocheneKopieSichern());
+    else
+        m_speicher.abgebrocheneKopieAufraeumen();
     if (!dateiVorhanden(spezialordner(14) + QStringLiteral("Kartuma.desktop")))
         Q_EMIT startmenueEintragAnbieten();
     laufzeitBuchen();
@@ -141,10 +167,11 @@ void Lebenslauf::laufzeitBuchen() {
 
 void Lebenslauf::systemEnde() {
     const Listenattribute& attribute = m_programm.liste.attribute();
-    const QString kopie = attribute.abgebrocheneDatei;
-    if ((attribute.listeVeraendert || attribute.notenVeraendert) && !kopie.isEmpty() &&
-        m_speicher.listeSpeichern(kopie, false))
-        m_programm.gemerkte.abgebrocheneDateiMerken(kopie);
+    if (attribute.listeVeraendert || attribute.notenVeraendert) {
+        const QString kopie = m_speicher.abgebrocheneKopieSichern();
+        if (!kopie.isEmpty())
+            m_programm.gemerkte.abgebrocheneDateiMerken(kopie);
+    }
     laufzeitBuchen();
 }
 

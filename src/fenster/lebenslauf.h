@@ -18,8 +18,10 @@ public:
     Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher);
 
     // The start. `startdatei` (from the command line) is opened at once; without it the last
-    // list is reopened two seconds later when the user asked for that.
-    void laden(const QString& startdatei = QString());
+    // list is reopened two seconds later when the user asked for that. A file that was named
+    // but cannot be opened by its name (`unlesbarerName`, shown as well as it can be) is
+    // announced instead.
+    void laden(const QString& startdatei = QString(), const QString& unlesbarerName = QString());
     // Each time the window becomes active.
     void aktiviert();
     // The end: saves or asks, then "Programm beenden?". False when the user stays.
@@ -48,6 +50,7 @@ Q_SIGNALS:
 
 private:
     void startzeitgeberTick();
+    void unlesbarenNamenMelden(const QString& name);
     double laufzeitSekunden() const;
     // The day's run time into the settings and the daily statistics; the running mark goes.
     void laufzeitBuchen();

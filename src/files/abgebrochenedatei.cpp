@@ -1,5 +1,7 @@
 #include "files/abgebrochenedatei.h"
 
+#include "gemeinsam/pfadteile.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -31,6 +33,19 @@ QString neueAbgebrocheneDatei(const QString& tempOrdner) {
         const QString name = QString::number(QRandomGenerator::global()->generate(), 16);
         pfad = ordner + QStringLiteral("Neu_") + name + kAbgebrochenEndung;
     } while (belegt(pfad));
+    return pfad;
+}
+
+QString abgebrocheneDateiIn(const QString& ordner, const QString& listenpfad) {
+    QString basis = ordner;
+    if (!basis.endsWith(u'/'))
+        basis += u'/';
+    QString name = dateiteil(listenpfad);
+    if (name.endsWith(kAbgebrochenEndung))
+        name.chop(kAbgebrochenEndung.size());
+    QString pfad = basis + name + kAbgebrochenEndung;
+    for (int nummer = 2; belegt(pfad); ++nummer)
+        pfad = basis + name + QStringLiteral(" (%1)").arg(nummer) + kAbgebrochenEndung;
     return pfad;
 }
 

@@ -18,6 +18,11 @@ QString abgebrocheneDateiVon(const QString& listenpfad);
 // there has, and "_Abgebrochen".
 QString neueAbgebrocheneDatei(const QString& tempOrdner = QDir::tempPath());
 
+// A place for the copy of `listenpfad` in `ordner`, for when the list's own folder takes no
+// file: the list's file name followed by "_Abgebrochen", with " (2)", " (3)"... in between when
+// an earlier copy of a list of that name is still there.
+QString abgebrocheneDateiIn(const QString& ordner, const QString& listenpfad);
+
 // Whether the minute's copy is to be written now. Only while the list page shows a list with
 // unsaved row changes; a missing copy is always written; an existing one only while the list
 // file is older than it (whole seconds). When the two times cannot be compared - a new list has

@@ -39,32 +39,6 @@ QDateTime aufStundeGekuerzt(QDateTime zeit) {
     return zeit;
 }
 
-Fehlschlag fehlschlagAusErrno(int fehler) {
-    switch (fehler) {
-    case ENOSPC:
-    case EDQUOT:
-        return fehlschlagVon(Fehlerart::DatentraegerVoll);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return fehlschlagVon(Fehlerart::ZugriffVerweigert);
-    case ENOENT:
-        return fehlschlagVon(Fehlerart::DateiNichtGefunden);
-    case ENOTDIR:
-        return fehlschlagVon(Fehlerart::PfadNichtGefunden);
-    case EISDIR:
-    case EBUSY:
-    case EEXIST:
-    case ENOTEMPTY:
-        return fehlschlagVon(Fehlerart::PfadZugriffsfehler);
-    case ENAMETOOLONG:
-        return fehlschlagVon(Fehlerart::DateinameFalsch);
-    default:
-        return fehlschlagVon(Fehlerart::GeraeteFehler);
-    }
-}
-
 // Errors of link() that only say this file system, or this file, takes no further hard link;
 // a copy still works then.
 bool ohneHardlink(int fehler) {
@@ -180,20 +154,24 @@ int kopieren(const QByteArray& quelle, const QByteArray& ordner, const QByteArra
     return 0;
 }
 
-// The old content under a fresh hidden name beside the backup. 0 on success, else an errno.
-int zwischenkopieAnlegen(const QByteArray& quelle, const QString& ordner, QByteArray* ziel) {
+// The old content under a fresh hidden name beside the backup, as a hard link or, with
+// `alsKopie`, as a copy. 0 on success, else an errno.
+int zwischenkopieAnlegen(const QByteArray& quelle, const QString& ordner, bool alsKopie,
+                         QByteArray* ziel) {
     for (int versuch = 0; versuch < 100; ++versuch) {
         *ziel = zwischenname(ordner);
-        // AT_SYMLINK_FOLLOW: a list reached through a symbolic link is backed up by its content,
-        // not by a second link to the link.
-        if (::linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, ziel->constData(),
-                     AT_SYMLINK_FOLLOW) == 0)
-            return 0;
-        const int fehler = errno;
-        if (fehler == EEXIST)
-            continue;
-        if (!ohneHardlink(fehler))
-            return fehler;
+        if (!alsKopie) {
+            // AT_SYMLINK_FOLLOW: a list reached through a symbolic link is backed up by its
+            // content, not by a second link to the link.
+            if (::linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, ziel->constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                return 0;
+            const int fehler = errno;
+            if (fehler == EEXIST)
+                continue;
+            if (!ohneHardlink(fehler))
+                return fehler;
+        }
         const int kopierfehler = kopieren(quelle, QFile::encodeName(ordner), *ziel);
         if (kopierfehler == EEXIST)
             continue;
@@ -235,13 +213,14 @@ QString sicherungspfad(const QString& listenpfad, Sicherungsslot slot) {
 }
 
 QString sicherungskopieErstellen(const QString& pfad, const QDateTime& jetzt,
-                                 Fehlerbericht& bericht) {
+                                 Fehlerbericht& bericht, bool alsKopie) {
     if (!dateiVorhanden(pfad))
         return {};
     const QString ziel =
         sicherungspfad(pfad, sicherungsslot(QFileInfo(pfad).lastModified(), jetzt));
     QByteArray zwischen;
-    const int fehler = zwischenkopieAnlegen(QFile::encodeName(pfad), ordnerteil(ziel), &zwischen);
+    const int fehler =
+        zwischenkopieAnlegen(QFile::encodeName(pfad), ordnerteil(ziel), alsKopie, &zwischen);
     if (fehler != 0) {
         bericht.fehlschlag(fehlschlagAusErrno(fehler));
         return {};
@@ -255,4 +234,21 @@ QString sicherungskopieErstellen(const QString& pfad, const QDateTime& jetzt,
     // doing anything and the temporary name is left behind.
     ::unlink(zwischen.constData());
     return ziel;
+}
+
+bool mitAnderenNamenGeteilt(const QString& pfad) {
+    struct stat datei {};
+    if (::stat(QFile::encodeName(pfad).constData(), &datei) != 0 || !S_ISREG(datei.st_mode))
+        return false;
+    nlink_t namen = datei.st_nlink;
+    // A backup that is still a link to this very version (its save failed after the backup was
+    // taken) is one of the file's own names.
+    for (const Sicherungsslot slot :
+         {Sicherungsslot::Minuten, Sicherungsslot::Stunde, Sicherungsslot::Tag}) {
+        struct stat kopie {};
+        if (::stat(QFile::encodeName(sicherungspfad(pfad, slot)).constData(), &kopie) == 0 &&
+            kopie.st_dev == datei.st_dev && kopie.st_ino == datei.st_ino)
+            --namen;
+    }
+    return namen > 1;
 }

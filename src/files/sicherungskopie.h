@@ -25,13 +25,19 @@ QString sicherungspfad(const QString& listenpfad, Sicherungsslot slot);
 // Puts the current content of the file `pfad` into its backup slot, replacing an older backup
 // there, and returns the backup's path. The list file itself stays where it is: the backup is a
 // hard link to it (a copy with the same modification time where the file system has no hard
-// links), made under a temporary name and renamed over the old backup only once it is complete,
-// so an old backup is never lost to a failed new one.
+// links, or when `alsKopie` asks for one), made under a temporary name and renamed over the old
+// backup only once it is complete, so an old backup is never lost to a failed new one.
 //
 // Because of the hard link the caller must replace the list file by writing a new file and
-// renaming it over `pfad`; writing into the file in place would change the backup too.
+// renaming it over `pfad`; writing into the file in place would change the backup too. Only
+// after a backup made with `alsKopie` may the file be written in place.
 //
 // Returns "" when `pfad` names no file (nothing to keep, no failure) or when the backup could
 // not be made (a failure is then pending in `bericht`, and the old backup is unchanged).
 QString sicherungskopieErstellen(const QString& pfad, const QDateTime& jetzt,
-                                 Fehlerbericht& bericht);
+                                 Fehlerbericht& bericht, bool alsKopie = false);
+
+// Whether the file `pfad` has names besides itself and its own backups: hard links the user
+// made, for instance to keep one list in two folders. Such a file is written in place after a
+// backup copy of it exists, so that every name keeps seeing the list.
+bool mitAnderenNamenGeteilt(const QString& pfad);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 Fehlschlag fehlschlagVon(Fehlerart art) {
     const int nummer = static_cast<int>(art);
     switch (art) {
@@ -47,6 +49,32 @@ Fehlschlag dateiFehlschlag(const QString& pfad, QFileDevice::FileError fehler) {
     if (fehler == QFileDevice::OpenError || fehler == QFileDevice::PermissionsError)
         return fehlschlagVon(Fehlerart::ZugriffVerweigert);
     return fehlschlagVon(Fehlerart::GeraeteFehler);
+}
+
+Fehlschlag fehlschlagAusErrno(int fehler) {
+    switch (fehler) {
+    case ENOSPC:
+    case EDQUOT:
+        return fehlschlagVon(Fehlerart::DatentraegerVoll);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return fehlschlagVon(Fehlerart::ZugriffVerweigert);
+    case ENOENT:
+        return fehlschlagVon(Fehlerart::DateiNichtGefunden);
+    case ENOTDIR:
+        return fehlschlagVon(Fehlerart::PfadNichtGefunden);
+    case EISDIR:
+    case EBUSY:
+    case EEXIST:
+    case ENOTEMPTY:
+        return fehlschlagVon(Fehlerart::PfadZugriffsfehler);
+    case ENAMETOOLONG:
+        return fehlschlagVon(Fehlerart::DateinameFalsch);
+    default:
+        return fehlschlagVon(Fehlerart::GeraeteFehler);
+    }
 }
 
 void Fehlerbericht::melden(const QString& kontext) {

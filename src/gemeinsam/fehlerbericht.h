@@ -30,6 +30,8 @@ struct Fehlschlag {
 Fehlschlag fehlschlagVon(Fehlerart art);
 // Which failure an unsuccessful open, read or write of `pfad` was.
 Fehlschlag dateiFehlschlag(const QString& pfad, QFileDevice::FileError fehler);
+// Which failure the system's error number `fehler` (errno) tells of.
+Fehlschlag fehlschlagAusErrno(int fehler);
 
 // Carry-on mode in one place: a failing step notes its failure here and the procedure goes on;
 // at its end (or at a checkpoint) the most recent failure becomes one message in the error list:
@@ -41,6 +43,8 @@ public:
     void fehlschlag(const Fehlschlag& fehlschlag) { m_anstehend = fehlschlag; }
     void fehlschlag(Fehlerart art) { m_anstehend = fehlschlagVon(art); }
     bool anstehend() const { return m_anstehend.nummer != 0; }
+    // The failure that waits to be recorded; number 0 when none does.
+    const Fehlschlag& anstehender() const { return m_anstehend; }
 
     // Records a pending failure with the context joined by ", " and clears it.
     void melden(const QString& kontext);

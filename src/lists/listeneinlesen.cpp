@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 
+#include <new>
+
 #include <sys/stat.h>
 
 namespace {
@@ -71,6 +73,13 @@ QString keineDatei(const QString& pfad) {
 
 } // namespace
 
+// A file read into rows, not yet in the list.
+struct Listenoeffner::Einlesung {
+    Leseergebnis ergebnis;
+    Textkodierung kodierung = Textkodierung::Windows1252;
+    bool dateiLeer = false;
+};
+
 Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui)
     : m_programm(programm), m_ui(ui) {}
 
@@ -100,45 +109,33 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     }
     if (m_rollliste && m_rollliste->isVisible() && m_rollliste->rollrichtung() != u'-')
         m_rollliste->ohneOeffnenEinrollen();
-    // Saved first: reopening the file itself must read what was just written.
-    if (!einfuegen && m_speicher)
-        m_speicher->vorDemOeffnenSichern();
-    // Read before anything is reset: a file that cannot be read leaves the open list alone.
-    QByteArray bytes;
-    if (!dateiLesen(pfad, &bytes, bericht)) {
-        m_ui.status->textSetzen(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    // Saved first: reopening the file itself must read what was just written. A save that
+    // failed leaves the list open when the user wants to stay with it.
+    if (!einfuegen && m_speicher && !m_speicher->vorDemOeffnenSichern()) {
         abschliessen();
         return;
     }
-
-    QStringList bekannte;
-    if (einfuegen)
-        bekannte = einfuegenVorbereiten(pfad);
-    else
-        liste.einlesenBeginnt(pfad);
+    // Read before anything of the open list changes: a file that cannot be read, or whose rows
+    // would not fit in memory, leaves it as it is.
+    const QStringList bekannte = einfuegen ? bekannteZeilen() : QStringList();
     m_ui.ansicht->hide();
     rahmen.zeigen(QStringLiteral("Die Liste wird eingelesen..."), 30);
-    if (!einfuegen)
-        liste.buchSetzen(pfad);
     m_ui.adresse->textSetzen(pfad);
-
-    const bool dateiLeer = bytes.isEmpty();
-    DekodierterText text = textDekodieren(bytes);
-    bytes = QByteArray();
-    if (!einfuegen)
-        liste.kodierungSetzen(text.kodierung);
-    Leseergebnis ergebnis;
-    {
-        Unterbrechung unterbrechung(m_programm, unterbrechungsfrage(), Antwort::Nein);
-        const Leseaufsicht aufsicht{[&] { return unterbrechung.weiter(); },
-                                    [&] {
-                                        m_ui.status->fortschrittsanzeige(10);
-                                    }};
-        ergebnis =
-            listeLesen(std::move(text.text), einfuegen ? Lesemodus::Einfuegen : Lesemodus::Normal,
-                       bekannte, aufsicht);
+    Einlesung einlesung;
+    if (!einlesen(pfad, bekannte, kHoechstzeilen - (einfuegen ? liste.anzahl() : 0), &einlesung,
+                  bericht)) {
+        m_ui.ansicht->show();
+        abschliessen();
+        return;
     }
-    text = DekodierterText();
+    Leseergebnis& ergebnis = einlesung.ergebnis;
+    if (einfuegen) {
+        einfuegenVorbereiten(pfad);
+    } else {
+        liste.einlesenBeginnt(pfad);
+        liste.buchSetzen(pfad);
+        liste.kodierungSetzen(einlesung.kodierung);
+    }
 
     if (ergebnis.titelzeile) {
         liste.titelSetzen(ergebnis.titelzeile->spalte1, ergebnis.titelzeile->spalte2);
@@ -187,8 +184,47 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
     // The window looks settled before a message about the result appears over it.
     rahmen.beenden();
     m_ui.ansicht->show();
-    ergebnisMelden(pfad, ergebnis, neueZeilen, dateiLeer);
+    ergebnisMelden(pfad, ergebnis, neueZeilen, einlesung.dateiLeer);
     abschliessen();
+}
+
+bool Listenoeffner::einlesen(const QString& pfad, const QStringList& bekannte,
+                             qsizetype hoechstzeilen, Einlesung* einlesung,
+                             Fehlerbericht& bericht) {
+    const Lesemodus modus = m_eingefuegt ? Lesemodus::Einfuegen : Lesemodus::Normal;
+    try {
+        QByteArray bytes;
+        if (!dateiLesen(pfad, &bytes, bericht)) {
+            m_ui.status->textSetzen(QStringLiteral("Die Datei kann nicht gelesen werden."));
+            return false;
+        }
+        einlesung->dateiLeer = bytes.isEmpty();
+        DekodierterText text = textDekodieren(bytes);
+        bytes = QByteArray();
+        einlesung->kodierung = text.kodierung;
+        Unterbrechung unterbrechung(m_programm, unterbrechungsfrage(), Antwort::Nein);
+        const Leseaufsicht aufsicht{[&] { return unterbrechung.weiter(); },
+                                    [&] {
+                                        m_ui.status->fortschrittsanzeige(10);
+                                    }};
+        einlesung->ergebnis =
+            listeLesen(std::move(text.text), modus, bekannte, aufsicht, hoechstzeilen);
+    } catch (const std::bad_alloc&) {
+        // What was read so far is given back already; the open list never depended on it.
+        bericht.fehlschlag(Fehlerart::KeinSpeicher);
+        m_ui.status->textSetzen(
+            QStringLiteral("Nicht genügend Speicher, um die Datei einzulesen."));
+        return false;
+    }
+    if (einlesung->ergebnis.zuViele) {
+        einlesung->ergebnis = Leseergebnis();
+        bericht.fehlschlag(Fehlerart::KeinSpeicher);
+        m_ui.status->textSetzen(
+            QStringLiteral("Mit dieser Datei hätte die Liste zu viele Zeilen (mehr als %1).")
+                .arg(zahlGruppiert(kHoechstzeilen)));
+        return false;
+    }
+    return true;
 }
 
 bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
@@ -218,20 +254,24 @@ bool Listenoeffner::dateiLesen(const QString& pfad, QByteArray* bytes,
     return true;
 }
 
-// Insert mode keeps the open list: its rows are marked as already there and become the lines
-// the inserted file must not repeat.
-QStringList Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
+// Insert mode keeps the open list: its rows become the lines the inserted file must not repeat.
+QStringList Listenoeffner::bekannteZeilen() const {
+    const Vokabelliste& liste = m_programm.liste;
+    QStringList bekannte;
+    bekannte.reserve(liste.anzahl());
+    for (qsizetype i = 0; i < liste.anzahl(); ++i)
+        bekannte << bekannteZeile(liste.zeile(i));
+    return bekannte;
+}
+
+// Once the file is read, the open list's rows are marked as already there.
+void Listenoeffner::einfuegenVorbereiten(const QString& pfad) {
     Vokabelliste& liste = m_programm.liste;
     // A file inserted again keeps the order the user has given the list since.
     if (m_eingefuegt(pfad))
         liste.anfangssortierung();
-    QStringList bekannte;
-    bekannte.reserve(liste.anzahl());
-    liste.alleZeilenAendern([&bekannte](Listenzeile& zeile) {
-        zeile.zeilenmarkeSetzen(Zeilenmarke::Gruen);
-        bekannte << bekannteZeile(zeile);
-    });
-    return bekannte;
+    liste.alleZeilenAendern(
+        [](Listenzeile& zeile) { zeile.zeilenmarkeSetzen(Zeilenmarke::Gruen); });
 }
 
 void Listenoeffner::einlesenAbgebrochen(const QString& pfad, Fehlerbericht& bericht) {

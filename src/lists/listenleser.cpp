@@ -121,12 +121,13 @@ QString noteAusFeld(QStringView feld) {
 }
 
 Leseergebnis listeLesen(QString text, Lesemodus modus, const QStringList& bekannteZeilen,
-                        const Leseaufsicht& aufsicht) {
+                        const Leseaufsicht& aufsicht, qsizetype hoechstzeilen) {
     // The rows' sides end in zeros written into the text, which must be this read's own.
     text.detach();
     Leseergebnis ergebnis;
-    // Reserving up front spares the growing of the table and the row vector.
-    const qsizetype zeilenGeschaetzt = zeilenHoechstens(text);
+    // Reserving up front spares the growing of the table and the row vector, but never for more
+    // rows than may be taken: the estimate of a file of short lines is far beyond that.
+    const qsizetype zeilenGeschaetzt = qMin(zeilenHoechstens(text), hoechstzeilen + 1);
     ergebnis.zeilen.reserve(size_t(zeilenGeschaetzt));
     grosseSeitenErbitten(ergebnis.zeilen.data(), zeilenGeschaetzt * qsizetype(sizeof(Listenzeile)));
     Zeilenmenge gesehen(zeilenGeschaetzt);
@@ -167,6 +168,10 @@ Leseergebnis listeLesen(QString text, Lesemodus modus, const QStringList& bekann
         if (!gesehen.einfuegen(zeile)) {
             ++ergebnis.doppelte;
             continue;
+        }
+        if (qsizetype(ergebnis.zeilen.size()) >= hoechstzeilen) {
+            ergebnis.zuViele = true;
+            break;
         }
         ++laufnummer;
         if (laufnummer % 100 == 0 && aufsicht.fortschritt)

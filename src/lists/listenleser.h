@@ -29,7 +29,14 @@ struct Leseergebnis {
     bool titelzeileGefunden = false;
     std::optional<Titelzeile> titelzeile; // normal mode only
     bool abgebrochen = false;
+    bool zuViele = false; // the file holds more rows than the reader was allowed to take
 };
+
+// The most rows a list may have. A row takes 96 bytes (programm/listenzeile.h), and with its
+// place in the duplicate filter and the file's text some 160: opening two million short rows
+// takes about 350 MB. A 64 MB file of very short rows holds four times as many and would exhaust
+// the memory of many machines; no list a person learns from comes near this.
+inline constexpr qsizetype kHoechstzeilen = 2'000'000;
 
 // What the reader asks of its caller while it runs.
 struct Leseaufsicht {
@@ -43,9 +50,10 @@ struct Leseaufsicht {
 // the open list as "Fremdsprache TAB Uebersetzung TAB Note"; lines equal to one of them, or to
 // an earlier line of this read, ignoring letter case, are counted as duplicates.
 // The rows' sides are pieces of `text` and share its memory, so a text that is moved in is
-// never copied.
+// never copied. A file with more than `hoechstzeilen` new rows is not read to its end: the
+// result then says `zuViele`, and its rows are not meant to be used.
 Leseergebnis listeLesen(QString text, Lesemodus modus, const QStringList& bekannteZeilen,
-                        const Leseaufsicht& aufsicht);
+                        const Leseaufsicht& aufsicht, qsizetype hoechstzeilen = kHoechstzeilen);
 
 // The text of a grade field: as is when it holds a number, else "6".
 QString noteAusFeld(QStringView feld);

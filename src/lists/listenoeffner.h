@@ -65,7 +65,13 @@ public:
     void dateinameReparieren();
 
 private:
-    QStringList einfuegenVorbereiten(const QString& pfad);
+    struct Einlesung;
+    // Reads the file into rows while the open list stays as it is; false, with the reason in the
+    // status line, when it cannot be read or its rows would not fit a list.
+    bool einlesen(const QString& pfad, const QStringList& bekannte, qsizetype hoechstzeilen,
+                  Einlesung* einlesung, Fehlerbericht& bericht);
+    QStringList bekannteZeilen() const;
+    void einfuegenVorbereiten(const QString& pfad);
     void einlesenAbgebrochen(const QString& pfad, Fehlerbericht& bericht);
     void ergebnisMelden(const QString& pfad, const Leseergebnis& ergebnis, qsizetype neueZeilen,
                         bool dateiLeer);

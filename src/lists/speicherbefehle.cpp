@@ -6,6 +6,7 @@
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/pfadteile.h"
+#include "gemeinsam/programmordner.h"
 #include "lists/adresszeile.h"
 #include "lists/dateitypen.h"
 #include "lists/listenschreiber.h"
@@ -31,6 +32,23 @@ Frage unterbrechungsfrage() {
         QStringLiteral("OK = Speichern der Vokabel-Liste fortsetzen?") + kZeilenende);
 }
 
+Frage fehlschlagFrage(const QString& pfad, const Fehlschlag& grund, Ziel ziel) {
+    const QString ohneSpeichern =
+        ziel == Ziel::Beenden
+            ? QStringLiteral("Nein = ohne Speichern beenden (die Veränderungen bleiben in einer "
+                             "Kopie, die der nächste Start anbietet)")
+            : QStringLiteral("Nein = ohne Speichern weiter (die Veränderungen gehen verloren)");
+    return {QStringLiteral("Die Liste wurde nicht gespeichert:") + kZeilenende + pfad +
+                kZeilenende + kZeilenende + QStringLiteral("Grund: ") + grund.beschreibung +
+                QStringLiteral(" (Fehler ") + QString::number(grund.nummer) + u')' + kZeilenende +
+                kZeilenende +
+                QStringLiteral("Ja = Speichern unter... (einen anderen Ort oder Namen wählen)") +
+                kZeilenende + kZeilenende + ohneSpeichern + kZeilenende + kZeilenende +
+                QStringLiteral("Abbrechen = bei der Liste bleiben") + kZeilenende,
+            kProgrammtitel + QStringLiteral(" - Liste speichern"), Symbol::Warnung,
+            Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen};
+}
+
 } // namespace
 
 Speicherbefehle::Speicherbefehle(Programm& programm, const Listenoberflaeche& ui)
@@ -39,6 +57,7 @@ Speicherbefehle::Speicherbefehle(Programm& programm, const Listenoberflaeche& ui
 bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     Vokabelliste& liste = m_programm.liste;
     const QString pfad = pfadAngabe.isEmpty() ? liste.attribute().buch : pfadAngabe;
+    m_fehlschlag = {};
     if (pfad.isEmpty())
         return false;
     Fehlerbericht bericht(m_programm.fehlerliste);
@@ -61,19 +80,31 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
         const std::optional<QByteArray> text =
             voll ? volleDateiErstellen(jetzt, &zeilen)
                  : listendateiErstellen(liste, jetzt, Schreibaufsicht{});
+        // A file the user keeps under several names (hard links) is written in place, so every
+        // name sees the list; that needs a backup that is a copy, whichever kind of save it is.
+        const bool geteilt = text && dateiVorhanden(pfad) && mitAnderenNamenGeteilt(pfad);
         // The backup is taken only once the save is certain: it shares the old file's content
         // until the new file replaces it, and an interrupted save must leave no such tie behind.
         // A failed backup has its own line in the error list; the save goes on without it.
         Fehlerbericht sicherung(m_programm.fehlerliste);
-        if (text && voll && dateiVorhanden(pfad) && liste.attribute().listeVeraendert &&
-            !sicherungskopieErstellen(pfad, jetzt, sicherung).isEmpty())
-            m_ui.status->textSetzen(QStringLiteral("Sicherungskopie...") +
-                                    jetzt.toString(QStringLiteral("hh:mm")));
+        bool gesichert = false;
+        if (text && dateiVorhanden(pfad) &&
+            (geteilt || (voll && liste.attribute().listeVeraendert))) {
+            gesichert = !sicherungskopieErstellen(pfad, jetzt, sicherung, geteilt).isEmpty();
+            if (gesichert)
+                m_ui.status->textSetzen(QStringLiteral("Sicherungskopie...") +
+                                        jetzt.toString(QStringLiteral("hh:mm")));
+        }
         sicherung.melden(QStringLiteral("Sicherungskopie"));
         if (text) {
             m_ui.status->fortschrittsanzeige(50);
             Fehlschlag fehlschlag;
-            geschrieben = !kodierteDateiSchreiben(pfad, *text, &fehlschlag).isEmpty();
+            // Without its backup copy the shared file is replaced as any other: the other names
+            // lose the new list, but no half-written file can lose the old one.
+            geschrieben =
+                !(geteilt && gesichert ? kodierteDateiAnOrtSchreiben(pfad, *text, &fehlschlag)
+                                       : kodierteDateiSchreiben(pfad, *text, &fehlschlag))
+                     .isEmpty();
             if (!geschrieben)
                 bericht.fehlschlag(fehlschlag);
         }
@@ -83,6 +114,10 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
             liste.dateiGeschrieben(pfad);
     }
     rahmen.beenden();
+    if (!geschrieben) {
+        m_fehlschlag = bericht.anstehender();
+        m_fehlschlagPfad = pfad;
+    }
     bericht.melden(QStringLiteral("Liste speichern"));
     return geschrieben;
 }
@@ -277,6 +312,7 @@ bool Speicherbefehle::neu() {
 
 void Speicherbefehle::speichernWennVeraendert() {
     const Listenattribute& attribute = m_programm.liste.attribute();
+    m_fehlschlag = {};
     if (attribute.listeVeraendert)
         speichern();
     else if (attribute.notenVeraendert)
@@ -308,8 +344,9 @@ void Speicherbefehle::abgebrocheneKopieAufraeumen() {
     m_programm.gemerkte.abgebrocheneDateiMerken(QString());
 }
 
-void Speicherbefehle::vorDemOeffnenSichern() {
+bool Speicherbefehle::vorDemOeffnenSichern() {
     const Listenattribute& attribute = m_programm.liste.attribute();
+    m_fehlschlag = {};
     if (attribute.listeVeraendert) {
         if (attribute.buch.isEmpty())
             speichernUnter();
@@ -318,4 +355,40 @@ void Speicherbefehle::vorDemOeffnenSichern() {
     } else if (attribute.notenVeraendert && !attribute.buch.isEmpty()) {
         listeSpeichern(attribute.buch, false);
     }
+    return !gescheitert() || nachFehlschlagFragen(Ziel::Oeffnen) != Ausweg::Bleiben;
+}
+
+// Asked again after a "Speichern unter..." that was cancelled or failed too, so the changes are
+// only given up by an answer that says so.
+Ausweg Speicherbefehle::nachFehlschlagFragen(Ziel ziel) {
+    Fehlschlag grund = m_fehlschlag;
+    QString pfad = m_fehlschlagPfad;
+    for (;;) {
+        m_programm.ton(Schalterton::Abgebrochen);
+        const Antwort antwort =
+            m_programm.plattform.rueckfrage.fragen(fehlschlagFrage(pfad, grund, ziel));
+        if (antwort == Antwort::Abbrechen)
+            return Ausweg::Bleiben;
+        if (antwort == Antwort::Nein)
+            return Ausweg::OhneSpeichern;
+        m_fehlschlag = {};
+        if (speichernUnter())
+            return Ausweg::Gespeichert;
+        if (gescheitert()) {
+            grund = m_fehlschlag;
+            pfad = m_fehlschlagPfad;
+        }
+    }
+}
+
+QString Speicherbefehle::abgebrocheneKopieSichern() {
+    const Listenattribute& attribute = m_programm.liste.attribute();
+    const QString kopie = attribute.abgebrocheneDatei;
+    if (!kopie.isEmpty() && listeSpeichern(kopie, false))
+        return kopie;
+    const QString ersatz =
+        abgebrocheneDateiIn(programmordner(), attribute.buch.isEmpty() ? kopie : attribute.buch);
+    if (programmordnerAnlegen() && listeSpeichern(ersatz, false))
+        return ersatz;
+    return {};
 }

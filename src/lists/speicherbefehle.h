@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gemeinsam/fehlerbericht.h"
 #include "lists/listenoeffner.h"
 
 #include <QDateTime>
@@ -8,8 +9,16 @@
 #include <optional>
 #include <vector>
 
-class Fehlerbericht;
 struct Programm;
+
+// Where the user was going when the save of a changed list failed.
+enum class Ziel { Beenden, Oeffnen };
+// What the user chose then.
+enum class Ausweg {
+    Gespeichert,   // saved under another name with "Speichern unter..."
+    OhneSpeichern, // go on and give the changes up (at the end they stay in the copy)
+    Bleiben,       // stay with the list
+};
 
 // Writing the open list back and the commands around it: "Speichern...", "Speichern unter...",
 // "Neu..." and the save that other commands run before they leave a changed list.
@@ -32,7 +41,17 @@ public:
     void speichernWennVeraendert();
     // The same without questions, before another list is opened. A new list that has no file
     // yet goes through "Speichern unter...", so its rows are only lost by the user's choice.
-    void vorDemOeffnenSichern();
+    // When the save fails, the user is asked what to do; false when the list is to stay.
+    bool vorDemOeffnenSichern();
+    // Whether the last save failed; not when it was written or the user stopped it.
+    bool gescheitert() const { return m_fehlschlag.nummer != 0; }
+    // After a failed save: tells why and offers "Speichern unter...", going on without saving,
+    // or staying with the list.
+    Ausweg nachFehlschlagFragen(Ziel ziel);
+    // The abandoned-session copy of a changed list that is left unsaved, written beside the list
+    // or, where that folder takes no file, into the program's data folder. Its path, or "" when
+    // it could be written nowhere.
+    QString abgebrocheneKopieSichern();
 
     // The minute's copy of a list with unsaved row changes, written quietly to its abandoned-
     // session file while the list page shows it. True when it was written.
@@ -51,4 +70,7 @@ private:
 
     Programm& m_programm;
     Listenoberflaeche m_ui;
+    // Why the last save failed, and which file it was.
+    Fehlschlag m_fehlschlag;
+    QString m_fehlschlagPfad;
 };

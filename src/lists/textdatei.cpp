@@ -1,12 +1,18 @@
 #include "lists/textdatei.h"
 
 #include "gemeinsam/dateizeit.h"
+#include "gemeinsam/ganzschreiben.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <initializer_list>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,20 +47,30 @@ Fehlschlag oeffnenFehlschlag(const QString& pfad, QFileDevice::FileError fehler)
     return fehlschlagVon(Fehlerart::ZugriffVerweigert);
 }
 
-// A full disk first shows as a short write without an error; only the next attempt tells why,
-// and that is the failure worth reporting ("Datenträger voll" rather than a device error).
-bool allesSchreiben(QFileDevice& datei, QByteArrayView bytes) {
-    while (!bytes.isEmpty()) {
-        const qint64 geschrieben = datei.write(bytes.data(), bytes.size());
-        if (geschrieben <= 0)
-            return false;
-        bytes = bytes.sliced(geschrieben);
-    }
-    return true;
+// Judging a write too: a new file that is not there because its write failed was not "not
+// found"; the write itself is what broke.
+Fehlschlag schreibFehlschlag(const QString& pfad, QFileDevice::FileError fehler) {
+    if (fehler == QFileDevice::NoError)
+        fehler = QFileDevice::WriteError;
+    const QFileInfo info(pfad);
+    if (fehler != QFileDevice::ResourceError && !info.exists() && info.dir().exists())
+        return fehlschlagVon(fehler == QFileDevice::PermissionsError ? Fehlerart::ZugriffVerweigert
+                                                                     : Fehlerart::GeraeteFehler);
+    return dateiFehlschlag(pfad, fehler);
 }
 
-Fehlschlag schreibFehlschlag(const QString& pfad, QFileDevice::FileError fehler) {
-    return dateiFehlschlag(pfad, fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler);
+// The new file takes the old one's owner, group and permissions before it replaces it, as far
+// as the system lets the saver give them: a list in a folder shared by a group stays writable
+// for the group. Only root may give a file to another owner; the group alone is kept then, and
+// where even that is not allowed (a group the saver is no member of) the file is the saver's.
+void besitzUebernehmen(int neu, const QString& alt) {
+    struct stat stand {};
+    if (::stat(QFile::encodeName(alt).constData(), &stand) != 0)
+        return;
+    if (::fchown(neu, stand.st_uid, stand.st_gid) != 0 && errno == EPERM)
+        ::fchown(neu, uid_t(-1), stand.st_gid);
+    // A change of owner clears the set-group-ID bit; the mode is set after it.
+    ::fchmod(neu, stand.st_mode & 07777);
 }
 
 // The safe write behind both kinds of content: `stuecke` one after the other.
@@ -70,14 +86,12 @@ QString schreiben(const QString& pfad, std::initializer_list<QByteArrayView> stu
     // Writing straight into the old file would give up the whole point: a read-only folder
     // fails instead.
     datei.setDirectWriteFallback(false);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         melden(fehlschlag, oeffnenFehlschlag(pfad, datei.error()));
         return QString();
     }
-    bool vollstaendig = true;
-    for (const QByteArrayView stueck : stuecke)
-        vollstaendig = vollstaendig && allesSchreiben(datei, stueck);
-    if (!vollstaendig || !datei.commit()) {
+    besitzUebernehmen(int(datei.handle()), pfad);
+    if (!ganzSchreiben(datei, stuecke) || !datei.commit()) {
         // An uncommitted QSaveFile removes its temporary file; the target was never touched.
         melden(fehlschlag, schreibFehlschlag(pfad, datei.error()));
         return QString();
@@ -99,6 +113,46 @@ QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodieru
 
 QString kodierteDateiSchreiben(const QString& pfad, QByteArrayView bytes, Fehlschlag* fehlschlag) {
     return schreiben(pfad, {bytes}, fehlschlag);
+}
+
+QString kodierteDateiAnOrtSchreiben(const QString& pfad, QByteArrayView bytes,
+                                    Fehlschlag* fehlschlag) {
+    // Read access too: where the file system cannot reserve room itself, the C library does it
+    // by reading each block first.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        melden(fehlschlag, fehlschlagAusErrno(errno));
+        return QString();
+    }
+    // The room for the new content is taken before the old content is touched: a full disk
+    // stops the write while the file is still whole. A file system that cannot say so in advance
+    // is written all the same.
+    int fehler = bytes.isEmpty() ? 0 : ::posix_fallocate(fd, 0, off_t(bytes.size()));
+    if (fehler == EOPNOTSUPP || fehler == EINVAL)
+        fehler = 0;
+    qsizetype geschrieben = 0;
+    while (fehler == 0 && geschrieben < bytes.size()) {
+        const ssize_t stueck = ::pwrite(fd, bytes.data() + geschrieben,
+                                        size_t(bytes.size() - geschrieben), off_t(geschrieben));
+        if (stueck > 0)
+            geschrieben += stueck;
+        else if (stueck == 0)
+            fehler = EIO;
+        else if (errno != EINTR)
+            fehler = errno;
+    }
+    if (fehler == 0 && ::ftruncate(fd, off_t(bytes.size())) != 0)
+        fehler = errno;
+    if (fehler == 0 && ::fsync(fd) != 0)
+        fehler = errno;
+    // Close errors are write errors on some file systems (NFS).
+    if (::close(fd) != 0 && fehler == 0)
+        fehler = errno;
+    if (fehler != 0) {
+        melden(fehlschlag, fehlschlagAusErrno(fehler));
+        return QString();
+    }
+    return pfad;
 }
 
 QString dateidatum(const QString& pfad) {

@@ -10,7 +10,8 @@
 // decides for a file that was read as `gelesenAls`. The bytes go to a temporary file beside the
 // target, reach the disk and then replace the target in one rename: at every instant the path
 // holds the complete old or the complete new content, and a failed write leaves the old file as
-// it was. A missing folder is created, one level only, as lists are saved next to each other
+// it was. The new file keeps the old one's owner, group and permissions as far as the system
+// allows. A missing folder is created, one level only, as lists are saved next to each other
 // and a deeper missing path is more likely a typing error than a wish.
 // Returns `pfad` when the file was written; else an empty text, and `fehlschlag`, when given,
 // says why.
@@ -20,6 +21,13 @@ QString textdateiSchreiben(const QString& pfad, const QString& text, Textkodieru
 // The same safe write for content that is encoded already: `bytes` become the whole file.
 QString kodierteDateiSchreiben(const QString& pfad, QByteArrayView bytes,
                                Fehlschlag* fehlschlag = nullptr);
+
+// The same content written into the existing file `pfad` itself, for a file that several names
+// share (hard links): a new file renamed over one name would leave the others with the old list.
+// Only for a file whose old content is kept elsewhere (a backup copy, not a link): a crash while
+// writing leaves the file half new. Owner, group, permissions and links stay as they are.
+QString kodierteDateiAnOrtSchreiben(const QString& pfad, QByteArrayView bytes,
+                                    Fehlschlag* fehlschlag = nullptr);
 
 // The last change of the file as "dd.mm.yyyy hh:nn:ss" in local time; empty when `pfad` names no
 // regular file or the file tells no time.

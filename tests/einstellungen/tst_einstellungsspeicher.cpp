@@ -1,4 +1,5 @@
 #include "kerntestmain.h"
+#include "ohnesonderrechte.h"
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "gemeinsam/fehlerliste.h"
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <utility>
 
@@ -70,10 +74,6 @@ QString meldung(const QString& anfang, const QString& pfad) {
     return anfang + pfad + Fehlerliste::kEnde;
 }
 
-bool istRoot() {
-    return ::geteuid() == 0;
-}
-
 // Bytes that are no text at all, the same on every run.
 QByteArray muell(qsizetype groesse) {
     QByteArray bytes(groesse, Qt::Uninitialized);
@@ -122,6 +122,7 @@ private Q_SLOTS:
     void fehlendeDatei();
     void schreibenScheitert_data();
     void schreibenScheitert();
+    void volleFestplatteLaesstDieDateiGanz();
     void verwaisteSperreHaeltNichtAuf();
     void klemmendeSperreHaeltNurEinmalAuf();
     void gleicherWertLaesstDieDateiInRuhe();
@@ -449,6 +450,13 @@ void TestEinstellungsspeicher::vonHandBearbeitet_data() {
                                              << "C:\\";
     QTest::newRow("Umlaute") << QByteArray("[Optionen]\nSchalterT\xC3\x96ne=0\n")
                              << QStringLiteral("schaltertöne") << "0";
+    QTest::newRow("Latin-1") << QByteArray("[Optionen]\nSchalterT\xD6ne=0\n")
+                             << QStringLiteral("schaltertöne") << "0";
+    QTest::newRow("eine Latin-1-Zeile zwischen UTF-8")
+        << QByteArray("[Optionen]\nName=M\xFCller\nSchalterT\xC3\xB6ne=0\n")
+        << QStringLiteral("Schaltertöne") << "0";
+    QTest::newRow("Latin-1-Wert") << QByteArray("[Optionen]\nName=M\xFCller\n") << "Name"
+                                  << QStringLiteral("Müller");
 }
 
 void TestEinstellungsspeicher::vonHandBearbeitet() {
@@ -631,57 +639,85 @@ void TestEinstellungsspeicher::vieleVerschachtelteSchreibvorgaenge() {
 }
 
 void TestEinstellungsspeicher::beschaedigteDatei_data() {
+    // The file as found; what "Adressleiste" reads from it; the file the store goes on with
+    // (empty: no file, nothing was readable; "?": not compared, random lines may read as keys).
     QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("adressleiste");
+    QTest::addColumn<QByteArray>("danach");
 
-    QTest::newRow("10 MB Muell") << muell(10 * 1024 * 1024);
-    QTest::newRow("NUL-Byte") << QByteArray("[Optionen]\nAdressleiste=0\n\0\n", 27);
-    QTest::newRow("NUL im Wert") << QByteArray("[Optionen]\nAdressleiste=\0\n", 26);
-    QTest::newRow("kein UTF-8") << QByteArray("[Optionen]\nName=M\xFCller\nAdressleiste=0\n");
-    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0O\0]\0\n\0", 10);
+    const QByteArray nurAdressleiste = "[Optionen]\nAdressleiste=0\n";
+    QTest::newRow("10 MB Muell") << muell(10 * 1024 * 1024) << kVorgabe << QByteArray("?");
+    QTest::newRow("NUL-Byte") << QByteArray("[Optionen]\nAdressleiste=0\n\0\n", 27)
+                              << QStringLiteral("0") << nurAdressleiste;
+    QTest::newRow("NUL im Wert") << QByteArray("[Optionen]\nAdressleiste=\0\n", 26) << kVorgabe
+                                 << QByteArray();
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE[\0O\0]\0\n\0", 10) << kVorgabe << QByteArray();
     QTest::newRow("Zeile ohne Gleichheitszeichen")
-        << QByteArray("[Optionen]\nAdressleiste=0\nAdressleiste\n");
+        << QByteArray("[Optionen]\nAdressleiste=0\nAdressleiste\n") << QStringLiteral("0")
+        << nurAdressleiste;
     QTest::newRow("Schluessel vor dem ersten Bereich")
-        << QByteArray("Adressleiste=0\n[Optionen]\n");
-    QTest::newRow("leerer Bereichsname") << QByteArray("[]\nAdressleiste=0\n");
-    QTest::newRow("leerer Schluessel") << QByteArray("[Optionen]\n=0\n");
-    QTest::newRow("Kopfzeile ohne Schluss") << QByteArray("[Optionen\nAdressleiste=0\n");
-    QTest::newRow("Text hinter der Kopfzeile") << QByteArray("[Optionen] x\nAdressleiste=0\n");
-    QTest::newRow("maskierte Schlussklammer") << QByteArray("[Optionen\\]\nAdressleiste=0\n");
-    QTest::newRow("10 MB Text ohne Gleichheitszeichen") << QByteArray(10 * 1024 * 1024, 'x');
+        << QByteArray("Design=2\n[Optionen]\nAdressleiste=0\n") << QStringLiteral("0")
+        << nurAdressleiste;
+    QTest::newRow("nur ein Schluessel vor dem ersten Bereich")
+        << QByteArray("Adressleiste=0\n[Optionen]\n") << kVorgabe << QByteArray();
+    QTest::newRow("leerer Bereichsname")
+        << QByteArray("[]\nAdressleiste=0\n") << kVorgabe << QByteArray();
+    QTest::newRow("leerer Schluessel")
+        << QByteArray("[Optionen]\n=0\nAdressleiste=0\n") << QStringLiteral("0") << nurAdressleiste;
+    QTest::newRow("Kopfzeile ohne Schluss")
+        << QByteArray("[Optionen\nAdressleiste=0\n[Recent_Liste]\nRecent00=/a.txt\n") << kVorgabe
+        << QByteArray("[Recent_Liste]\nRecent00=/a.txt\n");
+    QTest::newRow("Text hinter der Kopfzeile")
+        << QByteArray("[Optionen] x\nAdressleiste=0\n") << kVorgabe << QByteArray();
+    QTest::newRow("maskierte Schlussklammer")
+        << QByteArray("[Optionen\\]\nAdressleiste=0\n") << kVorgabe << QByteArray();
+    QTest::newRow("Latin-1 und eine kaputte Zeile")
+        << QByteArray("[Optionen]\nName=M\xFCller\nkaputt\nAdressleiste=0\n") << QStringLiteral("0")
+        << QByteArray("[Optionen]\nName=M\xC3\xBCller\nAdressleiste=0\n");
+    QTest::newRow("10 MB Text ohne Gleichheitszeichen")
+        << QByteArray(10 * 1024 * 1024, 'x') << kVorgabe << QByteArray();
     QByteArray riesig = "[Optionen]\nAdressleiste=0\n";
     while (riesig.size() < 17 * 1024 * 1024)
         riesig += "; " + QByteArray(1000, 'k') + '\n';
-    QTest::newRow("groesser als 16 MB") << riesig;
+    // Too large to be read at all: kept aside, and the store starts anew.
+    QTest::newRow("groesser als 16 MB") << riesig << kVorgabe << QByteArray();
 }
 
+// One damaged line no longer costs every setting: the readable lines are kept, the damaged
+// original is kept beside the store without replacing an older copy, and the error list hears of
+// it once.
 void TestEinstellungsspeicher::beschaedigteDatei() {
     QFETCH(QByteArray, inhalt);
+    QFETCH(QString, adressleiste);
+    QFETCH(QByteArray, danach);
 
     Ablage ablage;
     ablegen(ablage.datei(), inhalt);
     ablegen(ablage.defekt(), "ältere Sicherung");
+    const QString defekt2 = ablage.defekt() + QStringLiteral(".2");
     Fehlerliste fehlerliste;
     Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
 
     QCOMPARE(speicher.einstellungLesen(kOptionen, QStringLiteral("Adressleiste"), kVorgabe),
-             kVorgabe);
-    QCOMPARE(speicher.zahlLesen(kOptionen, QStringLiteral("Adressleiste"), 1), 1.0);
-    QVERIFY(speicher.bereichAuflisten(kOptionen).isEmpty());
-    QVERIFY(!QFile::exists(ablage.datei()));
-    QVERIFY(inhaltVon(ablage.defekt()) == inhalt);
-    QCOMPARE(
-        fehlerliste.text(),
-        meldung(QStringLiteral("Einstellungsdatei beschädigt, gesichert als: "), ablage.defekt()));
+             adressleiste);
+    QVERIFY(inhaltVon(defekt2) == inhalt);
+    QCOMPARE(inhaltVon(ablage.defekt()), QByteArray("ältere Sicherung"));
+    if (danach.isEmpty())
+        QVERIFY(!QFile::exists(ablage.datei()));
+    else if (danach != "?")
+        QCOMPARE(inhaltVon(ablage.datei()), danach);
+    const QString notiz =
+        meldung(QStringLiteral("Einstellungsdatei beschädigt, gesichert als: "), defekt2);
+    QCOMPARE(fehlerliste.text(), notiz);
 
-    // A new store starts, and the notice is not repeated.
+    // The store goes on with what it kept, and the notice is not repeated.
     speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QStringLiteral("2"));
-    QCOMPARE(inhaltVon(ablage.datei()), QByteArray("[Optionen]\nDesign=2\n"));
     const Einstellungsspeicher neu(ablage.datei(), &fehlerliste);
     QCOMPARE(neu.einstellungLesen(kOptionen, QStringLiteral("Design"), kVorgabe),
              QStringLiteral("2"));
-    QCOMPARE(
-        fehlerliste.text(),
-        meldung(QStringLiteral("Einstellungsdatei beschädigt, gesichert als: "), ablage.defekt()));
+    QCOMPARE(neu.einstellungLesen(kOptionen, QStringLiteral("Adressleiste"), kVorgabe),
+             adressleiste);
+    QCOMPARE(fehlerliste.text(), notiz);
 }
 
 void TestEinstellungsspeicher::beschaedigtWaehrendDesLaufs_data() {
@@ -719,12 +755,14 @@ void TestEinstellungsspeicher::beschaedigtWaehrendDesLaufs() {
 }
 
 void TestEinstellungsspeicher::beschaedigtUndNichtZuSichern() {
-    // A folder with content where the copy should go: the damaged file stays, and nothing is
+    // Folders with content wherever a copy could go: the damaged file stays, and nothing is
     // written over it.
     Ablage ablage;
     const QByteArray kaputt("[Optionen]\nDesign\n");
     ablegen(ablage.datei(), kaputt);
     ablegen(ablage.defekt() + QStringLiteral("/inhalt"), "x");
+    for (int nummer = 2; nummer <= 9; ++nummer)
+        ablegen(ablage.defekt() + u'.' + QString::number(nummer) + QStringLiteral("/inhalt"), "x");
     Fehlerliste fehlerliste;
     Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
 
@@ -751,12 +789,14 @@ void TestEinstellungsspeicher::unlesbareDatei() {
     QFETCH(bool, ordner);
 
     Ablage ablage;
+    std::optional<OhneSonderrechte> ohne;
     if (ordner) {
         QVERIFY(QDir().mkpath(ablage.datei()));
         ablegen(ablage.defekt(), "ältere Sicherung");
     } else {
-        if (istRoot())
-            QSKIP("root liest jede Datei");
+        ohne.emplace();
+        if (!ohne->wirksam())
+            QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
         ablegen(ablage.datei(), "[Optionen]\nDesign=3\n");
         QVERIFY(QFile::setPermissions(ablage.datei(), QFileDevice::WriteOwner));
     }
@@ -806,9 +846,11 @@ void TestEinstellungsspeicher::schreibenScheitert() {
 
     Ablage ablage;
     QString datei;
+    std::optional<OhneSonderrechte> ohne;
     if (schreibgeschuetzt) {
-        if (istRoot())
-            QSKIP("root schreibt in jeden Ordner");
+        ohne.emplace();
+        if (!ohne->wirksam())
+            QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
         datei = ablage.datei();
         ablegen(datei, "[Optionen]\nDesign=3\n");
         QVERIFY(
@@ -835,6 +877,33 @@ void TestEinstellungsspeicher::schreibenScheitert() {
                                                            QFileDevice::WriteOwner |
                                                            QFileDevice::ExeOwner));
     }
+}
+
+// A write that a full disk cuts short, imitated by a limit on the file size (which binds root
+// too): the settings file stays as it was instead of being replaced by its first part.
+void TestEinstellungsspeicher::volleFestplatteLaesstDieDateiGanz() {
+    Ablage ablage;
+    Fehlerliste fehlerliste;
+    Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
+    speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QStringLiteral("3"));
+    const QByteArray vorher = inhaltVon(ablage.datei());
+
+    rlimit grenze{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &grenze) == 0);
+    rlimit knapp = grenze;
+    knapp.rlim_cur = 4096;
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &knapp) == 0);
+    const Fehlschlag fehlschlag =
+        speicher.einstellungSchreiben(kOptionen, QStringLiteral("Lang"), QString(6000, u'x'));
+    ::setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, signalVorher);
+
+    QVERIFY(fehlschlag.nummer != 0);
+    QCOMPARE(inhaltVon(ablage.datei()), vorher);
+    QCOMPARE(speicher.einstellungLesen(kOptionen, QStringLiteral("Design"), kVorgabe),
+             QStringLiteral("3"));
+    QCOMPARE(speicher.einstellungLesen(kOptionen, QStringLiteral("Lang"), kVorgabe), kVorgabe);
 }
 
 void TestEinstellungsspeicher::verwaisteSperreHaeltNichtAuf() {

@@ -44,6 +44,34 @@ private Q_SLOTS:
         QCOMPARE(zeile.qtAnzahl(), qtAnzahl);
         QCOMPARE(zeile.startdatei(qtLaesst), datei);
     }
+
+    // A name that is no UTF-8 cannot be opened by it: no path that would be "not found", but the
+    // name as it is best shown, for a message.
+    void unlesbarerName_data() {
+        QTest::addColumn<QByteArrayList>("argumente");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gueltig") << QByteArrayList{"kartuma", "/l/M\xC3\xBCller.txt"} << QString();
+        QTest::newRow("Latin-1") << QByteArrayList{"kartuma", "/l/M\xFCller.txt"}
+                                 << QStringLiteral("/l/Müller.txt");
+        QTest::newRow("Latin-1 in einem UTF-8-Ordner")
+            << QByteArrayList{"kartuma", "--", "/home/j\xC3\xBCrgen/\xC4pfel.txt"}
+            << QStringLiteral("/home/jürgen/Äpfel.txt");
+        QTest::newRow("relativ") << QByteArrayList{"kartuma", "\xFC.txt"}
+                                 << QDir::currentPath() + QStringLiteral("/ü.txt");
+        QTest::newRow("keine Datei") << QByteArrayList{"kartuma"} << QString();
+    }
+    void unlesbarerName() {
+        QFETCH(QByteArrayList, argumente);
+        QFETCH(QString, name);
+        std::vector<const char*> argv;
+        for (const QByteArray& argument : argumente)
+            argv.push_back(argument.constData());
+        const Befehlszeile zeile(int(argv.size()), argv.data());
+        const QByteArrayList qtLaesst = argumente.mid(0, zeile.qtAnzahl());
+        QCOMPARE(zeile.unlesbarerName(qtLaesst), name);
+        if (!name.isEmpty())
+            QCOMPARE(zeile.startdatei(qtLaesst), QString());
+    }
 };
 
 KARTUMA_TEST_MAIN(TestBefehlszeile)

@@ -183,6 +183,24 @@ private Q_SLOTS:
         QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
     }
 
+    // A file manager hands over a name that is no UTF-8: the start says so, names the file and
+    // opens nothing, rather than report a file that is there as not found.
+    void unlesbarerNameWirdGemeldet() {
+        const QString name = QStringLiteral("/l/Müller.txt");
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Der Datei-Name ist nicht in UTF-8 geschrieben:\r\n") + name +
+                 QStringLiteral("\r\n\r\nUnter diesem Namen kann Kartuma die Datei nicht "
+                                "öffnen.\r\n\r\nTipp: Die Datei im Dateimanager umbenennen (z. B. "
+                                "die Umlaute neu eingeben) und dann öffnen.\r\n"),
+             QStringLiteral("Kartuma - Öffnen"), Symbol::Warnung, Knoepfe::Ok, Antwort::Ok},
+            Antwort::Ok);
+        lebenslauf().laden(QString(), name);
+        // The sound comes with the box.
+        QTRY_COMPARE(m_t->klang.gespielt.size(), 1);
+        QVERIFY(m_t->programm.liste.attribute().buch.isEmpty());
+        QVERIFY(!lebenslauf().startzeitgeberLaeuft());
+    }
+
     void abbrechenBeimBeendenLaesstAllesStehen() {
         const QString pfad = datei(QStringLiteral("a.txt"));
         lebenslauf().laden();

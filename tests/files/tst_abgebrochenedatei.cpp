@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void dateiDerListe();
     void neueListe();
     void neueListeImAngegebenenOrdner();
+    void imDatenordner_data();
+    void imDatenordner();
     void schreiben_data();
     void schreiben();
     void loeschen_data();
@@ -64,6 +67,40 @@ void TestAbgebrocheneDatei::neueListeImAngegebenenOrdner() {
     const QString ohneStrich = neueAbgebrocheneDatei(ordner.path());
     QVERIFY(ohneStrich.startsWith(ordner.path() + QStringLiteral("/Neu_")));
     QVERIFY(!ohneStrich.mid(ordner.path().size() + 1).contains(u'/'));
+}
+
+void TestAbgebrocheneDatei::imDatenordner_data() {
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QStringList>("vorhanden");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("frei") << QStringLiteral("/nur/lesbar/Englisch 1.txt") << QStringList{}
+                          << QStringLiteral("Englisch 1.txt_Abgebrochen");
+    QTest::newRow("Kopie einer anderen Liste gleichen Namens")
+        << QStringLiteral("/nur/lesbar/a.txt") << QStringList{QStringLiteral("a.txt_Abgebrochen")}
+        << QStringLiteral("a.txt (2)_Abgebrochen");
+    QTest::newRow("zwei solche Kopien")
+        << QStringLiteral("/nur/lesbar/a.txt")
+        << QStringList{QStringLiteral("a.txt_Abgebrochen"), QStringLiteral("a.txt (2)_Abgebrochen")}
+        << QStringLiteral("a.txt (3)_Abgebrochen");
+    QTest::newRow("die Kopie einer neuen Liste")
+        << QStringLiteral("/tmp/Neu_1f_Abgebrochen") << QStringList{}
+        << QStringLiteral("Neu_1f_Abgebrochen");
+}
+
+// Where the list's own folder takes no file, its copy goes to the program's data folder and
+// never replaces another copy there.
+void TestAbgebrocheneDatei::imDatenordner() {
+    QFETCH(QString, liste);
+    QFETCH(QStringList, vorhanden);
+    QFETCH(QString, name);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    for (const QString& datei : vorhanden) {
+        QFile f(ordner.filePath(datei));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(abgebrocheneDateiIn(ordner.path(), liste), ordner.filePath(name));
+    QCOMPARE(abgebrocheneDateiIn(ordner.path() + u'/', liste), ordner.filePath(name));
 }
 
 void TestAbgebrocheneDatei::schreiben_data() {

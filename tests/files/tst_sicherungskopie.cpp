@@ -1,4 +1,5 @@
 #include "kerntestmain.h"
+#include "ohnesonderrechte.h"
 #include "testdaten.h"
 
 #include "files/sicherungskopie.h"
@@ -88,6 +89,9 @@ private Q_SLOTS:
     void kopieUeberDateisystemgrenze();
     void ordnerAlsKopieMeldetFehlschlag();
     void schreibgeschuetzterOrdner();
+    void alsKopieIstEigeneDatei();
+    void mitAnderenNamenGeteilt_data();
+    void mitAnderenNamenGeteilt();
 
 private:
     QString liste() const { return m_ordner->path() + QStringLiteral("/Englisch 1.txt"); }
@@ -364,8 +368,9 @@ void TestSicherungskopie::ordnerAlsKopieMeldetFehlschlag() {
 }
 
 void TestSicherungskopie::schreibgeschuetzterOrdner() {
-    if (::geteuid() == 0)
-        QSKIP("root schreibt in jeden Ordner");
+    const OhneSonderrechte ohne;
+    if (!ohne.wirksam())
+        QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
     dateiSchreiben(liste(), "neu\r\n");
     zeitSetzen(liste(), kJetzt);
     dateiSchreiben(kopie(Sicherungsslot::Minuten), "alt\r\n");
@@ -383,6 +388,47 @@ void TestSicherungskopie::schreibgeschuetzterOrdner() {
     QCOMPARE(fehler.text(), QStringLiteral("70 = Zugriff verweigert, Sicherungskopie _"));
     QCOMPARE(inhaltVon(kopie(Sicherungsslot::Minuten)), QByteArray("alt\r\n"));
     QCOMPARE(inhaltVon(liste()), QByteArray("neu\r\n"));
+}
+
+// A list shared by hard links is written in place; its backup must then be a copy of its own,
+// not one more name of the file that is about to change.
+void TestSicherungskopie::alsKopieIstEigeneDatei() {
+    const QString liste = m_ordner->filePath(QStringLiteral("liste.txt"));
+    dateiSchreiben(liste, "alt\r\n");
+    zeitSetzen(liste, um(12, 11, 59));
+    Fehlerliste fehlerliste;
+    Fehlerbericht bericht(fehlerliste);
+    const QString kopie = sicherungskopieErstellen(liste, kJetzt, bericht, true);
+    QCOMPARE(kopie, sicherungspfad(liste, Sicherungsslot::Minuten));
+    QCOMPARE(verweiszahl(liste), nlink_t(1));
+    QCOMPARE(inhaltVon(kopie), QByteArray("alt\r\n"));
+    QCOMPARE(QFileInfo(kopie).lastModified(), um(12, 11, 59));
+    QVERIFY(!bericht.anstehend());
+}
+
+void TestSicherungskopie::mitAnderenNamenGeteilt_data() {
+    QTest::addColumn<QStringList>("namen"); // further names of the list, beside it
+    QTest::addColumn<bool>("geteilt");
+    QTest::newRow("eine Datei") << QStringList{} << false;
+    QTest::newRow("ein zweiter Name") << QStringList{QStringLiteral("Kopie von liste.txt")} << true;
+    QTest::newRow("nur die eigene Sicherungskopie")
+        << QStringList{QStringLiteral("Sicherungskopie3_von liste.txt")} << false;
+    QTest::newRow("Sicherungskopie und ein zweiter Name")
+        << QStringList{QStringLiteral("Sicherungskopie1_von liste.txt"),
+                       QStringLiteral("unterwegs.txt")}
+        << true;
+}
+
+void TestSicherungskopie::mitAnderenNamenGeteilt() {
+    QFETCH(QStringList, namen);
+    QFETCH(bool, geteilt);
+    const QString liste = m_ordner->filePath(QStringLiteral("liste.txt"));
+    dateiSchreiben(liste, "a\tb\r\n");
+    for (const QString& name : namen)
+        QVERIFY(::link(QFile::encodeName(liste).constData(),
+                       QFile::encodeName(m_ordner->filePath(name)).constData()) == 0);
+    QCOMPARE(::mitAnderenNamenGeteilt(liste), geteilt);
+    QVERIFY(!::mitAnderenNamenGeteilt(m_ordner->filePath(QStringLiteral("fehlt.txt"))));
 }
 
 KARTUMA_KERNTEST_MAIN(TestSicherungskopie)

@@ -2,6 +2,7 @@
 #include "einstellungen/gemerktedateien.h"
 #include "lists/adressliste.h"
 #include "lists/adresszeile.h"
+#include "lists/listenleser.h"
 #include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,17 @@ QStringList merkdateiZeilen() {
     if (!datei.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(datei.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// The address space the process takes now, as the limit on it counts.
+qint64 adressraumBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith("VmSize:"))
+            return zeile.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
 }
 
 } // namespace
@@ -254,6 +267,71 @@ private Q_SLOTS:
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("7 = Nicht genügend Speicher, Einlesen: ") + gross +
                      QStringLiteral(" _"));
+    }
+
+    // A file of very short rows: more than a list may hold is refused before the open list is
+    // touched, whether the file is opened or inserted.
+    void zuVieleZeilenLassenListeStehen_data() {
+        QTest::addColumn<bool>("einfuegen");
+        QTest::addColumn<qsizetype>("zeilen");
+        QTest::newRow("oeffnen") << false << kHoechstzeilen + 1;
+        QTest::newRow("einfuegen, mit der offenen Liste zu viele") << true << kHoechstzeilen - 2;
+    }
+    void zuVieleZeilenLassenListeStehen() {
+        QFETCH(bool, einfuegen);
+        QFETCH(qsizetype, zeilen);
+        const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
+        oeffnen(vorher);
+        QByteArray kurz = "Englisch\tDeutsch\r\n";
+        kurz.reserve(zeilen * 12);
+        for (qsizetype i = 0; i < zeilen; ++i)
+            kurz += QByteArray::number(i, 16) + "\tb\r\n";
+        const QString viele = datei(QStringLiteral("viele.txt"), kurz);
+        kurz = QByteArray();
+        if (einfuegen)
+            m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        oeffnen(viele);
+        QCOMPARE(status(), QStringLiteral("Mit dieser Datei hätte die Liste zu viele Zeilen (mehr "
+                                          "als 2.000.000)."));
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(liste().attribute().buch, vorher);
+        QVERIFY(!liste().attribute().listeVeraendert);
+        QCOMPARE(liste().zeile(0).zeilenmarke(), QString());
+        QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
+        QVERIFY(!m_t->fenster->listenansicht()->isHidden());
+        QCOMPARE(programm().fehlerliste.text(),
+                 QStringLiteral("7 = Nicht genügend Speicher, Einlesen: ") + viele +
+                     QStringLiteral(" _"));
+    }
+
+    // Where the memory runs out while a file is read, the open list stays as it was.
+    void speichermangelLaesstListeStehen() {
+        const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
+        oeffnen(vorher);
+        QByteArray kurz = "Englisch\tDeutsch\r\n";
+        for (int i = 0; i < 1'500'000; ++i)
+            kurz += QByteArray::number(i, 16) + "\tb\r\n";
+        const QString gross = datei(QStringLiteral("gross.txt"), kurz);
+        kurz = QByteArray();
+
+        // Room for the file and its text, not for the rows (some 150 MB).
+        rlimit grenze{};
+        QVERIFY(::getrlimit(RLIMIT_AS, &grenze) == 0);
+        rlimit knapp = grenze;
+        knapp.rlim_cur = rlim_t(adressraumBytes() + (qint64(80) << 20));
+        QVERIFY(::setrlimit(RLIMIT_AS, &knapp) == 0);
+        oeffnen(gross);
+        ::setrlimit(RLIMIT_AS, &grenze);
+
+        QCOMPARE(status(), QStringLiteral("Nicht genügend Speicher, um die Datei einzulesen."));
+        QCOMPARE(liste().anzahl(), 5);
+        QCOMPARE(liste().attribute().buch, vorher);
+        QCOMPARE(programm().fehlerliste.text(),
+                 QStringLiteral("7 = Nicht genügend Speicher, Einlesen: ") + gross +
+                     QStringLiteral(" _"));
+        // The memory is back: the same file opens now.
+        oeffnen(gross);
+        QCOMPARE(liste().anzahl(), 1'500'000);
     }
 
     void abbruchDurchEingabe_data() {

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void einfuegenFaerbtZeilenBlau();
     void abbruch_data();
     void abbruch();
+    void hoechstzeilen_data();
+    void hoechstzeilen();
     void fortschritt_data();
     void fortschritt();
 };
@@ -433,6 +435,39 @@ void TestListenleser::abbruch() {
     QCOMPARE(int(ergebnis.zeilen.size()), zeilen);
     // Asked once per line, and never again after "no".
     QCOMPARE(gefragt, neinBeiFrage != 0 ? neinBeiFrage : 6);
+}
+
+void TestListenleser::hoechstzeilen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<bool>("zuViele");
+    QTest::addColumn<int>("zeilen");
+
+    const int normal = int(Lesemodus::Normal);
+    QTest::newRow("genau so viele")
+        << kTitel + QStringLiteral("a\tb\r\nc\td\r\ne\tf\r\n") << normal << false << 3;
+    QTest::newRow("eine zu viel") << kTitel + QStringLiteral("a\tb\r\nc\td\r\ne\tf\r\ng\th\r\n")
+                                  << normal << true << 3;
+    QTest::newRow("doppelte zaehlen nicht")
+        << kTitel + QStringLiteral("a\tb\r\nA\tB\r\nc\td\r\nc\td\r\ne\tf\r\n") << normal << false
+        << 3;
+    QTest::newRow("Zeilen ohne TAB zaehlen nicht")
+        << kTitel + QStringLiteral("a\tb\r\nx\r\ny\r\nc\td\r\ne\tf\r\n") << normal << false << 3;
+    QTest::newRow("eingefuegt: die Titelzeile zaehlt nicht")
+        << kTitel + QStringLiteral("a\tb\r\nc\td\r\ne\tf\r\n") << int(Lesemodus::Einfuegen) << false
+        << 3;
+}
+
+// The reader stops at the first row beyond what it may take; the caller then refuses the file.
+void TestListenleser::hoechstzeilen() {
+    QFETCH(QString, text);
+    QFETCH(int, modus);
+    QFETCH(bool, zuViele);
+    QFETCH(int, zeilen);
+    const Leseergebnis ergebnis = listeLesen(text, Lesemodus(modus), {}, Leseaufsicht{}, 3);
+    QCOMPARE(ergebnis.zuViele, zuViele);
+    QCOMPARE(int(ergebnis.zeilen.size()), zeilen);
+    QVERIFY(!ergebnis.abgebrochen);
 }
 
 void TestListenleser::fortschritt_data() {

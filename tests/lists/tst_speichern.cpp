@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kListe = "[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45 +++]\r\n"
@@ -441,6 +444,45 @@ private Q_SLOTS:
         const QByteArray nachher = lesen(pfad);
         QCOMPARE(int(textDekodieren(nachher).kodierung), int(textDekodieren(vorher).kodierung));
         QCOMPARE(nachher.left(3) == "\xEF\xBB\xBF", vorher.left(3) == "\xEF\xBB\xBF");
+    }
+
+    // A list kept under two names (hard links, say one in a shared folder) stays one file
+    // through a save: the other name sees the saved rows, and the backup holds the old version
+    // as a copy of its own, whichever kind of save it was.
+    void verknuepfteListeBleibtEineDatei_data() {
+        QTest::addColumn<bool>("voll");
+        QTest::newRow("Speichern...") << true;
+        QTest::newRow("leise Speicherung der Noten") << false;
+    }
+    void verknuepfteListeBleibtEineDatei() {
+        QFETCH(bool, voll);
+        const QString pfad = datei(QStringLiteral("a.txt"));
+        QVERIFY(QDir(m_ordner.path()).mkdir(QStringLiteral("geteilt")));
+        const QString zweiter = m_ordner.filePath(QStringLiteral("geteilt/a.txt"));
+        QVERIFY(::link(QFile::encodeName(pfad).constData(),
+                       QFile::encodeName(zweiter).constData()) == 0);
+        oeffnen(pfad);
+        noteAendern(voll);
+        if (voll) {
+            speichernBestaetigen(pfad);
+            QTest::keyClick(m_t->fenster.get(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            QVERIFY(speicher().listeSpeichern(QString(), false));
+        }
+        QVERIFY(lesen(zweiter).contains("house\tHaus\t4\t0001\r\n"));
+        struct stat liste {};
+        struct stat anderer {};
+        QVERIFY(::stat(QFile::encodeName(pfad).constData(), &liste) == 0);
+        QVERIFY(::stat(QFile::encodeName(zweiter).constData(), &anderer) == 0);
+        QCOMPARE(liste.st_ino, anderer.st_ino);
+        QCOMPARE(liste.st_nlink, nlink_t(2));
+        const QString kopie = sicherungspfad(pfad, Sicherungsslot::Minuten);
+        QCOMPARE(lesen(kopie), kListe);
+        QVERIFY(!programm().fehlerliste.gemeldet());
+        // The saved list is recognised as its own file: the next save asks nothing more.
+        noteAendern(false);
+        QVERIFY(speicher().listeSpeichern(QString(), false));
+        QVERIFY(lesen(zweiter).contains("house\tHaus\t4\t0001\r\n"));
     }
 
     void unicodeListeUeberstehtSpeichernUndOeffnen() {

@@ -1,4 +1,5 @@
 #include "kerntestmain.h"
+#include "ohnesonderrechte.h"
 #include "testdaten.h"
 
 #include "lists/textdatei.h"
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestTextdatei : public QObject {
@@ -30,10 +32,16 @@ private Q_SLOTS:
     void schreibgeschuetzterOrdner();
     void schreibgeschuetzteDatei();
     void ordnerInSchreibgeschuetztemOrdner();
+    void volleFestplatte_data();
     void volleFestplatte();
     void dateinamen_data();
     void dateinamen();
     void behaeltRechte();
+    void behaeltBesitzerUndGruppe();
+    void besitzNichtZuHaltenHindertNicht();
+    void anOrtSchreiben_data();
+    void anOrtSchreiben();
+    void anOrtBeiVollerFestplatte();
     void folgtVerknuepfung();
     void ohneFehlschlagZeiger();
     void dateidatum();
@@ -187,8 +195,9 @@ void TestTextdatei::fehlschlag() {
 }
 
 void TestTextdatei::schreibgeschuetzterOrdner() {
-    if (istRoot())
-        QSKIP("root schreibt in jeden Ordner");
+    const OhneSonderrechte ohne;
+    if (!ohne.wirksam())
+        QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
     const QString ordner = pfad(QStringLiteral("gesperrt"));
     QVERIFY(QDir().mkdir(ordner));
     const QString ziel = ordner + QStringLiteral("/liste.txt");
@@ -207,8 +216,9 @@ void TestTextdatei::schreibgeschuetzterOrdner() {
 }
 
 void TestTextdatei::schreibgeschuetzteDatei() {
-    if (istRoot())
-        QSKIP("root ersetzt jede Datei");
+    const OhneSonderrechte ohne;
+    if (!ohne.wirksam())
+        QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
     const QString ziel = pfad(QStringLiteral("liste.txt"));
     dateiSchreiben(ziel, kAlt);
     QVERIFY(QFile::setPermissions(ziel, QFileDevice::ReadOwner));
@@ -223,8 +233,9 @@ void TestTextdatei::schreibgeschuetzteDatei() {
 }
 
 void TestTextdatei::ordnerInSchreibgeschuetztemOrdner() {
-    if (istRoot())
-        QSKIP("root legt in jedem Ordner an");
+    const OhneSonderrechte ohne;
+    if (!ohne.wirksam())
+        QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
     const QString ordner = pfad(QStringLiteral("gesperrt"));
     QVERIFY(QDir().mkdir(ordner));
     QVERIFY(QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -240,12 +251,20 @@ void TestTextdatei::ordnerInSchreibgeschuetztemOrdner() {
     QCOMPARE(eintraege(QStringLiteral("gesperrt")), QStringList{});
 }
 
+void TestTextdatei::volleFestplatte_data() {
+    QTest::addColumn<int>("laenge");
+    QTest::newRow("grosse Liste") << 200000;
+    // Smaller than the write buffer of a QIODevice, whose flush at the end would hide the cut.
+    QTest::newRow("kleine Liste") << 8000;
+}
+
 // A write that breaks off after the first bytes, as on a full disk. The limit on the file size
 // works for root too; the signal it raises is ignored so that the write returns an error.
 void TestTextdatei::volleFestplatte() {
+    QFETCH(int, laenge);
     const QString ziel = pfad(QStringLiteral("liste.txt"));
     dateiSchreiben(ziel, kAlt);
-    const QString text(200000, u'x');
+    const QString text(laenge, u'x');
 
     rlimit vorher{};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &vorher) == 0);
@@ -300,6 +319,114 @@ void TestTextdatei::behaeltRechte() {
     QVERIFY(QFile::setPermissions(ziel, rechte));
     QCOMPARE(textdateiSchreiben(ziel, QStringLiteral("neu"), Textkodierung::Windows1252), ziel);
     QCOMPARE(QFileInfo(ziel).permissions(), rechte);
+}
+
+namespace {
+
+struct stat standVon(const QString& pfad) {
+    struct stat stand {};
+    ::stat(QFile::encodeName(pfad).constData(), &stand);
+    return stand;
+}
+
+// An owner and a group that are not the test's own: Debian's "daemon".
+constexpr uid_t kFremderBesitzer = 1;
+constexpr gid_t kFremdeGruppe = 1;
+
+} // namespace
+
+// A list in a folder a group shares stays the group's after a save, and keeps its owner and its
+// set-group-ID bit, where the saver may keep them.
+void TestTextdatei::behaeltBesitzerUndGruppe() {
+    if (!istRoot())
+        QSKIP("Nur root kann eine Datei einem anderen Besitzer geben.");
+    const QString ziel = pfad(QStringLiteral("liste.txt"));
+    dateiSchreiben(ziel, kAlt);
+    QVERIFY(::chown(QFile::encodeName(ziel).constData(), kFremderBesitzer, kFremdeGruppe) == 0);
+    QVERIFY(::chmod(QFile::encodeName(ziel).constData(), 02664) == 0);
+
+    QCOMPARE(textdateiSchreiben(ziel, QStringLiteral("neu"), Textkodierung::Windows1252), ziel);
+    const struct stat stand = standVon(ziel);
+    QCOMPARE(stand.st_uid, kFremderBesitzer);
+    QCOMPARE(stand.st_gid, kFremdeGruppe);
+    QCOMPARE(stand.st_mode & 07777, mode_t(02664));
+    QCOMPARE(inhalt(ziel), QByteArray("neu\r\n"));
+}
+
+// Who may not give a file away saves it all the same: it becomes the saver's.
+void TestTextdatei::besitzNichtZuHaltenHindertNicht() {
+    if (!istRoot())
+        QSKIP("Die Datei eines anderen Besitzers legt nur root an.");
+    const QString ziel = pfad(QStringLiteral("liste.txt"));
+    dateiSchreiben(ziel, kAlt);
+    QVERIFY(::chown(QFile::encodeName(ziel).constData(), kFremderBesitzer, kFremdeGruppe) == 0);
+    QVERIFY(::chmod(QFile::encodeName(ziel).constData(), 0666) == 0);
+    const OhneSonderrechte ohne;
+    if (!ohne.wirksam())
+        QSKIP("Die Rechte von root lassen sich hier nicht ablegen.");
+
+    Fehlschlag fehlschlag;
+    QCOMPARE(
+        textdateiSchreiben(ziel, QStringLiteral("neu"), Textkodierung::Windows1252, &fehlschlag),
+        ziel);
+    QCOMPARE(fehlschlag.nummer, 0);
+    QCOMPARE(standVon(ziel).st_uid, ::geteuid());
+    QCOMPARE(standVon(ziel).st_mode & 07777, mode_t(0666));
+    QCOMPARE(inhalt(ziel), QByteArray("neu\r\n"));
+}
+
+void TestTextdatei::anOrtSchreiben_data() {
+    QTest::addColumn<QByteArray>("alt");
+    QTest::addColumn<QByteArray>("neu");
+    QTest::newRow("laenger") << QByteArray("a\r\n") << QByteArray("ein langer Inhalt\r\n");
+    QTest::newRow("kuerzer") << QByteArray(5000, 'x') << QByteArray("kurz\r\n");
+    QTest::newRow("leer") << QByteArray("a\r\n") << QByteArray();
+}
+
+// A file with a second name is written into itself: both names see the new content, and its
+// owner and permissions are what they were.
+void TestTextdatei::anOrtSchreiben() {
+    QFETCH(QByteArray, alt);
+    QFETCH(QByteArray, neu);
+    const QString ziel = pfad(QStringLiteral("liste.txt"));
+    const QString zweiter = pfad(QStringLiteral("zweiter Name.txt"));
+    dateiSchreiben(ziel, alt);
+    QVERIFY(QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    QVERIFY(::link(QFile::encodeName(ziel).constData(), QFile::encodeName(zweiter).constData()) ==
+            0);
+    const ino_t knoten = standVon(ziel).st_ino;
+
+    Fehlschlag fehlschlag;
+    QCOMPARE(kodierteDateiAnOrtSchreiben(ziel, neu, &fehlschlag), ziel);
+    QCOMPARE(fehlschlag.nummer, 0);
+    QCOMPARE(inhalt(ziel), neu);
+    QCOMPARE(inhalt(zweiter), neu);
+    QCOMPARE(standVon(ziel).st_ino, knoten);
+    QCOMPARE(standVon(ziel).st_nlink, nlink_t(2));
+    QCOMPARE(standVon(ziel).st_mode & 07777, mode_t(0660));
+    QCOMPARE(eintraege(),
+             (QStringList{QStringLiteral("liste.txt"), QStringLiteral("zweiter Name.txt")}));
+}
+
+// The room is taken before the old content is touched: a write that does not fit leaves it.
+void TestTextdatei::anOrtBeiVollerFestplatte() {
+    const QString ziel = pfad(QStringLiteral("liste.txt"));
+    dateiSchreiben(ziel, kAlt);
+    rlimit vorher{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &vorher) == 0);
+    rlimit knapp = vorher;
+    knapp.rlim_cur = 4096;
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &knapp) == 0);
+    Fehlschlag fehlschlag;
+    const QString ergebnis = kodierteDateiAnOrtSchreiben(ziel, QByteArray(8000, 'x'), &fehlschlag);
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+
+    QCOMPARE(ergebnis, QString());
+    QVERIFY(fehlschlag.nummer != 0);
+    QCOMPARE(inhalt(ziel), kAlt);
 }
 
 // A list reached through a symbolic link is written where the link points; the link stays.
