@@ -45,9 +45,7 @@ void alleNotenZuruecksetzen(Vokabelliste& liste, bool umEins) {
         if (zeile.fremdsprache().isEmpty() && zeile.uebersetzung().isEmpty())
             return;
         const double note = zeile.notenwert();
-        zeile.zelleSetzen(Spalte::VorherFremdsprache, zeile.fremdsprache());
-        zeile.zelleSetzen(Spalte::VorherUebersetzung, zeile.uebersetzung());
-        zeile.zelleSetzen(Spalte::VorherNote, zahlAlsText(note));
+        zeile.aenderungAufzeichnen();
         zeile.zelleSetzen(Spalte::Note, zahlAlsText(umEins ? std::min(note + 1, 6.0) : 6.0));
         zeile.zeilenmarkeSetzen(Zeilenmarke::Plus);
     });

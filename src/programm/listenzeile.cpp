@@ -90,7 +90,10 @@ const QString& Listenzeile::zeilenmarke() const {
 void Listenzeile::zeilenmarkeSetzen(const QString& marke) {
     for (const QString* bekannt :
          {&Zeilenmarke::Keine, &Zeilenmarke::Haken, &Zeilenmarke::FrageRot, &Zeilenmarke::Gruen,
-          &Zeilenmarke::MenuPlusDatei, &Zeilenmarke::Plus}) {
+          &Zeilenmarke::MenuPlusDatei, &Zeilenmarke::Plus, &Zeilenmarke::MenuEinfuegen,
+          &Zeilenmarke::MenuAendern, &Zeilenmarke::MenuLoeschen, &Zeilenmarke::MenuAusschneiden,
+          &Zeilenmarke::Loeschen, &Zeilenmarke::Einfuegen, &Zeilenmarke::Smiley, &Zeilenmarke::Undo,
+          &Zeilenmarke::UndoRechts}) {
         if (marke == *bekannt) {
             m_zeilenmarke = bekannt;
             return;
@@ -106,8 +109,21 @@ double Listenzeile::eingangsrangZahl() const {
     return m_eingangsrang == kKeinRang ? 0.0 : double(m_eingangsrang);
 }
 
+double Listenzeile::suchrangZahl() const {
+    if (const QString* text = gespeichert(Spalte::Suchrang))
+        return fuehrendeZahl(*text);
+    return m_suchrang == kKeinRang ? 0.0 : double(m_suchrang);
+}
+
 QString Listenzeile::suchschluessel() const {
     return m_fremdsprache % u'@' % m_uebersetzung % u'@';
+}
+
+void Listenzeile::aenderungAufzeichnen() {
+    zelleSetzen(Spalte::VorherFremdsprache, m_fremdsprache);
+    zelleSetzen(Spalte::VorherUebersetzung, m_uebersetzung);
+    zelleSetzen(Spalte::VorherNote, zahlAlsText(notenwert()));
+    aenderungsstand = Aenderungsstand::Neu;
 }
 
 bool Listenzeile::vor(const Listenzeile& a, const Listenzeile& b, Spalte spalte) {

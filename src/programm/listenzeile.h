@@ -23,6 +23,13 @@ inline constexpr int kSpaltenzahl = 8;
 // view resolves, so a change of design recolours them.
 enum class Zeilenfarbe : quint8 { Design, Blau, Schwarz };
 
+// Which of its two triples a row with an undo record shows. Kept apart from the colour, which
+// the search repaints: undo reads this to know which way it goes.
+enum class Aenderungsstand : quint8 {
+    Neu, // the change: undo takes it back
+    Alt, // the recorded triple: undo applies the change again
+};
+
 // Keys of the small picture in front of a row; the logic tests the key, the view draws it.
 namespace Zeilenmarke {
 inline const QString Keine;
@@ -31,6 +38,15 @@ inline const QString FrageRot = QStringLiteral("FRAGEROT");
 inline const QString Gruen = QStringLiteral("GRUEN");
 inline const QString MenuPlusDatei = QStringLiteral("MENUPLUSDATEI");
 inline const QString Plus = QStringLiteral("PLUS");
+inline const QString MenuEinfuegen = QStringLiteral("MENUEINFUEGEN");
+inline const QString MenuAendern = QStringLiteral("MENUAENDERN");
+inline const QString MenuLoeschen = QStringLiteral("MENULOESCHEN");
+inline const QString MenuAusschneiden = QStringLiteral("MENUAUSSCHNEIDEN");
+inline const QString Loeschen = QStringLiteral("LOESCHEN");
+inline const QString Einfuegen = QStringLiteral("EINFUEGEN");
+inline const QString Smiley = QStringLiteral("SMILEY");
+inline const QString Undo = QStringLiteral("UNDO");
+inline const QString UndoRechts = QStringLiteral("UNDORECHTS");
 } // namespace Zeilenmarke
 
 // What few rows carry: a grade or rank cell whose text is not the short form the row keeps as
@@ -65,11 +81,19 @@ public:
     double notenwert() const { return m_note < 10 ? double(m_note) : notenwertAusText(); }
     // The leading number of the initial-position cell, 0 when it has none: what a file keeps.
     double eingangsrangZahl() const;
+    // The same for the search rank.
+    double suchrangZahl() const;
 
     // An empty side makes the row incomplete: it stays in the list but is never saved.
     bool unvollstaendig() const { return fremdsprache().isEmpty() || uebersetzung().isEmpty(); }
+    // Both sides empty: a deleted row, kept until the next save.
+    bool leer() const { return fremdsprache().isEmpty() && uebersetzung().isEmpty(); }
     // "Fremdsprache@Uebersetzung@", what the search matches against.
     QString suchschluessel() const;
+
+    // Keeps the current texts and grade (as the number text of its leading number) in the undo
+    // cells; the row now shows its change.
+    void aenderungAufzeichnen();
 
     // Whether `a` comes before `b` when the cells of `spalte` are sorted as text.
     static bool vor(const Listenzeile& a, const Listenzeile& b, Spalte spalte);
@@ -101,6 +125,7 @@ private:
 public:
     // Last, so that they share the eight bytes of the grade.
     Zeilenfarbe zeilenfarbe = Zeilenfarbe::Design;
+    Aenderungsstand aenderungsstand = Aenderungsstand::Neu;
     bool markiert = false;
     bool hervorgehoben = false;
 };

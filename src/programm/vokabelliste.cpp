@@ -1,8 +1,12 @@
 #include "programm/vokabelliste.h"
 
 #include "files/abgebrochenedatei.h"
+#include "gemeinsam/fuehrendezahl.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -29,6 +33,59 @@ void umstellen(std::vector<Listenzeile>& zeilen, const std::vector<qsizetype>& a
             ziel = herkunft;
         }
     }
+}
+
+// The order in which `zeilen` stand sorted on `schluessel` (ascending unless `absteigend`), equal
+// keys in their present order: for each new place the index of its row. Each key is made once,
+// so a sort of 100 000 rows compares numbers or collation keys, not texts.
+template <typename Schluessel>
+std::vector<qsizetype> reihenfolgeNach(const std::vector<Schluessel>& schluessel, bool absteigend) {
+    std::vector<qsizetype> alt(schluessel.size());
+    std::iota(alt.begin(), alt.end(), qsizetype(0));
+    const auto vor = [&schluessel, absteigend](qsizetype a, qsizetype b) {
+        const Schluessel& x = schluessel[size_t(a)];
+        const Schluessel& y = schluessel[size_t(b)];
+        return absteigend ? y < x : x < y;
+    };
+    // A list fresh from its file is usually in order already; checking costs one pass.
+    if (!std::is_sorted(alt.begin(), alt.end(), vor))
+        std::stable_sort(alt.begin(), alt.end(), vor);
+    return alt;
+}
+
+bool istZahlenspalte(Spalte spalte) {
+    return spalte == Spalte::Note || spalte == Spalte::Eingangsrang || spalte == Spalte::Suchrang ||
+           spalte == Spalte::VorherNote;
+}
+
+double zahlenschluessel(const Listenzeile& zeile, Spalte spalte) {
+    switch (spalte) {
+    case Spalte::Note:
+        return zeile.notenwert();
+    case Spalte::Eingangsrang:
+        return zeile.eingangsrangZahl();
+    case Spalte::Suchrang:
+        return zeile.suchrangZahl();
+    default:
+        return fuehrendeZahl(zeile.zelle(spalte));
+    }
+}
+
+std::vector<qsizetype> reihenfolgeFuer(const std::vector<Listenzeile>& zeilen, Spalte spalte,
+                                       bool absteigend) {
+    if (istZahlenspalte(spalte)) {
+        std::vector<double> zahlen;
+        zahlen.reserve(zeilen.size());
+        for (const Listenzeile& zeile : zeilen)
+            zahlen.push_back(zahlenschluessel(zeile, spalte));
+        return reihenfolgeNach(zahlen, absteigend);
+    }
+    const QCollator sortierer(QLocale(QLocale::German, QLocale::Germany));
+    std::vector<QCollatorSortKey> texte;
+    texte.reserve(zeilen.size());
+    for (const Listenzeile& zeile : zeilen)
+        texte.push_back(sortierer.sortKey(zeile.zelle(spalte)));
+    return reihenfolgeNach(texte, absteigend);
 }
 
 } // namespace
@@ -148,6 +205,9 @@ void Vokabelliste::zeilenEinfuegen(qsizetype position, std::vector<Listenzeile> 
     if (zeilen.empty())
         return;
     Q_EMIT zeilenEinfuegenBeginnt(position, position + qsizetype(zeilen.size()) - 1);
+    const qsizetype stand = zeilenstandIndex();
+    if (stand >= position && stand < anzahl())
+        m_attribute.zeilenstand = QString::number(stand + qsizetype(zeilen.size()) + 1);
     m_zeilen.insert(m_zeilen.begin() + position, std::make_move_iterator(zeilen.begin()),
                     std::make_move_iterator(zeilen.end()));
     Q_EMIT zeilenEingefuegt();
@@ -171,9 +231,24 @@ void Vokabelliste::alleZeilenAendern(const std::function<void(Listenzeile&)>& ae
     Q_EMIT zeilenGeaendert(0, anzahl() - 1);
 }
 
+void Vokabelliste::zeileAendern(qsizetype index,
+                                const std::function<void(Listenzeile&)>& aenderung) {
+    aenderung(m_zeilen[size_t(index)]);
+    Q_EMIT zeilenGeaendert(index, index);
+}
+
+void Vokabelliste::alsVeraendertMelden(bool zeilen, bool noten) {
+    veraenderungSetzen(m_attribute.listeVeraendert || zeilen, m_attribute.notenVeraendert || noten);
+}
+
 void Vokabelliste::alleNotenAendern(const std::function<void(Listenzeile&)>& aenderung) {
     alleZeilenAendern(aenderung);
     veraenderungSetzen(m_attribute.listeVeraendert, true);
+}
+
+void Vokabelliste::markierungSetzen(const std::vector<bool>& markiert) {
+    for (size_t i = 0; i < m_zeilen.size(); ++i)
+        m_zeilen[i].markiert = i < markiert.size() && markiert[i];
 }
 
 void Vokabelliste::zeilenMarkieren(const std::vector<qsizetype>& indexe, const QString& marke) {
@@ -185,24 +260,23 @@ void Vokabelliste::zeilenMarkieren(const std::vector<qsizetype>& indexe, const Q
 }
 
 std::vector<qsizetype> Vokabelliste::sortieren(const Sortierzustand& zustand) {
-    m_sortierung = zustand;
-    const Spalte schluessel = zustand.schluessel;
-    const bool absteigend = zustand.reihenfolge == Sortierreihenfolge::Absteigend;
-    const auto vor = [schluessel, absteigend](const Listenzeile& a, const Listenzeile& b) {
-        return absteigend ? Listenzeile::vor(b, a, schluessel) : Listenzeile::vor(a, b, schluessel);
-    };
-    std::vector<qsizetype> alt(m_zeilen.size());
-    std::iota(alt.begin(), alt.end(), qsizetype(0));
-    Q_EMIT umordnenBeginnt();
-    // A list fresh from its file is usually in order already; checking costs one pass.
-    if (!std::is_sorted(m_zeilen.begin(), m_zeilen.end(), vor)) {
-        std::stable_sort(alt.begin(), alt.end(), [&](qsizetype a, qsizetype b) {
-            return vor(m_zeilen[size_t(a)], m_zeilen[size_t(b)]);
-        });
-        umstellen(m_zeilen, alt);
-    }
-    Q_EMIT umgeordnet();
+    std::vector<qsizetype> alt = reihenfolgeFuer(
+        m_zeilen, zustand.schluessel, zustand.reihenfolge == Sortierreihenfolge::Absteigend);
+    umordnen(alt, zustand);
     return alt;
+}
+
+void Vokabelliste::umordnen(const std::vector<qsizetype>& alt, const Sortierzustand& zustand) {
+    m_sortierung = zustand;
+    Q_EMIT umordnenBeginnt();
+    const qsizetype stand = zeilenstandIndex();
+    if (stand >= 0 && stand < anzahl()) {
+        const auto neu = std::find(alt.begin(), alt.end(), stand);
+        if (neu != alt.end())
+            m_attribute.zeilenstand = QString::number(neu - alt.begin() + 1);
+    }
+    umstellen(m_zeilen, alt);
+    Q_EMIT umgeordnet();
 }
 
 std::vector<qsizetype> Vokabelliste::anfangssortierung() {

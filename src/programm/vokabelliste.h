@@ -113,16 +113,27 @@ public:
     // Removes `zahl` rows from `erste` on; the rows count as changed.
     void zeilenEntfernen(qsizetype erste, qsizetype zahl);
     void alleZeilenAendern(const std::function<void(Listenzeile&)>& aenderung);
+    // Changes the row at `index` as `aenderung` says; the caller reports what changed.
+    void zeileAendern(qsizetype index, const std::function<void(Listenzeile&)>& aenderung);
+    // Rows (`zeilen`) or grades (`noten`) changed; what was changed before stays so.
+    void alsVeraendertMelden(bool zeilen, bool noten);
     // Changes the grades of many rows at once, with the undo cells and marks that go with them;
     // the grades count as changed.
     void alleNotenAendern(const std::function<void(Listenzeile&)>& aenderung);
+    // The learner's marking: row i is marked when `markiert[i]`. The view shows it already.
+    void markierungSetzen(const std::vector<bool>& markiert);
     // Gives the rows at `indexe` (ascending) the mark `marke`.
     void zeilenMarkieren(const std::vector<qsizetype>& indexe, const QString& marke);
 
-    // Sorts the rows on the key of `zustand`, as text, in its order, equal keys keeping their
-    // order, and takes `zustand` as the list's sort state. Returns for each new index the index
-    // the row had before. A sort changes no flag; the command decides whether it was a change.
+    // Sorts the rows on the key of `zustand` in its order, equal keys keeping their order, and
+    // takes `zustand` as the list's sort state: the grade and the ranks as the numbers they
+    // begin with (ranks may be negative or longer than 12 digits), the texts as a German
+    // reader orders them. Returns for each new index the index the row had before. A sort
+    // changes no flag; the command decides whether it was a change.
     std::vector<qsizetype> sortieren(const Sortierzustand& zustand);
+    // Puts the row that stood at `alt[i]` at index i, under the sort state `zustand`. The
+    // current row (`Zeilenstand`) follows its row.
+    void umordnen(const std::vector<qsizetype>& alt, const Sortierzustand& zustand);
     // Rows back into the order of their initial positions, as the file had them, under the up
     // arrow.
     std::vector<qsizetype> anfangssortierung();

@@ -21,3 +21,29 @@ QStringList notenDerListe(const Vokabelliste& liste) {
         noten << liste.zeile(i).note();
     return noten;
 }
+
+void listeFuellen(Vokabelliste& liste, const QStringList& zeilen) {
+    std::vector<Listenzeile> neu;
+    for (const QString& text : zeilen) {
+        const QStringList teile = text.split(u'|');
+        Listenzeile zeile;
+        const Spalte spalten[] = {Spalte::Fremdsprache, Spalte::Uebersetzung, Spalte::Note};
+        for (qsizetype i = 0; i < 3 && i < teile.size(); ++i)
+            zeile.zelleSetzen(spalten[i], teile[i]);
+        if (teile.size() > 3)
+            zeile.eingangsrangSetzen(teile[3].toLongLong());
+        neu.push_back(zeile);
+    }
+    liste.einlesenBeginnt(QString());
+    liste.zeilenAnfuegen(std::move(neu));
+}
+
+QStringList zeilenDerListe(const Vokabelliste& liste) {
+    QStringList zeilen;
+    for (qsizetype i = 0; i < liste.anzahl(); ++i) {
+        const Listenzeile& z = liste.zeile(i);
+        zeilen << z.fremdsprache() + u'|' + z.uebersetzung() + u'|' + z.note() + u'|' +
+                      QString::number(qint64(z.eingangsrangZahl()));
+    }
+    return zeilen;
+}
