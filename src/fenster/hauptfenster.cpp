@@ -1,6 +1,9 @@
 #include "fenster/hauptfenster.h"
 
 #include "editing/editorseiten.h"
+#include "editing/listenbefehle.h"
+#include "editing/loeschknoepfe.h"
+#include "editing/zeilenbefehle.h"
 #include "einstellungen/optionen.h"
 #include "export/druckseite.h"
 #include "fenster/fensteranordnung.h"
@@ -23,6 +26,7 @@
 #include "menues/dateimenue.h"
 #include "menues/hilfemenue.h"
 #include "menues/hilfeseite.h"
+#include "menues/listenmenue.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
@@ -86,6 +90,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_lernsitzung = std::make_unique<Lernsitzung>(programm, m_e, *m_status, *m_oeffner);
     seitenAnmelden();
     lernenAufbauen();
+    bearbeitenAufbauen();
     connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
@@ -223,13 +228,25 @@ void Hauptfenster::lernenAufbauen() {
     connect(m_e.navigationstext[0], &Klickfeld::geklickt, this, &QWidget::close);
 }
 
+void Hauptfenster::bearbeitenAufbauen() {
+    m_zeilenbefehle = new Zeilenbefehle(m_programm, m_e, *m_status, *m_oeffner, this);
+    m_listenbefehle = new Listenbefehle(m_programm, m_e, *m_seiten, this);
+    new Loeschknoepfe(m_programm, m_e, this);
+    listenmenueAufbauen(this, m_e, *m_listenbefehle);
+    // "&Lernen" drills the picked row, as a double click on it does.
+    connect(m_e.listenfeld.lernen, &QPushButton::clicked, this,
+            [this] { m_seiten->umschalten(SeiteLernen); });
+    connect(m_e.listenfeld.abbrechen, &QPushButton::clicked, this, [this] { m_seiten->zurueck(); });
+}
+
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     dateimenueAufbauen(*this, m_programm,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
                         [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten,
                         *m_listenseite});
-    bearbeitenmenueAufbauen(*this, m_programm, *m_seiten, *m_lernbefehle);
+    bearbeitenmenueAufbauen(*this, m_programm, *m_seiten, *m_lernbefehle, *m_zeilenbefehle,
+                            *m_listenbefehle);
     ansichtmenueAufbauen(*this, m_programm, *m_seiten, *m_listenseite,
                          {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
                           [this] {

@@ -13,6 +13,9 @@ class Lernbefehle;
 class Lernsitzung;
 class Adresszeile;
 class Editorseiten;
+class Listenbefehle;
+class Loeschknoepfe;
+class Zeilenbefehle;
 class Listenmodell;
 class Listenoeffner;
 class Listenseite;
@@ -47,6 +50,8 @@ public:
     Lernsitzung& lernsitzung() { return *m_lernsitzung; }
     Auswahlhilfe& auswahlhilfe() { return *m_auswahlhilfe; }
     Lernbefehle& lernbefehle() { return *m_lernbefehle; }
+    Zeilenbefehle& zeilenbefehle() { return *m_zeilenbefehle; }
+    Listenbefehle& listenbefehle() { return *m_listenbefehle; }
     Panelseiten& panelseiten() { return *m_panelseiten; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
@@ -73,6 +78,7 @@ private:
     void adresslisteVerbinden();
     void symbolleisteAufbauen();
     void lernenAufbauen();
+    void bearbeitenAufbauen();
     void schrifttypWeiter();
     bool symbolleisteBauen() const;
 
@@ -91,6 +97,8 @@ private:
     std::unique_ptr<Lernsitzung> m_lernsitzung;
     std::unique_ptr<Auswahlhilfe> m_auswahlhilfe;
     std::unique_ptr<Lernbefehle> m_lernbefehle;
+    Zeilenbefehle* m_zeilenbefehle = nullptr;
+    Listenbefehle* m_listenbefehle = nullptr;
     // The page roles that other parts of the window talk to; the page switch owns them.
     Listenseite* m_listenseite = nullptr;
     Textseite* m_textseite = nullptr;

@@ -1,7 +1,7 @@
 #include "learning/lernsitzung.h"
 
-#include "gemeinsam/zelltext.h"
 #include "lists/listenoeffner.h"
+#include "oberflaeche/feldbereinigung.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/statusleiste.h"
 #include "programm/programm.h"
@@ -265,19 +265,11 @@ void Lernsitzung::textGeaendert(QPlainTextEdit* feld) {
         return;
     // What cannot stand in a cell cannot be part of an answer: whatever brought it in, a key,
     // a paste or a middle click.
-    const QString text = feld->toPlainText();
-    const QString sauber = zelltextBereinigt(text);
-    if (sauber != text) {
-        const int cursor = feld->textCursor().position() - int(text.size() - sauber.size());
-        m_fuelltGerade = true;
-        feld->setPlainText(sauber);
-        QTextCursor c = feld->textCursor();
-        c.setPosition(std::clamp(cursor, 0, int(sauber.size())));
-        feld->setTextCursor(c);
-        m_fuelltGerade = false;
-    }
+    m_fuelltGerade = true;
+    feldBereinigen(feld);
+    m_fuelltGerade = false;
     if (feld == m_e.eingabe[1]) {
-        if (m_fertigSteht && sauber != kFertig)
+        if (m_fertigSteht && feld->toPlainText() != kFertig)
             m_fertigSteht = false;
         antwortPruefen();
     } else {

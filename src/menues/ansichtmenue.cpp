@@ -1,5 +1,7 @@
 #include "menues/ansichtmenue.h"
 
+#include "editing/listenbefehle.h"
+#include "editing/zeilenbefehle.h"
 #include "einstellungen/optionen.h"
 #include "learning/lernbefehle.h"
 #include "lists/listenseite.h"
@@ -28,7 +30,8 @@ std::function<bool()> eingeschaltet(Programm& programm, const Option& option) {
 } // namespace
 
 QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                               Lernbefehle& lernbefehle) {
+                               Lernbefehle& lernbefehle, Zeilenbefehle& zeilenbefehle,
+                               Listenbefehle& listenbefehle) {
     QMenu* m = menue(fenster, QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
     eintraegeAnfuegen(
         m,
@@ -49,6 +52,15 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitens
              QStringLiteral("Ctrl+7"),
              [&seiten] {
                  seiten.umschalten(SeitePlusDatei);
+             }},
+            {},
+            {QStringLiteral("Liste sperren..."), QStringLiteral("mnuListesperren"), QString(),
+             [&zeilenbefehle] { zeilenbefehle.listeSperren(); },
+             eingeschaltet(programm, Optionen::Listesperren)},
+            {QStringLiteral("Liste rückgängigmachen"), QStringLiteral("mnuListerückgängigmachen2"),
+             QString(),
+             [&listenbefehle] {
+                 listenbefehle.listeRueckgaengigMachen();
              }},
             {},
             {QStringLiteral("Eingabehilfe (x)"), QStringLiteral("mnuEingabehilfe"), QString(),

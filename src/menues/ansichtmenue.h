@@ -3,10 +3,12 @@
 #include <functional>
 
 class Lernbefehle;
+class Listenbefehle;
 class Listenseite;
 class QMainWindow;
 class QMenu;
 class Seitensteuerung;
+class Zeilenbefehle;
 struct Programm;
 
 // What the view menu's bar switches need of the window.
@@ -16,9 +18,10 @@ struct Leistenbefehle {
     std::function<void()> symbolleisteAnpassen;
 };
 
-// "&Bearbeiten": the editor pages.
+// "&Bearbeiten": the editor pages, the lock and the list's undo.
 QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                               Lernbefehle& lernbefehle);
+                               Lernbefehle& lernbefehle, Zeilenbefehle& zeilenbefehle,
+                               Listenbefehle& listenbefehle);
 // "&Ansicht": the pages to look at, the file panel, and the switches of the three bars.
 QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
                             Listenseite& listenseite, const Leistenbefehle& leisten,

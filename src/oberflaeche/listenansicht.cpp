@@ -66,6 +66,11 @@ void Listenansicht::zeileZeigen(qsizetype index) {
     scrollTo(ziel, QAbstractItemView::PositionAtCenter);
 }
 
+void Listenansicht::anfangsrangZeigen() {
+    m_anfangsrangSichtbar = true;
+    spaltenbreitenSetzen();
+}
+
 void Listenansicht::resizeEvent(QResizeEvent* ereignis) {
     QTreeView::resizeEvent(ereignis);
     spaltenbreitenSetzen();
@@ -74,11 +79,17 @@ void Listenansicht::resizeEvent(QResizeEvent* ereignis) {
 void Listenansicht::spaltenbreitenSetzen() {
     if (!model())
         return;
-    // The two language columns share the width; the hidden cells stay out of sight.
+    // The two language columns share the width; the hidden cells stay out of sight, the
+    // initial ranks taking their room from the second column once asked for.
     const int halbe = width() / 2 - twips(500, *this);
+    const int zweite = m_anfangsrangSichtbar ? width() / 2 - twips(2500, *this) : halbe;
     setColumnWidth(int(Spalte::Fremdsprache), qMax(halbe, 40));
-    setColumnWidth(int(Spalte::Uebersetzung), qMax(halbe, 40));
+    setColumnWidth(int(Spalte::Uebersetzung), qMax(zweite, 40));
     setColumnWidth(int(Spalte::Note), twips(700, *this));
     for (int spalte = int(Spalte::Eingangsrang); spalte < kSpaltenzahl; ++spalte)
         setColumnHidden(spalte, true);
+    if (m_anfangsrangSichtbar) {
+        setColumnHidden(int(Spalte::Eingangsrang), false);
+        setColumnWidth(int(Spalte::Eingangsrang), twips(2000, *this));
+    }
 }

@@ -10,10 +10,14 @@ public:
 
     // Scrolls row `index` (from 0) into view and makes it the current row.
     void zeileZeigen(qsizetype index);
+    // The hidden column of the initial ranks comes into sight, and stays while the view lives.
+    void anfangsrangZeigen();
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void spaltenbreitenSetzen();
+
+    bool m_anfangsrangSichtbar = false;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+class QPlainTextEdit;
+
+// Cleans what a key, a paste or a middle click brought into `feld` so that it can become a cell
+// (gemeinsam/zelltext.h), the caret staying where it was in the text. True when it changed.
+bool feldBereinigen(QPlainTextEdit* feld);
