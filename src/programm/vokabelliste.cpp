@@ -2,11 +2,9 @@
 
 #include "files/abgebrochenedatei.h"
 #include "gemeinsam/fuehrendezahl.h"
+#include "gemeinsam/textsortierung.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -35,21 +33,18 @@ void umstellen(std::vector<Listenzeile>& zeilen, const std::vector<qsizetype>& a
     }
 }
 
-// The order in which `zeilen` stand sorted on `schluessel` (ascending unless `absteigend`), equal
-// keys in their present order: for each new place the index of its row. Each key is made once,
-// so a sort of 100 000 rows compares numbers or collation keys, not texts.
-template <typename Schluessel>
-std::vector<qsizetype> reihenfolgeNach(const std::vector<Schluessel>& schluessel, bool absteigend) {
-    std::vector<qsizetype> alt(schluessel.size());
+// The order of `anzahl` rows sorted by `vor` (ascending unless `absteigend`), equal rows in
+// their present order: for each new place the index of its row.
+template <typename Vor>
+std::vector<qsizetype> reihenfolgeNach(size_t anzahl, bool absteigend, const Vor& vor) {
+    std::vector<qsizetype> alt(anzahl);
     std::iota(alt.begin(), alt.end(), qsizetype(0));
-    const auto vor = [&schluessel, absteigend](qsizetype a, qsizetype b) {
-        const Schluessel& x = schluessel[size_t(a)];
-        const Schluessel& y = schluessel[size_t(b)];
-        return absteigend ? y < x : x < y;
+    const auto ordnung = [&vor, absteigend](qsizetype a, qsizetype b) {
+        return absteigend ? vor(b, a) : vor(a, b);
     };
     // A list fresh from its file is usually in order already; checking costs one pass.
-    if (!std::is_sorted(alt.begin(), alt.end(), vor))
-        std::stable_sort(alt.begin(), alt.end(), vor);
+    if (!std::is_sorted(alt.begin(), alt.end(), ordnung))
+        std::stable_sort(alt.begin(), alt.end(), ordnung);
     return alt;
 }
 
@@ -71,6 +66,7 @@ double zahlenschluessel(const Listenzeile& zeile, Spalte spalte) {
     }
 }
 
+// Each key is made once, so a sort of 100 000 rows compares numbers or short texts.
 std::vector<qsizetype> reihenfolgeFuer(const std::vector<Listenzeile>& zeilen, Spalte spalte,
                                        bool absteigend) {
     if (istZahlenspalte(spalte)) {
@@ -78,14 +74,22 @@ std::vector<qsizetype> reihenfolgeFuer(const std::vector<Listenzeile>& zeilen, S
         zahlen.reserve(zeilen.size());
         for (const Listenzeile& zeile : zeilen)
             zahlen.push_back(zahlenschluessel(zeile, spalte));
-        return reihenfolgeNach(zahlen, absteigend);
+        return reihenfolgeNach(zahlen.size(), absteigend, [&zahlen](qsizetype a, qsizetype b) {
+            return zahlen[size_t(a)] < zahlen[size_t(b)];
+        });
     }
-    const QCollator sortierer(QLocale(QLocale::German, QLocale::Germany));
-    std::vector<QCollatorSortKey> texte;
+    std::vector<QString> texte;
+    std::vector<QString> grob;
     texte.reserve(zeilen.size());
-    for (const Listenzeile& zeile : zeilen)
-        texte.push_back(sortierer.sortKey(zeile.zelle(spalte)));
-    return reihenfolgeNach(texte, absteigend);
+    grob.reserve(zeilen.size());
+    for (const Listenzeile& zeile : zeilen) {
+        texte.push_back(zeile.zelle(spalte));
+        grob.push_back(Textsortierung::grobschluessel(texte.back()));
+    }
+    const Textsortierung sortierung;
+    return reihenfolgeNach(texte.size(), absteigend, [&](qsizetype a, qsizetype b) {
+        return sortierung.vor(texte[size_t(a)], grob[size_t(a)], texte[size_t(b)], grob[size_t(b)]);
+    });
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "kerntestmain.h"
+
+#include "gemeinsam/textsortierung.h"
+
+#include <QObject>
+#include <QTest>
+
+class TestTextsortierung : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void vor_data();
+    void vor();
+};
+
+void TestTextsortierung::vor_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+
+    QTest::newRow("Umlaut bei seinem Grundbuchstaben") << "Äpfel"
+                                                       << "Ast";
+    QTest::newRow("gross und klein gleich") << "apfel"
+                                            << "Birne";
+    QTest::newRow("Umlaut nach seinem Grundbuchstaben") << "Apfel"
+                                                        << "Äpfel";
+    QTest::newRow("klein vor gross bei Gleichstand") << "apfel"
+                                                     << "Apfel";
+    QTest::newRow("ß wie ss") << "Masse"
+                              << "Maßstab";
+    QTest::newRow("Akzent") << "Cafe"
+                            << "Café";
+    QTest::newRow("Akzent beim Grundbuchstaben") << "café"
+                                                 << "cafz";
+    QTest::newRow("Ziffern als Text") << "10"
+                                      << "9";
+    QTest::newRow("leer zuerst") << ""
+                                 << "a";
+    QTest::newRow("Leerzeichen vor Buchstaben") << "to go"
+                                                << "together";
+    QTest::newRow("griechisch") << "άλφα"
+                                << "βήτα";
+    QTest::newRow("kyrillisch") << "Дом"
+                                << "жена";
+}
+
+void TestTextsortierung::vor() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const Textsortierung sortierung;
+    const QString grobA = Textsortierung::grobschluessel(a);
+    const QString grobB = Textsortierung::grobschluessel(b);
+    QVERIFY(sortierung.vor(a, grobA, b, grobB));
+    QVERIFY(!sortierung.vor(b, grobB, a, grobA));
+}
+
+KARTUMA_KERNTEST_MAIN(TestTextsortierung)
+#include "tst_textsortierung.moc"
