@@ -6,6 +6,7 @@
 #include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
 #include "oberflaeche/textfeldbefehle.h"
+#include "platform/rueckfrage.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
 
@@ -35,13 +36,27 @@ void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteu
         Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
             .sucheOeffnen(ordnerteil(programm.liste.attribute().buch));
     });
-    const auto textfeld = [](Textfeldbefehl befehl) {
-        return [befehl] {
-            textfeldbefehl(QApplication::focusWidget(), befehl);
+    // Without selected text the learner is told how to get some instead of nothing happening.
+    const auto textfeld = [&programm](Textfeldbefehl befehl, const QString& name) {
+        return [&programm, befehl, name] {
+            QWidget* fokus = QApplication::focusWidget();
+            if (ohneAuswahl(fokus, befehl)) {
+                programm.plattform.rueckfrage.fragen(
+                    hinweis(QStringLiteral("Noch ohne Auswahl!") + kZeilenende + kZeilenende +
+                                QStringLiteral("Tipp: In ein Textfeld klicken und Text markieren") +
+                                kZeilenende,
+                            kProgrammtitel + QStringLiteral(" - ") + name));
+                return;
+            }
+            textfeldbefehl(fokus, befehl);
         };
     };
-    leiste.befehlSetzen(QStringLiteral("Loeschen"), textfeld(Textfeldbefehl::Loeschen));
-    leiste.befehlSetzen(QStringLiteral("Kopieren"), textfeld(Textfeldbefehl::Kopieren));
-    leiste.befehlSetzen(QStringLiteral("Einfuegen"), textfeld(Textfeldbefehl::Einfuegen));
-    leiste.befehlSetzen(QStringLiteral("Ausschneiden"), textfeld(Textfeldbefehl::Ausschneiden));
+    leiste.befehlSetzen(QStringLiteral("Loeschen"),
+                        textfeld(Textfeldbefehl::Loeschen, QStringLiteral("Löschen")));
+    leiste.befehlSetzen(QStringLiteral("Kopieren"),
+                        textfeld(Textfeldbefehl::Kopieren, QStringLiteral("Kopieren")));
+    leiste.befehlSetzen(QStringLiteral("Einfuegen"),
+                        textfeld(Textfeldbefehl::Einfuegen, QStringLiteral("Einfügen")));
+    leiste.befehlSetzen(QStringLiteral("Ausschneiden"),
+                        textfeld(Textfeldbefehl::Ausschneiden, QStringLiteral("Ausschneiden")));
 }

@@ -39,3 +39,15 @@ void textfeldbefehl(QWidget* fokus, Textfeldbefehl befehl) {
     else if (auto* reich = qobject_cast<QTextEdit*>(fokus))
         ausfuehren(reich, befehl);
 }
+
+bool ohneAuswahl(QWidget* fokus, Textfeldbefehl befehl) {
+    if (befehl == Textfeldbefehl::Einfuegen)
+        return false;
+    if (auto* zeile = qobject_cast<QLineEdit*>(fokus))
+        return !zeile->hasSelectedText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(fokus))
+        return !text->textCursor().hasSelection();
+    if (auto* reich = qobject_cast<QTextEdit*>(fokus))
+        return !reich->textCursor().hasSelection();
+    return true;
+}

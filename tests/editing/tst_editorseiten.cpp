@@ -1,6 +1,7 @@
 #include "editing/listenbefehle.h"
 #include "editing/zeilenbefehle.h"
 #include "einstellungen/optionen.h"
+#include "leiste/werkzeugleiste.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
 #include "oberflaeche/klickfeld.h"
@@ -354,6 +355,31 @@ private Q_SLOTS:
         erwarten(jaNeinAbbrechen(titel), Antwort::Nein);
         Q_EMIT e().loeschsymbole[1]->geklickt();
         QCOMPARE(e().titel[1]->text(), QStringLiteral("Deutsch"));
+    }
+
+    void textbefehlOhneAuswahlSagtWie_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("Kopieren") << "Kopieren"
+                                  << "Kartuma - Kopieren";
+        QTest::newRow("Ausschneiden") << "Ausschneiden"
+                                      << "Kartuma - Ausschneiden";
+        QTest::newRow("Löschen") << "Loeschen"
+                                 << "Kartuma - Löschen";
+    }
+
+    void textbefehlOhneAuswahlSagtWie() {
+        QFETCH(QString, knopf);
+        QFETCH(QString, titel);
+        oeffnen();
+        seite(SeiteEinfuegen);
+        eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
+        erwarten(hinweis(QStringLiteral("Noch ohne Auswahl!\r\n\r\nTipp: In ein Textfeld klicken "
+                                        "und Text markieren\r\n"),
+                         titel),
+                 Antwort::Ok);
+        m_t->fenster->symbolleiste()->knopfKlick(knopf);
+        QCOMPARE(e().eingabe[1]->toPlainText(), QStringLiteral("Vogel"));
     }
 
     void eineAndereListeVergisstDieWahl() {

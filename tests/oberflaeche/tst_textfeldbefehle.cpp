@@ -58,6 +58,36 @@ private Q_SLOTS:
         textfeldbefehl(nullptr, Textfeldbefehl::Kopieren);
         QCOMPARE(knopf.text(), QStringLiteral("Haus"));
     }
+
+    void ohneAuswahl_data() {
+        QTest::addColumn<int>("befehl");
+        QTest::addColumn<bool>("markiert");
+        QTest::addColumn<bool>("ohne");
+        QTest::newRow("Kopieren ohne Auswahl") << int(Textfeldbefehl::Kopieren) << false << true;
+        QTest::newRow("Kopieren mit Auswahl") << int(Textfeldbefehl::Kopieren) << true << false;
+        QTest::newRow("Ausschneiden ohne") << int(Textfeldbefehl::Ausschneiden) << false << true;
+        QTest::newRow("Löschen ohne") << int(Textfeldbefehl::Loeschen) << false << true;
+        QTest::newRow("Einfügen braucht keine") << int(Textfeldbefehl::Einfuegen) << false << false;
+    }
+    void ohneAuswahl() {
+        QFETCH(int, befehl);
+        QFETCH(bool, markiert);
+        QFETCH(bool, ohne);
+        QLineEdit zeile(QStringLiteral("das Haus"));
+        QPlainTextEdit absatz(QStringLiteral("das Haus"));
+        if (markiert) {
+            zeile.setSelection(4, 4);
+            QTextCursor cursor = absatz.textCursor();
+            cursor.setPosition(4);
+            cursor.setPosition(8, QTextCursor::KeepAnchor);
+            absatz.setTextCursor(cursor);
+        }
+        QCOMPARE(::ohneAuswahl(&zeile, Textfeldbefehl(befehl)), ohne);
+        QCOMPARE(::ohneAuswahl(&absatz, Textfeldbefehl(befehl)), ohne);
+        QPushButton knopf;
+        QCOMPARE(::ohneAuswahl(&knopf, Textfeldbefehl(befehl)),
+                 Textfeldbefehl(befehl) != Textfeldbefehl::Einfuegen);
+    }
 };
 
 KARTUMA_TEST_MAIN(TestTextfeldbefehle)
