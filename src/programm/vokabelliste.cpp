@@ -80,14 +80,21 @@ std::vector<qsizetype> reihenfolgeFuer(const std::vector<Listenzeile>& zeilen, S
     }
     std::vector<QString> texte;
     std::vector<QString> grob;
+    std::vector<Textsortierung::Praefix> praefixe;
     texte.reserve(zeilen.size());
     grob.reserve(zeilen.size());
+    praefixe.reserve(zeilen.size());
     for (const Listenzeile& zeile : zeilen) {
         texte.push_back(zeile.zelle(spalte));
         grob.push_back(Textsortierung::grobschluessel(texte.back()));
+        praefixe.push_back(Textsortierung::praefix(grob.back()));
     }
     const Textsortierung sortierung;
     return reihenfolgeNach(texte.size(), absteigend, [&](qsizetype a, qsizetype b) {
+        const Textsortierung::Praefix& x = praefixe[size_t(a)];
+        const Textsortierung::Praefix& y = praefixe[size_t(b)];
+        if (x != y)
+            return x < y;
         return sortierung.vor(texte[size_t(a)], grob[size_t(a)], texte[size_t(b)], grob[size_t(b)]);
     });
 }

@@ -41,6 +41,10 @@ void TestTextsortierung::vor_data() {
                                 << "βήτα";
     QTest::newRow("kyrillisch") << "Дом"
                                 << "жена";
+    QTest::newRow("gleicher Anfang, lang") << "haeusergruessen"
+                                           << "haeusergrun";
+    QTest::newRow("kurz vor lang") << "haus"
+                                   << "hausboot";
 }
 
 void TestTextsortierung::vor() {
@@ -51,6 +55,8 @@ void TestTextsortierung::vor() {
     const QString grobB = Textsortierung::grobschluessel(b);
     QVERIFY(sortierung.vor(a, grobA, b, grobB));
     QVERIFY(!sortierung.vor(b, grobB, a, grobA));
+    // The prefixes never order the other way round.
+    QVERIFY(Textsortierung::praefix(grobA) <= Textsortierung::praefix(grobB));
 }
 
 KARTUMA_KERNTEST_MAIN(TestTextsortierung)
