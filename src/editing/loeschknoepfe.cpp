@@ -83,8 +83,8 @@ void Loeschknoepfe::felderSetzen(int knopf, const QStringList& texte) {
         sucheSetzen(texte);
         break;
     case 1:
-        m_e.titel[0]->setText(texte.value(0));
-        m_e.titel[1]->setText(texte.value(1));
+        // The fields show the list's titles: the headers and the file take the change too.
+        m_programm.liste.titelAendern(texte.value(0), texte.value(1));
         break;
     default:
         m_e.eingabe[0]->setPlainText(texte.value(0));

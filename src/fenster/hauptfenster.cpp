@@ -3,6 +3,7 @@
 #include "editing/editorseiten.h"
 #include "editing/listenbefehle.h"
 #include "editing/loeschknoepfe.h"
+#include "editing/titelfelder.h"
 #include "editing/zeilenbefehle.h"
 #include "einstellungen/optionen.h"
 #include "export/druckseite.h"
@@ -154,9 +155,7 @@ void Hauptfenster::seitenAnmelden() {
     m_editorseiten =
         &s.rolleAnmelden({SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
                          std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
-    connect(&p.liste, &Vokabelliste::titelGeaendert, this,
-            [this] { m_editorseiten->titelZeigen(); });
-    connect(&p.liste, &Vokabelliste::ersetzt, this, [this] { m_editorseiten->titelZeigen(); });
+    new Titelfelder(p.liste, m_e, this);
     s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
     s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));

@@ -352,9 +352,13 @@ private Q_SLOTS:
         erwarten(jaNeinAbbrechen(titel), Antwort::Ja);
         Q_EMIT e().loeschsymbole[1]->geklickt();
         QVERIFY(e().titel[0]->text().isEmpty());
+        QVERIFY(liste().titelSpalte2().isEmpty());
+        QVERIFY(liste().attribute().listeVeraendert);
         erwarten(jaNeinAbbrechen(titel), Antwort::Nein);
         Q_EMIT e().loeschsymbole[1]->geklickt();
         QCOMPARE(e().titel[1]->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(ansicht()->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Englisch"));
     }
 
     void textbefehlOhneAuswahlSagtWie_data() {
