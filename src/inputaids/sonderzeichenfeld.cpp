@@ -44,6 +44,8 @@ Sonderzeichenfeld::Sonderzeichenfeld(Programm& programm, Seitenelemente& element
     QWidget* panel = m_e.sonderzeichen;
     panel->setFocusPolicy(Qt::NoFocus);
     panel->setAutoFillBackground(true);
+    // The border of selection mode is drawn by the style sheet.
+    panel->setAttribute(Qt::WA_StyledBackground);
     panel->setToolTip(QStringLiteral("Rechtsklick: Menü Sonderzeichen"));
     m_rollflaeche = new QScrollArea(panel);
     m_rollflaeche->setObjectName(QStringLiteral("VScroll1"));
@@ -104,10 +106,19 @@ void Sonderzeichenfeld::aufbauen() {
     const QWidget* seitenbild = panel->parentWidget()->findChild<QWidget*>(
         QStringLiteral("Picture3"), Qt::FindDirectChildrenOnly);
     const int seitenbreite = seitenbild ? seitenbild->width() : 0;
-    const int hoehe =
+    int hoehe =
         m_e.listenfeld.liste->height() > 0 ? m_e.listenfeld.liste->height() : liste.height();
-    panel->setGeometry(liste.x(), liste.y(), qMax(1, liste.width() - seitenbreite), hoehe);
-    m_rollflaeche->setGeometry(panel->rect());
+    // Where the list is hidden (the learn and read pages), the panel takes the room down to the
+    // question, so that more than a strip of characters shows.
+    if (m_e.listenfeld.feld->isHidden())
+        for (const QWidget* zeile :
+             {static_cast<QWidget*>(m_e.frage), static_cast<QWidget*>(m_e.eingabe[0]),
+              static_cast<QWidget*>(m_e.eingabe[1])})
+            if (!zeile->isHidden() && zeile->y() - 8 - liste.y() > hoehe) {
+                hoehe = zeile->y() - 8 - liste.y();
+                break;
+            }
+    const int panelbreite = qMax(1, liste.width() - seitenbreite);
 
     const int auswahl = int(m_programm.einstellungen.zahl(Optionen::SonderzeichenX));
     QStringList zeichen = alleSonderzeichen();
@@ -122,9 +133,14 @@ void Sonderzeichenfeld::aufbauen() {
     const QFontMetrics masse(zellschrift());
     const int zellbreite = masse.horizontalAdvance(QStringLiteral("W")) + 12;
     const int zellhoehe = masse.height() + 12;
-    const int breite = panel->width() - m_rollflaeche->verticalScrollBar()->sizeHint().width();
+    const int breite = panelbreite - m_rollflaeche->verticalScrollBar()->sizeHint().width();
     const Zeichenraster raster =
-        zeichenraster(int(m_zellen.size()), zellbreite, zellhoehe, breite, panel->height());
+        zeichenraster(int(m_zellen.size()), zellbreite, zellhoehe, breite, hoehe);
+    // A grid taller than the panel scrolls; the panel then ends with a whole row.
+    if (raster.zeilen * raster.hoehe > hoehe)
+        hoehe = qMax(raster.hoehe, hoehe / raster.hoehe * raster.hoehe);
+    panel->setGeometry(liste.x(), liste.y(), panelbreite, hoehe);
+    m_rollflaeche->setGeometry(panel->rect());
     int unten = 0;
     for (int k = 0; k < m_zellen.size(); ++k) {
         Klickfeld* zelle = m_zellen[k];
@@ -191,7 +207,10 @@ void Sonderzeichenfeld::zelleUeberfahren(Klickfeld* zelle) {
     // Just under the caret: the character is seen where it would go.
     const QRect caret = ziel->cursorRect();
     const QPoint ort = ziel->viewport()->mapTo(m_vorschau->parentWidget(), caret.bottomLeft());
-    m_vorschau->setFont(ziel->font());
+    QFont schrift = ziel->font();
+    schrift.setBold(true);
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
+    m_vorschau->setFont(schrift);
     m_vorschau->setText(zelle->text());
     m_vorschau->adjustSize();
     m_vorschau->move(ort);
