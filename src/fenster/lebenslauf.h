@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -21,9 +22,9 @@ public:
 
     // The start. `startdatei` (from the command line) is opened at once; without it the last
     // list is reopened two seconds later when the user asked for that. A file that was named
-    // but cannot be opened by its name (`unlesbarerName`, shown as well as it can be) is
-    // announced instead.
-    void laden(const QString& startdatei = QString(), const QString& unlesbarerName = QString());
+    // but cannot be opened by its name (`unlesbarerName`, its bytes) is offered a new name.
+    void laden(const QString& startdatei = QString(),
+               const QByteArray& unlesbarerName = QByteArray());
     // Each time the window becomes active.
     void aktiviert();
     // The end: saves or asks, then "Programm beenden?". False when the user stays.
@@ -54,7 +55,6 @@ Q_SIGNALS:
 
 private:
     void startzeitgeberTick();
-    void unlesbarenNamenMelden(const QString& name);
     double laufzeitSekunden() const;
     // The day's run time into the settings and the daily statistics; the running mark goes.
     void laufzeitBuchen();
