@@ -305,6 +305,34 @@ private Q_SLOTS:
         QCOMPARE(textseite().textGeaendert(), !weiter);
     }
 
+    // "&Abbrechen" with a changed text: "Ja" saves it and then leaves the page.
+    void jaSpeichertUndVerlaesst() {
+        const QString pfad = listeOeffnen();
+        textseiteZeigen();
+        ersetzen(QStringLiteral("tree"), QStringLiteral("oak"));
+        m_t->rueckfrage.erwarten(kVerlassen, Antwort::Ja);
+        endeErwarten(4, 2);
+        m_t->dateiwahl.antwortSetzen(pfad);
+        ueberschreibenErwarten(pfad);
+        QTest::mouseClick(m_t->fenster->elemente().zurueck, Qt::LeftButton);
+        QVERIFY(lesen(pfad).contains("oak\tBaum"));
+        QVERIFY(!textseite().textGeaendert());
+        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+    }
+
+    // A key pressed during the check asks whether to go on; "Nein" stops before anything is
+    // saved.
+    void eingabeUnterbrichtDiePruefung() {
+        listeOeffnen();
+        textseiteZeigen();
+        m_t->eingabewaechter.druckBeiFrage(2);
+        m_t->rueckfrage.erwarten(
+            abbrechbareFrage(QStringLiteral("Unterbrochen durch eine Eingabe!\r\n\r\nWeiter?\r\n"),
+                             Knoepfe::JaNeinAbbrechen),
+            Antwort::Nein);
+        QCOMPARE(textseite().pruefen(), Textpruefung::Halt);
+    }
+
     void lampeZeigtDieDateigroesse() {
         const QString pfad = listeOeffnen();
         textseiteZeigen();
