@@ -20,6 +20,7 @@
 #include "lists/listenoeffner.h"
 #include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
+#include "lists/textpruefung.h"
 #include "lists/textseite.h"
 #include "menues/ansichtmenue.h"
 #include "menues/dateimenue.h"
@@ -31,6 +32,8 @@
 #include "oberflaeche/statusleiste.h"
 #include "oberflaeche/symbole.h"
 #include "platform/klang.h"
+#include "platform/rueckfrage.h"
+#include "platform/uhr.h"
 #include "preferences/merkbefehle.h"
 #include "preferences/panelseiten.h"
 #include "preferences/schrifttypen.h"
@@ -298,6 +301,11 @@ void Hauptfenster::adresslisteVerbinden() {
     connect(m_adressliste, &Adressliste::dateiOeffnen, this,
             [this](const QString& pfad) { m_oeffner->listeEinlesen(pfad); });
     connect(m_adressliste, &Adressliste::abgebrochen, m_status, &Statusleiste::abgebrochen);
+    connect(m_adressliste, &Adressliste::dateiInfoGewuenscht, this, [this](const QString& pfad) {
+        m_programm.plattform.rueckfrage.fragen(
+            hinweis(pfad + kZeilenende + kZeilenende +
+                    dateigroesse(pfad, m_programm.plattform.uhr.jetzt())));
+    });
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {

@@ -1,5 +1,6 @@
 #include "fenster/lebenslauf.h"
 #include "files/sicherungskopie.h"
+#include "lists/adressliste.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
 #include "lists/textpruefung.h"
@@ -339,6 +340,15 @@ private Q_SLOTS:
         m_t->rueckfrage.erwarten(hinweis(dateigroesse(pfad, m_t->uhr.jetzt())), Antwort::Ok);
         Q_EMIT m_t->fenster->elemente().textlampe->geklickt();
         QVERIFY(dateigroesse(pfad, m_t->uhr.jetzt()).endsWith(QStringLiteral(" Uhr,   1 KB")));
+    }
+
+    // "Datei-Info" of the list roll's menu: the path and its file information.
+    void dateiInfoDerRollliste() {
+        const QString pfad = listeOeffnen();
+        m_t->rueckfrage.erwarten(
+            hinweis(pfad + QStringLiteral("\r\n\r\n") + dateigroesse(pfad, m_t->uhr.jetzt())),
+            Antwort::Ok);
+        Q_EMIT m_t->fenster->adressliste()->dateiInfoGewuenscht(pfad);
     }
 };
 
