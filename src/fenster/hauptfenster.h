@@ -9,6 +9,7 @@
 
 class Adressliste;
 class Auswahlhilfe;
+class Beispielbefehle;
 class Lernbefehle;
 class Lernsitzung;
 class Adresszeile;
@@ -23,6 +24,7 @@ class Lebenslauf;
 class Merkbefehle;
 class Panelseiten;
 class Seitensteuerung;
+class Sonderzeichenfeld;
 class Speicherbefehle;
 class Statistikseite;
 class QLabel;
@@ -45,6 +47,7 @@ public:
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
+    Sonderzeichenfeld& sonderzeichen() { return *m_sonderzeichen; }
     Editorseiten& editorseiten() { return *m_editorseiten; }
     Statistikseite& statistikseite() { return *m_statistikseite; }
     Lernsitzung& lernsitzung() { return *m_lernsitzung; }
@@ -106,4 +109,6 @@ private:
     Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
+    std::unique_ptr<Beispielbefehle> m_beispiele;
+    std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;
 };

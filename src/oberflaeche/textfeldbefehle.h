@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 enum class Textfeldbefehl { Ausschneiden, Kopieren, Einfuegen, Loeschen };
@@ -11,3 +12,10 @@ void textfeldbefehl(QWidget* fokus, Textfeldbefehl befehl);
 // Whether `befehl` would find nothing to act on in `fokus`: copy, cut and delete need selected
 // text, and a widget that is no text field has none. Pasting needs no selection.
 bool ohneAuswahl(QWidget* fokus, Textfeldbefehl befehl);
+
+// Whether `fokus` is a text field that takes typing.
+bool beschreibbaresTextfeld(const QWidget* fokus);
+
+// Types `text` at the caret of the text field `fokus`, replacing its selection, as a key press
+// would; the clipboard stays as it is. False when `fokus` is no text field that takes typing.
+bool textEinfuegen(QWidget* fokus, const QString& text);
