@@ -6,6 +6,8 @@
 #include "platform/schale.h"
 #include "platform/uhr.h"
 
+#include <QElapsedTimer>
+
 // Ports that never wait for anyone, so a measurement times the program and not a dialog.
 
 // Takes the offered answer. A list that opens without trouble asks nothing, so the count tells
@@ -35,6 +37,7 @@ public:
     void langeArbeitBeginnt() override {}
     void langeArbeitEndet() override {}
     bool eingabeAnstehend() override { return false; }
+    bool arbeitLaeuft() const override { return false; }
 };
 
 // Hands nothing to the desktop.
@@ -49,4 +52,12 @@ public:
 class Echtzeituhr : public Uhr {
 public:
     QDateTime jetzt() const override { return QDateTime::currentDateTime(); }
+    qint64 monotonMs() const override { return m_seitStart.elapsed(); }
+
+private:
+    QElapsedTimer m_seitStart = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
 };

@@ -35,6 +35,7 @@
 #include "programm/programm.h"
 #include "seiten/fehlerseite.h"
 #include "seiten/seitensteuerung.h"
+#include "statistics/sekundentakt.h"
 #include "statistics/statistikseite.h"
 
 #include <QCloseEvent>
@@ -89,7 +90,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
-    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher);
+    zeitAufbauen();
+    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher, *m_takt);
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
@@ -221,6 +223,15 @@ void Hauptfenster::lernenAufbauen() {
             });
     connect(m_e.navigation[0], &QPushButton::clicked, this, &QWidget::close);
     connect(m_e.navigationstext[0], &Klickfeld::geklickt, this, &QWidget::close);
+}
+
+void Hauptfenster::zeitAufbauen() {
+    m_takt = std::make_unique<Sekundentakt>(
+        m_programm, *m_status, *m_speicher,
+        Sekundentakt::Fenster{[this] { return m_e.listenfeld.feld->isVisible(); },
+                              [this] {
+                                  return isMinimized();
+                              }});
 }
 
 void Hauptfenster::menuesAufbauen() {

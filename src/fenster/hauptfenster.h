@@ -19,6 +19,7 @@ class Listenseite;
 class Lebenslauf;
 class Merkbefehle;
 class Panelseiten;
+class Sekundentakt;
 class Seitensteuerung;
 class Speicherbefehle;
 class Statistikseite;
@@ -39,6 +40,7 @@ public:
     Listenoeffner& oeffner() { return *m_oeffner; }
     Speicherbefehle& speicher() { return *m_speicher; }
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
+    Sekundentakt& sekundentakt() { return *m_takt; }
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
@@ -73,6 +75,7 @@ private:
     void adresslisteVerbinden();
     void symbolleisteAufbauen();
     void lernenAufbauen();
+    void zeitAufbauen();
     void schrifttypWeiter();
     bool symbolleisteBauen() const;
 
@@ -97,5 +100,6 @@ private:
     Editorseiten* m_editorseiten = nullptr;
     Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;
+    std::unique_ptr<Sekundentakt> m_takt;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
 };
