@@ -36,6 +36,7 @@
 #include "seiten/fehlerseite.h"
 #include "seiten/seitensteuerung.h"
 #include "statistics/sekundentakt.h"
+#include "statistics/statistikbefehle.h"
 #include "statistics/statistikseite.h"
 
 #include <QCloseEvent>
@@ -212,7 +213,7 @@ void Hauptfenster::lernenAufbauen() {
                     m_seiten->umschalten(SeiteStatistik);
             });
     m_statistikseite->notenschnittSetzen(
-        [&sitzung] { sitzung.notenskala().notendurchschnitt(true); });
+        [&sitzung] { return sitzung.notenskala().notendurchschnitt(true); });
     // A double click on a row drills that row.
     connect(m_e.listenfeld.liste, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) {
@@ -232,6 +233,14 @@ void Hauptfenster::zeitAufbauen() {
                               [this] {
                                   return isMinimized();
                               }});
+    const Lerngang& gang = m_lernsitzung->lerngang();
+    m_statistikbefehle = std::make_unique<Statistikbefehle>(m_programm, *m_takt, [&gang] {
+        return Lernstand{gang.richtige(), gang.gelernte(), gang.sitzungsschnitt()};
+    });
+    m_statistikseite->textSetzen(
+        [this](int schnitt) { return m_statistikbefehle->statistiktext(schnitt); });
+    connect(m_status, &Statusleiste::feldGeklickt, this,
+            [this](int feld) { m_statistikbefehle->statusfeldGeklickt(feld, m_status->dauer()); });
 }
 
 void Hauptfenster::menuesAufbauen() {
@@ -247,7 +256,7 @@ void Hauptfenster::menuesAufbauen() {
                               m_leiste->anpassen();
                           }},
                          *m_lernbefehle);
-    hilfemenueAufbauen(*this, m_programm, *m_seiten);
+    hilfemenueAufbauen(*this, m_programm, *m_seiten, *m_statistikbefehle);
 }
 
 // Only exactly 1 builds and fits the toolbar; other values leave it as it is.

@@ -22,6 +22,7 @@ class Panelseiten;
 class Sekundentakt;
 class Seitensteuerung;
 class Speicherbefehle;
+class Statistikbefehle;
 class Statistikseite;
 class QLabel;
 class Statusleiste;
@@ -41,6 +42,7 @@ public:
     Speicherbefehle& speicher() { return *m_speicher; }
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
     Sekundentakt& sekundentakt() { return *m_takt; }
+    Statistikbefehle& statistikbefehle() { return *m_statistikbefehle; }
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
@@ -101,5 +103,6 @@ private:
     Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;
     std::unique_ptr<Sekundentakt> m_takt;
+    std::unique_ptr<Statistikbefehle> m_statistikbefehle;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
 };

@@ -6,12 +6,14 @@
 #include "platform/rueckfrage.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
+#include "statistics/statistikbefehle.h"
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten) {
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
+                          Statistikbefehle& statistik) {
     QMenu* hilfe = fenster.menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
     eintraegeAnfuegen(
@@ -25,6 +27,19 @@ QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuer
              [&seiten] {
                  seiten.umschalten(SeiteFehler);
              }},
+        });
+    QMenu* statistikmenue = hilfe->addMenu(QStringLiteral("Statistik"));
+    statistikmenue->setObjectName(QStringLiteral("mnuStatistikMenue"));
+    eintraegeAnfuegen(statistikmenue, {
+                                          {QStringLiteral("Öffnen-Liste..."),
+                                           QStringLiteral("mnuStatistikOeffnenListe"), QString(),
+                                           [&statistik] {
+                                               statistik.statistiklisteOeffnen();
+                                           }},
+                                      });
+    eintraegeAnfuegen(
+        hilfe,
+        {
             {},
             {QStringLiteral("Programm-Ordner..."), QStringLiteral("mnuProgrammOrdner"), QString(),
              [&programm] {

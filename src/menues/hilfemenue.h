@@ -3,8 +3,10 @@
 class QMainWindow;
 class QMenu;
 class Seitensteuerung;
+class Statistikbefehle;
 struct Programm;
 
-// The "&?" menu: the help text, the error messages, the program's and the list's folders, and
-// what the program is.
-QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten);
+// The "&?" menu: the help text, the error messages, the weekday statistics, the program's and
+// the list's folders, and what the program is.
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
+                          Statistikbefehle& statistik);

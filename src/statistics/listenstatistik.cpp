@@ -46,7 +46,7 @@ QString zeilenstatistik(const Vokabelliste& liste, qint64 richtige, qint64 geler
         if (zeile.notenwert() == 0)
             ++gelernt;
     }
-    const auto zeile = [](qint64 zahl, const char16_t* text) {
+    const auto zeile = [](qint64 zahl, const char16_t* text) -> QString {
         return QString::number(zahl) + QStringView(text) + kZeilenende;
     };
     return QStringLiteral("Zeilenstatistik in der Liste:") + kZeilenende + kZeilenende +

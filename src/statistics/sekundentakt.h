@@ -37,6 +37,8 @@ public:
     void pausenhinweis();
 
     qint64 zeitVergangene() const { return m_konto.zeitVergangene(); }
+    // Today's run seconds not yet in the daily statistics.
+    qint64 ungebuchteSekunden() const { return m_konto.ungebucht().sekunden; }
     Tagesstatistik& statistik() { return m_statistik; }
     bool laeuft() const { return m_zeitgeber.isActive(); }
 
