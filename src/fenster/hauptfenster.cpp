@@ -271,6 +271,10 @@ void Hauptfenster::symbolleisteAufbauen() {
         m_leiste->menuladen();
     leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher);
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
+    connect(m_takt.get(), &Sekundentakt::sekundeVergangen, this, [this] {
+        if (m_leiste->isVisible())
+            m_leiste->gedruecktSetzen(m_programm.seiteaktuell, m_e.sonderzeichen->isVisible());
+    });
 }
 
 void Hauptfenster::anordnen() {

@@ -1,4 +1,5 @@
 #include "fenster/lebenslauf.h"
+#include "leiste/werkzeugleiste.h"
 #include "lists/listenoeffner.h"
 #include "oberflaeche/statusleiste.h"
 #include "platform/eingabewaechter.h"
@@ -8,6 +9,7 @@
 #include "testmain.h"
 
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -68,6 +70,20 @@ private Q_SLOTS:
         m_t->fenster->seiten().umschalten(SeiteEinfuegen);
         laufen(2);
         QCOMPARE(m_t->programm.liste.attribute().dauerNeuSek, 7.0);
+    }
+
+    void knopfDerSeiteGedrueckt() {
+        Werkzeugleiste* leiste = m_t->fenster->symbolleiste();
+        if (!leiste->isVisible())
+            QSKIP("Die Symbolleiste ist aus.");
+        m_t->fenster->seiten().umschalten(SeiteListe);
+        laufen(1);
+        QVERIFY(leiste->knopf(QStringLiteral("Liste"))->isChecked());
+        QVERIFY(!leiste->knopf(QStringLiteral("Lernen"))->isChecked());
+        m_t->fenster->seiten().umschalten(SeiteLernen);
+        laufen(1);
+        QVERIFY(!leiste->knopf(QStringLiteral("Liste"))->isChecked());
+        QVERIFY(leiste->knopf(QStringLiteral("Lernen"))->isChecked());
     }
 
     void pausenhinweisAlle45Minuten() {
