@@ -2,6 +2,7 @@
 
 #include "platform/dateiwahl.h"
 #include "platform/eingabewaechter.h"
+#include "platform/klang.h"
 #include "platform/rueckfrage.h"
 #include "platform/schale.h"
 #include "platform/uhr.h"
@@ -60,4 +61,11 @@ private:
         t.start();
         return t;
     }();
+};
+
+// A benchmark plays no sounds.
+class Stille : public Klang {
+public:
+    void abspielen(const QString&) override {}
+    void anhalten() override {}
 };

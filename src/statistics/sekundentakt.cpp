@@ -82,6 +82,8 @@ void Sekundentakt::takt() {
     if (m_pauseOffen || !m_gestartet)
         return;
     const Uhr& uhr = m_programm.plattform.uhr;
+    if (!m_konto.sekundeFaellig(uhr.monotonMs()))
+        return;
     const int seite = m_programm.seiteaktuell;
     const bool lernzeit =
         (seite == SeiteLesen || seite == SeiteLernen || seite == SeiteEinfuegen) &&

@@ -26,6 +26,7 @@ void Zeitkonto::starten(const QDateTime& jetzt, qint64 monoMs) {
     m_startMono = monoMs;
     m_letzterMono = monoMs;
     m_letzteSekunde = jetzt.toSecsSinceEpoch();
+    m_naechsteSekunde = monoMs + 1000 - jetzt.time().msec();
     m_letzteMinute = minuteVon(m_letzteSekunde);
     m_tag = jetzt.date();
 }
@@ -50,6 +51,7 @@ void Zeitkonto::fortschreiben(const QDateTime& jetzt, qint64 monoMs) {
 Taktergebnis Zeitkonto::takt(const QDateTime& jetzt, qint64 monoMs, bool lernzeit,
                              bool beschaeftigt) {
     Taktergebnis ergebnis;
+    m_naechsteSekunde = monoMs + 1000 - jetzt.time().msec();
     const qint64 sekunde = jetzt.toSecsSinceEpoch();
     if (sekunde == m_letzteSekunde)
         return ergebnis;

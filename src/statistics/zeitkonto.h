@@ -43,6 +43,10 @@ public:
     // The run starts at `jetzt`, `monoMs` on the monotonic clock.
     void starten(const QDateTime& jetzt, qint64 monoMs);
 
+    // Whether the wall clock's second can have changed by `monoMs`, told by one comparison, so
+    // that the timer's ticks between two seconds do not even read the wall clock.
+    bool sekundeFaellig(qint64 monoMs) const { return monoMs >= m_naechsteSekunde; }
+
     // One tick. `lernzeit`: a page shown that counts as learning time.
     Taktergebnis takt(const QDateTime& jetzt, qint64 monoMs, bool lernzeit, bool beschaeftigt);
 
@@ -63,6 +67,7 @@ private:
     qint64 m_letzterMono = 0;
     qint64 m_laufMs = 0;
     qint64 m_letzteSekunde = -1;
+    qint64 m_naechsteSekunde = 0; // on the monotonic clock
     qint64 m_letzteMinute = 0;
     qint64 m_speicherPerioden = 0;
     qint64 m_pausenPerioden = 0;

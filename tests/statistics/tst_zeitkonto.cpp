@@ -69,6 +69,13 @@ private Q_SLOTS:
         QVERIFY(e.lernsekunde);
     }
 
+    void sekundeFaelligOhneWanduhr() {
+        Zeitkonto konto;
+        konto.starten(QDateTime(QDate(2025, 2, 3), QTime(10, 0, 0, 400)), 5000);
+        QVERIFY(!konto.sekundeFaellig(5599));
+        QVERIFY(konto.sekundeFaellig(5600));
+    }
+
     void perioden_data() {
         QTest::addColumn<int>("sekunden");
         QTest::addColumn<int>("pausen");
