@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     // "kartuma DATEI", as a file manager's "open with" calls it, or "kartuma -- DATEI".
     const Befehlszeile befehlszeile(argc, argv);
     int qtAnzahl = befehlszeile.qtAnzahl();
+    deutscheDatumsformenSetzen();
     QApplication app(qtAnzahl, argv);
     QApplication::setApplicationName(QStringLiteral("Kartuma"));
     QApplication::setApplicationVersion(QStringLiteral(KARTUMA_VERSION));

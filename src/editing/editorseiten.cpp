@@ -30,7 +30,6 @@ void Editorseiten::einrichten(int seite) {
     QWidget::setTabOrder(m_e.eingabe[1], m_e.editorknopf);
     QWidget::setTabOrder(m_e.editorknopf, m_e.navigation[0]);
     m_e.editorknopf->setText(aussehen.knopf);
-    titelZeigen();
     m_e.lampeSetzen(aussehen.lampe);
     m_e.listenhintergrundSetzen(aussehen.hintergrund.isEmpty()
                                     ? m_e.listenfeld.liste->palette().color(QPalette::Base).name()
@@ -73,11 +72,6 @@ void Editorseiten::einrichten(int seite) {
 bool Editorseiten::verlassen(int) {
     m_oeffner.einfuegemodusSetzen(nullptr);
     return true;
-}
-
-void Editorseiten::titelZeigen() {
-    m_e.titel[0]->setText(m_liste.titelSpalte1());
-    m_e.titel[1]->setText(m_liste.titelSpalte2());
 }
 
 bool Editorseiten::dateiEingefuegt(const QString& pfad) {

@@ -22,8 +22,6 @@ public:
     // The files inserted so far, each after a line "+"; the "+Datei" page shows them below the
     // open file.
     const QString& einfuegeInfo() const { return m_einfuegeInfo; }
-    // The title fields show the open list's column titles.
-    void titelZeigen();
 
 private:
     // Whether `pfad` is new to the info field.

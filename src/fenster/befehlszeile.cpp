@@ -1,10 +1,10 @@
 #include "fenster/befehlszeile.h"
 
+#include "fenster/unlesbarername.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QStringList>
 
 Befehlszeile::Befehlszeile(int argc, const char* const* argv) : m_qtAnzahl(argc) {
     for (int i = 1; i < argc; ++i) {
@@ -16,16 +16,6 @@ Befehlszeile::Befehlszeile(int argc, const char* const* argv) : m_qtAnzahl(argc)
         break;
     }
 }
-
-namespace {
-
-bool istUtf8(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return !utf8.hasError();
-}
-
-} // namespace
 
 QByteArray Befehlszeile::name(const QList<QByteArray>& qtUebrig) const {
     if (!m_nachTrenner.isEmpty())
@@ -41,13 +31,9 @@ QString Befehlszeile::startdatei(const QList<QByteArray>& qtUebrig) const {
     return QFileInfo(QFile::decodeName(bytes)).absoluteFilePath();
 }
 
-QString Befehlszeile::unlesbarerName(const QList<QByteArray>& qtUebrig) const {
+QByteArray Befehlszeile::unlesbarerName(const QList<QByteArray>& qtUebrig) const {
     const QByteArray bytes = name(qtUebrig);
     if (bytes.isEmpty() || istUtf8(bytes))
         return {};
-    QStringList teile;
-    for (const QByteArray& teil : bytes.split('/'))
-        teile << (istUtf8(teil) ? QString::fromUtf8(teil) : QString::fromLatin1(teil));
-    const QString pfad = teile.join(u'/');
-    return bytes.startsWith('/') ? pfad : QDir::currentPath() + u'/' + pfad;
+    return bytes.startsWith('/') ? bytes : QFile::encodeName(QDir::currentPath()) + '/' + bytes;
 }

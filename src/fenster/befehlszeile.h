@@ -18,11 +18,10 @@ public:
     // of the arguments before "--", the program name first). Empty when none is given, and when
     // its name is no UTF-8.
     QString startdatei(const QList<QByteArray>& qtUebrig) const;
-    // The list file's full path for a message, when its name is no UTF-8 (a file named on a
-    // Latin-1 system): Qt reads every file name as UTF-8 and has no text that gives such a name
-    // back byte for byte, so the file cannot be opened by it. The parts that are no UTF-8 are
-    // shown as Latin-1, their likeliest meaning. Empty when the name is fine or none is given.
-    QString unlesbarerName(const QList<QByteArray>& qtUebrig) const;
+    // The list file's full path as the file system holds it, when its name is no UTF-8 (a file
+    // named on a Latin-1 system), which Qt cannot open by name. Empty when the name is fine or
+    // none is given.
+    QByteArray unlesbarerName(const QList<QByteArray>& qtUebrig) const;
 
 private:
     QByteArray name(const QList<QByteArray>& qtUebrig) const;

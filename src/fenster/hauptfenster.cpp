@@ -1,6 +1,7 @@
 #include "fenster/hauptfenster.h"
 
 #include "editing/editorseiten.h"
+#include "editing/titelfelder.h"
 #include "einstellungen/optionen.h"
 #include "export/druckseite.h"
 #include "fenster/fensteranordnung.h"
@@ -152,9 +153,7 @@ void Hauptfenster::seitenAnmelden() {
     m_editorseiten =
         &s.rolleAnmelden({SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
                          std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
-    connect(&p.liste, &Vokabelliste::titelGeaendert, this,
-            [this] { m_editorseiten->titelZeigen(); });
-    connect(&p.liste, &Vokabelliste::ersetzt, this, [this] { m_editorseiten->titelZeigen(); });
+    new Titelfelder(p.liste, m_e, this);
     s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
     s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));

@@ -1,5 +1,7 @@
 #include "fenster/lebenslauf.h"
 
+#include "fenster/unlesbarername.h"
+
 #include "einstellungen/optionen.h"
 #include "files/schalenbefehle.h"
 #include "gemeinsam/pfadteile.h"
@@ -36,7 +38,7 @@ double Lebenslauf::laufzeitSekunden() const {
     return double(m_programm.plattform.uhr.monotonMs() - m_startMono) / 1000.0;
 }
 
-void Lebenslauf::laden(const QString& startdatei, const QString& unlesbarerName) {
+void Lebenslauf::laden(const QString& startdatei, const QByteArray& unlesbarerName) {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (einstellungen.ein(Optionen::ProgrammIstAnAus))
@@ -57,25 +59,11 @@ void Lebenslauf::laden(const QString& startdatei, const QString& unlesbarerName)
     if (!startdatei.isEmpty())
         QTimer::singleShot(0, this, [this, startdatei] { m_oeffner.listeEinlesen(startdatei); });
     else if (!unlesbarerName.isEmpty())
-        QTimer::singleShot(0, this,
-                           [this, unlesbarerName] { unlesbarenNamenMelden(unlesbarerName); });
+        QTimer::singleShot(0, this, [this, unlesbarerName] {
+            unlesbarenNamenOeffnen(m_programm, m_oeffner, unlesbarerName);
+        });
     else
         m_startzeitgeber.start();
-}
-
-// Said in a box, not in the status line: the user asked for this very file a moment ago, from
-// the file manager, and would otherwise look at an empty window.
-void Lebenslauf::unlesbarenNamenMelden(const QString& name) {
-    m_programm.ton(Schalterton::Abgebrochen);
-    m_programm.plattform.rueckfrage.fragen(hinweis(
-        QStringLiteral("Der Datei-Name ist nicht in UTF-8 geschrieben:") + kZeilenende + name +
-            kZeilenende + kZeilenende +
-            QStringLiteral("Unter diesem Namen kann Kartuma die Datei nicht öffnen.") +
-            kZeilenende + kZeilenende +
-            QStringLiteral("Tipp: Die Datei im Dateimanager umbenennen (z. B. die Umlaute neu "
-                           "eingeben) und dann öffnen.") +
-            kZeilenende,
-        kProgrammtitel + QStringLiteral(" - Öffnen"), Symbol::Warnung));
 }
 
 void Lebenslauf::startzeitgeberTick() {

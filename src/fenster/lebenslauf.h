@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -20,9 +21,9 @@ public:
 
     // The start. `startdatei` (from the command line) is opened at once; without it the last
     // list is reopened two seconds later when the user asked for that. A file that was named
-    // but cannot be opened by its name (`unlesbarerName`, shown as well as it can be) is
-    // announced instead.
-    void laden(const QString& startdatei = QString(), const QString& unlesbarerName = QString());
+    // but cannot be opened by its name (`unlesbarerName`, its bytes) is offered a new name.
+    void laden(const QString& startdatei = QString(),
+               const QByteArray& unlesbarerName = QByteArray());
     // Each time the window becomes active.
     void aktiviert();
     // The end: saves or asks, then "Programm beenden?". False when the user stays.
@@ -48,7 +49,6 @@ Q_SIGNALS:
 
 private:
     void startzeitgeberTick();
-    void unlesbarenNamenMelden(const QString& name);
     double laufzeitSekunden() const;
     // The run's unbooked time into the daily statistics; the running mark goes.
     void laufzeitBuchen();

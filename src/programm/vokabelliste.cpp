@@ -216,6 +216,13 @@ void Vokabelliste::titelSetzen(const QString& spalte1, const QString& spalte2) {
     Q_EMIT titelGeaendert();
 }
 
+void Vokabelliste::titelAendern(const QString& spalte1, const QString& spalte2) {
+    if (spalte1 == m_titel1 && spalte2 == m_titel2)
+        return;
+    titelSetzen(spalte1, spalte2);
+    veraenderungSetzen(true, m_attribute.notenVeraendert);
+}
+
 void Vokabelliste::buchSetzen(const QString& pfad) {
     m_attribute.buch = pfad;
 }

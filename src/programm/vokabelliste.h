@@ -128,6 +128,9 @@ public:
     std::vector<qsizetype> anfangssortierung();
 
     void titelSetzen(const QString& spalte1, const QString& spalte2);
+    // The learner renamed a column: a title that differs makes the rows changed, so that the
+    // new name reaches the file.
+    void titelAendern(const QString& spalte1, const QString& spalte2);
     void buchSetzen(const QString& pfad);
     void kodierungSetzen(Textkodierung kodierung);
     void zeilenstandSetzen(const QString& zeilenstand);

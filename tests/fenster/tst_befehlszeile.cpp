@@ -1,4 +1,5 @@
 #include "fenster/befehlszeile.h"
+#include "fenster/unlesbarername.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -68,7 +69,7 @@ private Q_SLOTS:
             argv.push_back(argument.constData());
         const Befehlszeile zeile(int(argv.size()), argv.data());
         const QByteArrayList qtLaesst = argumente.mid(0, zeile.qtAnzahl());
-        QCOMPARE(zeile.unlesbarerName(qtLaesst), name);
+        QCOMPARE(unlesbarerNameAnzeige(zeile.unlesbarerName(qtLaesst)), name);
         if (!name.isEmpty())
             QCOMPARE(zeile.startdatei(qtLaesst), QString());
     }

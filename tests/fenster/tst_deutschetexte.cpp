@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -52,6 +53,11 @@ private Q_SLOTS:
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         QCOMPARE(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Suchen in:"));
         QCOMPARE(dialog.labelText(QFileDialog::Reject), QStringLiteral("Abbrechen"));
+    }
+
+    // The month in a widget's date is German on any desktop.
+    void datumInWidgetsIstDeutsch() {
+        QCOMPARE(QLocale().monthName(12, QLocale::ShortFormat), QStringLiteral("Dez."));
     }
 
     void tastenImDateimenueSindDeutsch_data() {

@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t5\t0001\r\n";
@@ -213,10 +216,63 @@ private Q_SLOTS:
         QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
     }
 
-    // A file manager hands over a name that is no UTF-8: the start says so, names the file and
-    // opens nothing, rather than report a file that is there as not found.
-    void unlesbarerNameWirdGemeldet() {
-        const QString name = QStringLiteral("/l/Müller.txt");
+    // A file manager hands over a name that is no UTF-8 (written on a Latin-1 system): the
+    // start names the file and offers the name it most likely means; yes renames and opens it,
+    // no leaves it as it is, and a name already taken is never overwritten.
+    void unlesbarerNameWirdUmbenanntUndGeoeffnet_data() {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<bool>("nameBelegt");
+        QTest::newRow("Ja") << Antwort::Ja << false;
+        QTest::newRow("Nein") << Antwort::Nein << false;
+        QTest::newRow("Name schon vergeben") << Antwort::Ja << true;
+    }
+    void unlesbarerNameWirdUmbenanntUndGeoeffnet() {
+        QFETCH(Antwort, antwort);
+        QFETCH(bool, nameBelegt);
+        const QByteArray roh = QFile::encodeName(m_ordner.path()) + "/M\xFCller.txt";
+        const int fd = ::open(roh.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, kListe.constData(), size_t(kListe.size())), kListe.size());
+        ::close(fd);
+        const QString neu = m_ordner.filePath(QStringLiteral("Müller.txt"));
+        if (nameBelegt)
+            dateiSchreiben(neu, "andere");
+        const QString kopf = QStringLiteral("Der Datei-Name ist nicht in UTF-8 geschrieben:\r\n") +
+                             neu +
+                             QStringLiteral("\r\n\r\nUnter diesem Namen kann Kartuma die Datei "
+                                            "nicht öffnen.\r\n\r\n");
+        m_t->rueckfrage.erwarten({kopf + QStringLiteral("Die Datei in \"Müller.txt\" umbenennen "
+                                                        "und öffnen?\r\n"),
+                                  QStringLiteral("Kartuma - Öffnen"), Symbol::Frage,
+                                  Knoepfe::JaNein, Antwort::Ja},
+                                 antwort);
+        if (nameBelegt)
+            m_t->rueckfrage.erwarten(
+                {QStringLiteral("Die Datei konnte nicht umbenannt werden:\r\n") + neu +
+                     QStringLiteral("\r\n\r\nEine Datei namens \"Müller.txt\" ist dort schon "
+                                    "vorhanden.\r\n\r\nTipp: Die Datei im Dateimanager "
+                                    "umbenennen (z. B. die Umlaute neu eingeben) und dann "
+                                    "öffnen.\r\n"),
+                 QStringLiteral("Kartuma - Öffnen"), Symbol::Warnung, Knoepfe::Ok, Antwort::Ok},
+                Antwort::Ok);
+        lebenslauf().laden(QString(), roh);
+        // The sound comes with the first box; the rest follows in the same step.
+        QTRY_COMPARE(m_t->klang.gespielt.size(), 1);
+        const bool umbenannt = antwort == Antwort::Ja && !nameBelegt;
+        QCOMPARE(::access(roh.constData(), F_OK) == 0, !umbenannt);
+        QCOMPARE(m_t->programm.liste.attribute().buch, umbenannt ? neu : QString());
+        QCOMPARE(m_t->programm.liste.anzahl(), umbenannt ? 1 : 0);
+        if (nameBelegt) {
+            QFile belegt(neu);
+            QVERIFY(belegt.open(QIODevice::ReadOnly));
+            QCOMPARE(belegt.readAll(), QByteArray("andere"));
+        }
+        QVERIFY(!lebenslauf().startzeitgeberLaeuft());
+    }
+
+    // A folder whose name is no UTF-8 is not renamed: the start only says why nothing opens.
+    void unlesbarerOrdnerWirdNurGemeldet() {
+        const QString name = QStringLiteral("/l\u00FC/M\u00FCller.txt");
         m_t->rueckfrage.erwarten(
             {QStringLiteral("Der Datei-Name ist nicht in UTF-8 geschrieben:\r\n") + name +
                  QStringLiteral("\r\n\r\nUnter diesem Namen kann Kartuma die Datei nicht "
@@ -224,7 +280,7 @@ private Q_SLOTS:
                                 "die Umlaute neu eingeben) und dann öffnen.\r\n"),
              QStringLiteral("Kartuma - Öffnen"), Symbol::Warnung, Knoepfe::Ok, Antwort::Ok},
             Antwort::Ok);
-        lebenslauf().laden(QString(), name);
+        lebenslauf().laden(QString(), "/l\xFC/M\xFCller.txt");
         // The sound comes with the box.
         QTRY_COMPARE(m_t->klang.gespielt.size(), 1);
         QVERIFY(m_t->programm.liste.attribute().buch.isEmpty());

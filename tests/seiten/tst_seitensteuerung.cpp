@@ -85,8 +85,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sichtbar");
         QTest::newRow("0 Lesen") << 0 << liste("Picture3 Text1_1 Label4");
         QTest::newRow("1 Liste") << 1 << liste("Picture1");
-        QTest::newRow("2 Lernen")
-            << 2 << liste("Picture3 Text1_1 Label2 Label1 LabelPunkt Label4");
+        QTest::newRow("2 Lernen") << 2 << liste("Picture3 Text1_1 Label2 Label1 LabelPunkt Label4");
         QTest::newRow("3 Einfügen") << 3
                                     << liste("Picture1 Text1_0 Text1_1 Text1_2 Text1_3 Label1 "
                                              "Label4 Command2_2 Label10_0");
