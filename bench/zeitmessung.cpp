@@ -93,6 +93,12 @@ void buchungMessen(const QString& ordner, Bericht& bericht) {
         });
     bericht.hoechstens(QStringLiteral("Tag buchen, Statistikdatei von zehn Jahren"), buchung * 1000,
                        2, QStringLiteral("ms"), kZielBuchungMs);
+    // The same booking for today writes the settings store alone: the share of the store.
+    const double heute = medianSekunden(
+        9, [] {}, [&] { statistik.buchen(tag, 60, tag); });
+    bericht.hinweis(
+        QStringLiteral("davon Einstellungsspeicher (Buchung von heute, ohne Datei): %1 ms")
+            .arg(heute * 1000, 0, 'f', 2));
 
     Vokabelliste liste;
     std::vector<Listenzeile> zeilen(kZeilen);
