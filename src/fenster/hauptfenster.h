@@ -9,6 +9,7 @@
 
 class Adressliste;
 class Auswahlhilfe;
+class Beispielbefehle;
 class Lernbefehle;
 class Lernsitzung;
 class Adresszeile;
@@ -21,6 +22,7 @@ class Merkbefehle;
 class Panelseiten;
 class Sekundentakt;
 class Seitensteuerung;
+class Sonderzeichenfeld;
 class Speicherbefehle;
 class Statistikbefehle;
 class Statistikseite;
@@ -46,6 +48,7 @@ public:
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
+    Sonderzeichenfeld& sonderzeichen() { return *m_sonderzeichen; }
     Editorseiten& editorseiten() { return *m_editorseiten; }
     Statistikseite& statistikseite() { return *m_statistikseite; }
     Lernsitzung& lernsitzung() { return *m_lernsitzung; }
@@ -105,4 +108,6 @@ private:
     std::unique_ptr<Sekundentakt> m_takt;
     std::unique_ptr<Statistikbefehle> m_statistikbefehle;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
+    std::unique_ptr<Beispielbefehle> m_beispiele;
+    std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;
 };

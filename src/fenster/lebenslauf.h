@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class Listenoeffner;
 class Sekundentakt;
 class Speicherbefehle;
@@ -32,6 +34,8 @@ public:
     // abandoned-session copy, announced at the next start; the day's time is booked and the
     // running mark removed.
     void systemEnde();
+    // What the end asks of the text page first: false while its text holds unsaved changes.
+    void textseiteSetzen(std::function<bool()> verlassen) { m_textseite = std::move(verlassen); }
     // "Programmstart mit Datei...".
     void programmstartMitDateiFragen();
 
@@ -58,6 +62,7 @@ private:
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;
     Sekundentakt& m_takt;
+    std::function<bool()> m_textseite;
     QTimer m_startzeitgeber;
     qint64 m_startMono = 0;
     bool m_geladen = false;

@@ -5,15 +5,18 @@
 #include "menues/ueberkartuma.h"
 #include "platform/rueckfrage.h"
 #include "programm/programm.h"
+#include "samples/beispielbefehle.h"
+#include "samples/beispiellisten.h"
 #include "seiten/seitensteuerung.h"
 #include "statistics/statistikbefehle.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                          Statistikbefehle& statistik) {
+                          Beispielbefehle& beispiele, Statistikbefehle& statistik) {
     QMenu* hilfe = fenster.menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
     eintraegeAnfuegen(
@@ -37,6 +40,15 @@ QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuer
                                                statistik.statistiklisteOeffnen();
                                            }},
                                       });
+    eintraegeAnfuegen(hilfe, {
+                                 {},
+                             });
+    for (int art = 0; art < kBeispielarten; ++art) {
+        QAction* aktion = hilfe->addAction(beispielarten().at(size_t(art)).beschriftung);
+        aktion->setObjectName(QStringLiteral("mnuBeispielliste_") + QString::number(art));
+        QObject::connect(aktion, &QAction::triggered, hilfe,
+                         [&beispiele, art] { beispiele.erstellen(art); });
+    }
     eintraegeAnfuegen(
         hilfe,
         {

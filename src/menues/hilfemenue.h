@@ -1,12 +1,13 @@
 #pragma once
 
+class Beispielbefehle;
 class QMainWindow;
 class QMenu;
 class Seitensteuerung;
 class Statistikbefehle;
 struct Programm;
 
-// The "&?" menu: the help text, the error messages, the weekday statistics, the program's and
-// the list's folders, and what the program is.
+// The "&?" menu: the help text, the error messages, the weekday statistics, the sample lists,
+// the program's and the list's folders, and what the program is.
 QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                          Statistikbefehle& statistik);
+                          Beispielbefehle& beispiele, Statistikbefehle& statistik);

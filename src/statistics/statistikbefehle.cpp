@@ -1,8 +1,8 @@
 #include "statistics/statistikbefehle.h"
 
 #include "files/schalenbefehle.h"
-#include "gemeinsam/dateiinfo.h"
 #include "gemeinsam/dauertext.h"
+#include "lists/textpruefung.h"
 #include "platform/rueckfrage.h"
 #include "platform/uhr.h"
 #include "programm/programm.h"
@@ -38,8 +38,8 @@ void Statistikbefehle::statusfeldGeklickt(int feld, const QString& dauer) {
         rueckfrage.fragen(
             hinweis(QStringLiteral("Lernzeit der aktuellen Datei/Liste:") + kZeilenende + dauer +
                         kZeilenende + kZeilenende + QStringLiteral("Datei-Info:") + kZeilenende +
-                        buch + kZeilenende + dateiinfo(buch, jetzt.date()) + kZeilenende +
-                        kZeilenende + kZeilenende + QStringLiteral("Dieses Programm läuft seit ") +
+                        buch + kZeilenende + dateigroesse(buch, jetzt) + kZeilenende + kZeilenende +
+                        kZeilenende + QStringLiteral("Dieses Programm läuft seit ") +
                         stundentext(double(m_takt.zeitVergangene())) +
                         QStringLiteral("   (hh:mm:ss)") + kZeilenende,
                     kProgrammtitel + QStringLiteral(" -  Dauer")));
@@ -64,7 +64,7 @@ QString Statistikbefehle::statistiktext(int listenschnitt) const {
     d.jetzt = jetzt;
     d.programmdatei = programmDatei();
     d.buch = attribute.buch;
-    d.dateiinfo = dateiinfo(attribute.buch, jetzt.date());
+    d.dateiinfo = dateigroesse(attribute.buch, jetzt);
     d.dateibytes = !attribute.buch.isEmpty() && datei.isFile() ? datei.size() : 0;
     d.zeilen = m_programm.liste.anzahl();
     d.richtige = stand.richtige;

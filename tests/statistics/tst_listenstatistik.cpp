@@ -1,11 +1,8 @@
 #include "kerntestmain.h"
 
-#include "gemeinsam/dateiinfo.h"
 #include "statistics/listenstatistik.h"
 
-#include <QFile>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestListenstatistik : public QObject {
@@ -53,35 +50,6 @@ private Q_SLOTS:
                  test);
         QVERIFY(text.contains(QStringLiteral("\r\nGELERNTE VOKABELN = 3 von 5\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nDAUER LISTE INSGESAMT = 25:01:01 >1Tag\r\n")));
-    }
-
-    void dateiinfo_data() {
-        QTest::addColumn<int>("bytes");
-        QTest::addColumn<QString>("groesse");
-        QTest::newRow("klein") << 10 << QStringLiteral("1 KB");
-        QTest::newRow("1024") << 1024 << QStringLiteral("1 KB");
-        QTest::newRow("gerundet") << 12600 << QStringLiteral("13 KB");
-        QTest::newRow("Tausender") << 1234000 << QStringLiteral("1.234 KB");
-    }
-    void dateiinfo() {
-        QFETCH(int, bytes);
-        QFETCH(QString, groesse);
-        QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("a.txt"));
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(QByteArray(bytes, 'x'));
-        datei.close();
-        const QDateTime zeit(QDate(2025, 2, 3), QTime(9, 8, 7));
-        QVERIFY(datei.open(QIODevice::ReadWrite));
-        QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
-        datei.close();
-        QCOMPARE(::dateiinfo(pfad, QDate(2025, 2, 3)),
-                 QStringLiteral("Heute, 09:08:07 Uhr,   ") + groesse);
-        QCOMPARE(::dateiinfo(pfad, QDate(2025, 2, 4)),
-                 QStringLiteral("Mo 03.02.2025, 09:08:07 Uhr,   ") + groesse);
-        QCOMPARE(::dateiinfo(ordner.filePath(QStringLiteral("fehlt.txt")), QDate(2025, 2, 3)),
-                 QString());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "fenster/lebenslauf.h"
-#include "gemeinsam/dateiinfo.h"
 #include "lists/listenoeffner.h"
+#include "lists/textpruefung.h"
 #include "oberflaeche/statusleiste.h"
 #include "statistics/sekundentakt.h"
 #include "statistics/statistikbefehle.h"
@@ -83,7 +83,7 @@ private Q_SLOTS:
         m_t->rueckfrage.erwarten(
             hinweis(QStringLiteral("Lernzeit der aktuellen Datei/Liste:\r\n") + dauer +
                         QStringLiteral("\r\n\r\nDatei-Info:\r\n") + pfad + QStringLiteral("\r\n") +
-                        dateiinfo(pfad, QDate(2025, 2, 3)) +
+                        dateigroesse(pfad, QDateTime(QDate(2025, 2, 3), QTime(17, 46, 5))) +
                         QStringLiteral("\r\n\r\n\r\nDieses Programm läuft seit 00:01:05   "
                                        "(hh:mm:ss)\r\n"),
                     QStringLiteral("Kartuma -  Dauer")),
@@ -109,9 +109,9 @@ private Q_SLOTS:
         QCOMPARE(zeilen.at(1), QStringLiteral("ZEITPUNKT = 17:46:30"));
         QCOMPARE(zeilen.at(3), QStringLiteral("ORDNER = ") + m_ordner.path() + u'/');
         QCOMPARE(zeilen.at(4), QStringLiteral("DATEI = zehn.txt"));
-        QCOMPARE(zeilen.at(5),
-                 QStringLiteral("DATEI-INFOS = ") +
-                     dateiinfo(m_ordner.filePath(QStringLiteral("zehn.txt")), QDate(2025, 2, 3)));
+        QCOMPARE(zeilen.at(5), QStringLiteral("DATEI-INFOS = ") +
+                                   dateigroesse(m_ordner.filePath(QStringLiteral("zehn.txt")),
+                                                QDateTime(QDate(2025, 2, 3), QTime(17, 46, 30))));
         QCOMPARE(zeilen.at(6), QStringLiteral("GELERNTE VOKABELN = 0 von 0"));
         QCOMPARE(zeilen.at(7), QStringLiteral("NOTENDURCHSCHNITT AB DATEIÖFFNUNG = 6"));
         QCOMPARE(zeilen.at(8), QStringLiteral("VOKABELN = 10"));
