@@ -72,6 +72,17 @@ private Q_SLOTS:
         QCOMPARE(m_t->programm.liste.attribute().dauerNeuSek, 7.0);
     }
 
+    // A minimised window is no learning, even on the learn page.
+    void minimiertZaehltNicht() {
+        m_t->fenster->setWindowState(Qt::WindowMinimized);
+        laufen(3);
+        QCOMPARE(m_t->programm.liste.attribute().dauerSek, 0.0);
+        QCOMPARE(status().uhr(), QStringLiteral("17:45:03"));
+        m_t->fenster->setWindowState(Qt::WindowNoState);
+        laufen(2);
+        QCOMPARE(m_t->programm.liste.attribute().dauerSek, 2.0);
+    }
+
     void knopfDerSeiteGedrueckt() {
         Werkzeugleiste* leiste = m_t->fenster->symbolleiste();
         if (!leiste->isVisible())
