@@ -9,6 +9,7 @@
 #include "listengenerator.h"
 #include "messung.h"
 #include "stilleports.h"
+#include "zeitmessung.h"
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/inidatei.h"
@@ -102,13 +103,6 @@ void meldungFiltern(QtMsgType typ, const QMessageLogContext& kontext, const QStr
 QString zeilenName(const QString& was, int zeilen) {
     return was + u' ' + QString::number(zeilen) + QStringLiteral(" Zeilen");
 }
-
-// A benchmark plays no sounds.
-class Stille : public Klang {
-public:
-    void abspielen(const QString&) override {}
-    void anhalten() override {}
-};
 
 // The real main window over ports that never wait for anyone.
 struct Messfenster {
@@ -549,6 +543,7 @@ int main(int argc, char* argv[]) {
     einstellungenMessen(ordner.path(), bericht);
     lernenMessen(bericht);
     bearbeitenMessen(bericht);
+    zeitMessen(ordner.path(), bericht);
 
     // A long session reads and opens big lists again and again; the allocator then keeps memory
     // it was given back, so this peak lies above the one of a single open.

@@ -2,9 +2,12 @@
 
 #include "platform/dateiwahl.h"
 #include "platform/eingabewaechter.h"
+#include "platform/klang.h"
 #include "platform/rueckfrage.h"
 #include "platform/schale.h"
 #include "platform/uhr.h"
+
+#include <QElapsedTimer>
 
 // Ports that never wait for anyone, so a measurement times the program and not a dialog.
 
@@ -47,6 +50,7 @@ public:
     void langeArbeitBeginnt() override {}
     void langeArbeitEndet() override {}
     bool eingabeAnstehend() override { return false; }
+    bool arbeitLaeuft() const override { return false; }
 };
 
 // Hands nothing to the desktop.
@@ -61,4 +65,19 @@ public:
 class Echtzeituhr : public Uhr {
 public:
     QDateTime jetzt() const override { return QDateTime::currentDateTime(); }
+    qint64 monotonMs() const override { return m_seitStart.elapsed(); }
+
+private:
+    QElapsedTimer m_seitStart = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+};
+
+// A benchmark plays no sounds.
+class Stille : public Klang {
+public:
+    void abspielen(const QString&) override {}
+    void anhalten() override {}
 };

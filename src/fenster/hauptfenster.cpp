@@ -46,6 +46,8 @@
 #include "samples/beispielbefehle.h"
 #include "seiten/fehlerseite.h"
 #include "seiten/seitensteuerung.h"
+#include "statistics/sekundentakt.h"
+#include "statistics/statistikbefehle.h"
 #include "statistics/statistikseite.h"
 
 #include <QCloseEvent>
@@ -104,7 +106,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
-    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher);
+    zeitAufbauen();
+    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher, *m_takt);
     m_lebenslauf->textseiteSetzen([this] { return m_textseite->vorDemBeenden(); });
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
@@ -224,7 +227,7 @@ void Hauptfenster::lernenAufbauen() {
                     m_seiten->umschalten(SeiteStatistik);
             });
     m_statistikseite->notenschnittSetzen(
-        [&sitzung] { sitzung.notenskala().notendurchschnitt(true); });
+        [&sitzung] { return sitzung.notenskala().notendurchschnitt(true); });
     // A double click on a row drills that row.
     connect(m_e.listenfeld.liste, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) {
@@ -248,6 +251,23 @@ void Hauptfenster::bearbeitenAufbauen() {
     connect(m_e.listenfeld.abbrechen, &QPushButton::clicked, this, [this] { m_seiten->zurueck(); });
 }
 
+void Hauptfenster::zeitAufbauen() {
+    m_takt = std::make_unique<Sekundentakt>(
+        m_programm, *m_status, *m_speicher,
+        Sekundentakt::Fenster{[this] { return m_e.listenfeld.feld->isVisible(); },
+                              [this] {
+                                  return isMinimized();
+                              }});
+    const Lerngang& gang = m_lernsitzung->lerngang();
+    m_statistikbefehle = std::make_unique<Statistikbefehle>(m_programm, *m_takt, [&gang] {
+        return Lernstand{gang.richtige(), gang.gelernte(), gang.sitzungsschnitt()};
+    });
+    m_statistikseite->textSetzen(
+        [this](int schnitt) { return m_statistikbefehle->statistiktext(schnitt); });
+    connect(m_status, &Statusleiste::feldGeklickt, this,
+            [this](int feld) { m_statistikbefehle->statusfeldGeklickt(feld, m_status->dauer()); });
+}
+
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     dateimenueAufbauen(*this, m_programm,
@@ -264,7 +284,7 @@ void Hauptfenster::menuesAufbauen() {
                          *m_lernbefehle);
     sonderzeichenmenueAufbauen(*this, m_programm, *m_sonderzeichen);
     m_beispiele = std::make_unique<Beispielbefehle>(m_programm, *m_oeffner, *m_seiten);
-    hilfemenueAufbauen(*this, m_programm, *m_seiten, *m_beispiele);
+    hilfemenueAufbauen(*this, m_programm, *m_seiten, *m_beispiele, *m_statistikbefehle);
 }
 
 // Only exactly 1 builds and fits the toolbar; other values leave it as it is.
@@ -280,6 +300,10 @@ void Hauptfenster::symbolleisteAufbauen() {
     leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher,
                          *m_textseite, *m_sonderzeichen);
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
+    connect(m_takt.get(), &Sekundentakt::sekundeVergangen, this, [this] {
+        if (m_leiste->isVisible())
+            m_leiste->gedruecktSetzen(m_programm.seiteaktuell, m_e.sonderzeichen->isVisible());
+    });
 }
 
 void Hauptfenster::anordnen() {

@@ -23,9 +23,11 @@ class Listenseite;
 class Lebenslauf;
 class Merkbefehle;
 class Panelseiten;
+class Sekundentakt;
 class Seitensteuerung;
 class Sonderzeichenfeld;
 class Speicherbefehle;
+class Statistikbefehle;
 class Statistikseite;
 class QLabel;
 class Statusleiste;
@@ -44,6 +46,8 @@ public:
     Listenoeffner& oeffner() { return *m_oeffner; }
     Speicherbefehle& speicher() { return *m_speicher; }
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
+    Sekundentakt& sekundentakt() { return *m_takt; }
+    Statistikbefehle& statistikbefehle() { return *m_statistikbefehle; }
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
@@ -82,6 +86,7 @@ private:
     void symbolleisteAufbauen();
     void lernenAufbauen();
     void bearbeitenAufbauen();
+    void zeitAufbauen();
     void schrifttypWeiter();
     bool symbolleisteBauen() const;
 
@@ -108,6 +113,8 @@ private:
     Editorseiten* m_editorseiten = nullptr;
     Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;
+    std::unique_ptr<Sekundentakt> m_takt;
+    std::unique_ptr<Statistikbefehle> m_statistikbefehle;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
     std::unique_ptr<Beispielbefehle> m_beispiele;
     std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;

@@ -10,7 +10,7 @@
 #include "platform/rueckfrage.h"
 #include "platform/uhr.h"
 #include "programm/programm.h"
-#include "statistics/tageszeit.h"
+#include "statistics/sekundentakt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -22,8 +22,9 @@ constexpr double kStartNachSekunden = 2;
 
 } // namespace
 
-Lebenslauf::Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher)
-    : m_programm(programm), m_oeffner(oeffner), m_speicher(speicher) {
+Lebenslauf::Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher,
+                       Sekundentakt& takt)
+    : m_programm(programm), m_oeffner(oeffner), m_speicher(speicher), m_takt(takt) {
     m_startzeitgeber.setInterval(kStarttakt);
     connect(&m_startzeitgeber, &QTimer::timeout, this, &Lebenslauf::startzeitgeberTick);
 }
@@ -34,7 +35,7 @@ QString Lebenslauf::kennung() const {
 }
 
 double Lebenslauf::laufzeitSekunden() const {
-    return double(m_laufzeitprogramm.msecsTo(m_programm.plattform.uhr.jetzt())) / 1000.0;
+    return double(m_programm.plattform.uhr.monotonMs() - m_startMono) / 1000.0;
 }
 
 void Lebenslauf::laden(const QString& startdatei, const QByteArray& unlesbarerName) {
@@ -52,14 +53,8 @@ void Lebenslauf::laden(const QString& startdatei, const QByteArray& unlesbarerNa
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     Q_EMIT seiteZeigen(SeiteLernen);
 
-    const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
-    const std::optional<Tageszeit> vortag =
-        abgeschlossenerTag(einstellungen.lesen(Optionen::Zeitvergangene), jetzt.date());
-    if (vortag)
-        Q_EMIT tageszeitBuchen(vortag->tag, vortag->sekunden, true);
-    einstellungen.schreiben(Optionen::Zeitvergangene,
-                            jetzt.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("@0"));
-    m_laufzeitprogramm = jetzt;
+    m_takt.starten();
+    m_startMono = m_programm.plattform.uhr.monotonMs();
     m_geladen = true;
     if (!startdatei.isEmpty())
         QTimer::singleShot(0, this, [this, startdatei] { m_oeffner.listeEinlesen(startdatei); });
@@ -146,11 +141,7 @@ bool Lebenslauf::beenden() {
 
 void Lebenslauf::laufzeitBuchen() {
     Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
-    const qint64 sekunden = qint64(laufzeitSekunden());
-    einstellungen.schreiben(Optionen::Zeitvergangene, jetzt.toString(QStringLiteral("yyyy-MM-dd")) +
-                                                          u'@' + QString::number(sekunden));
-    Q_EMIT tageszeitBuchen(jetzt.date(), double(sekunden), false);
+    m_takt.beenden();
     // A copy started after this one has written its own mark; that one stays.
     if (einstellungen.lesen(Optionen::ProgrammIstAnAus) == kennung())
         einstellungen.einstellungLoeschen(kOptionen, Optionen::ProgrammIstAnAus.name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -9,6 +8,7 @@
 #include <functional>
 
 class Listenoeffner;
+class Sekundentakt;
 class Speicherbefehle;
 struct Programm;
 
@@ -18,7 +18,8 @@ struct Programm;
 class Lebenslauf : public QObject {
     Q_OBJECT
 public:
-    Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher);
+    Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher,
+               Sekundentakt& takt);
 
     // The start. `startdatei` (from the command line) is opened at once; without it the last
     // list is reopened two seconds later when the user asked for that. A file that was named
@@ -43,9 +44,6 @@ public:
     bool startzeitgeberLaeuft() const { return m_startzeitgeber.isActive(); }
 
 Q_SIGNALS:
-    // A day's run time for the daily statistics: an earlier day found at the start
-    // (`abgeschlossen`), or today's time so far at the end.
-    void tageszeitBuchen(const QDate& tag, double sekunden, bool abgeschlossen);
     // The start shows the learn page.
     void seiteZeigen(int seite);
     // At the end, when the programs menu has no entry for Kartuma yet: offer to make one.
@@ -56,16 +54,17 @@ Q_SIGNALS:
 private:
     void startzeitgeberTick();
     double laufzeitSekunden() const;
-    // The day's run time into the settings and the daily statistics; the running mark goes.
+    // The run's unbooked time into the daily statistics; the running mark goes.
     void laufzeitBuchen();
     QString kennung() const;
 
     Programm& m_programm;
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;
+    Sekundentakt& m_takt;
     std::function<bool()> m_textseite;
     QTimer m_startzeitgeber;
-    QDateTime m_laufzeitprogramm;
+    qint64 m_startMono = 0;
     bool m_geladen = false;
     bool m_abgebrochenGemeldet = false;
     int m_abschiedspauseMs = 1000;

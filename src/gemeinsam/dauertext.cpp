@@ -64,3 +64,16 @@ QString dauertext(double sekunden, const QDateTime& jetzt) {
     return QString::number(stunden) % QStringView(kurz).sliced(2) % u" >" % QString::number(tage) %
            (tage == 1 ? u"Tag" : u"Tage");
 }
+
+QString stundentext(double sekunden, bool mitSekunden) {
+    const double betrag = std::isfinite(sekunden) ? std::min(std::fabs(sekunden), kHoechstwert) : 0;
+    const qint64 ganz = qint64(betrag);
+    QString text = QString::number(ganz / kStunde).rightJustified(2, u'0');
+    text += u':';
+    text += QString::number(ganz % kStunde / 60).rightJustified(2, u'0');
+    if (mitSekunden) {
+        text += u':';
+        text += QString::number(ganz % 60).rightJustified(2, u'0');
+    }
+    return text;
+}

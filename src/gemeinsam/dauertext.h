@@ -14,3 +14,8 @@
 // without any time-zone or daylight-saving shift, so an hour is always 3600 seconds; an invalid
 // `jetzt` counts as midnight.
 QString dauertext(double sekunden, const QDateTime& jetzt);
+
+// A sum of seconds as hours, minutes and seconds ("hh:nn:ss", or "hh:nn" without `mitSekunden`),
+// whose hours go on past 24 ("25:00", not "01:00"): sums of learning and run time are no time of
+// day. Fractions are cut off, a negative sum reads as its amount.
+QString stundentext(double sekunden, bool mitSekunden = true);

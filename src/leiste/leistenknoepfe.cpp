@@ -1,5 +1,7 @@
 #include "leiste/leistenknoepfe.h"
 
+#include "programm/seite.h"
+
 namespace {
 
 constexpr qsizetype kBeschriftungslaenge = 9;
@@ -43,4 +45,22 @@ bool istLeistenknopf(const QString& schluessel) {
 
 QString knopfbeschriftung(const QString& schluessel, bool mitText) {
     return mitText ? schluessel.left(kBeschriftungslaenge) : QString();
+}
+
+bool knopfGedrueckt(const QString& schluessel, int seite, bool zeichenpanel) {
+    static const QList<std::pair<QString, int>> kSeitenknoepfe = {
+        {QStringLiteral("Lernen"), SeiteLernen},
+        {QStringLiteral("Korrigieren"), SeiteAendern},
+        {QStringLiteral("Zeile+"), SeiteEinfuegen},
+        {QStringLiteral("Zeile-"), SeiteLoeschen},
+        {QStringLiteral("PlusDatei"), SeitePlusDatei},
+        {QStringLiteral("Liste"), SeiteListe},
+        {QStringLiteral("Lesen"), SeiteLesen},
+    };
+    if (schluessel == QStringLiteral("Zeichen"))
+        return zeichenpanel;
+    for (const auto& [knopf, knopfseite] : kSeitenknoepfe)
+        if (knopf == schluessel)
+            return knopfseite == seite;
+    return false;
 }

@@ -18,3 +18,7 @@ const QList<Leistenknopf>& leistenknoepfe();
 bool istLeistenknopf(const QString& schluessel);
 // The caption under the picture: the key's first nine characters, or nothing without captions.
 QString knopfbeschriftung(const QString& schluessel, bool mitText);
+
+// Whether the button of `schluessel` stands pressed: the button of the page shown, and
+// "Zeichen" while the special-character panel is open.
+bool knopfGedrueckt(const QString& schluessel, int seite, bool zeichenpanel);

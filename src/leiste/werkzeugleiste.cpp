@@ -241,6 +241,16 @@ std::optional<Anordnung> Werkzeugleiste::dialogZeigen(const Anordnung& anordnung
     return dialog.anordnung();
 }
 
+void Werkzeugleiste::gedruecktSetzen(int seite, bool zeichenpanel) {
+    for (auto it = m_knoepfe.cbegin(); it != m_knoepfe.cend(); ++it) {
+        const bool gedrueckt = knopfGedrueckt(it.key(), seite, zeichenpanel);
+        if (gedrueckt == it.value()->isChecked())
+            continue;
+        it.value()->setCheckable(true);
+        it.value()->setChecked(gedrueckt);
+    }
+}
+
 QToolButton* Werkzeugleiste::knopf(const QString& schluessel) const {
     return m_knoepfe.value(schluessel);
 }

@@ -64,6 +64,9 @@ public:
     // Where the buttons' pictures are read from; the program's own icons unless set.
     void bilderordnerSetzen(const QString& ordner);
 
+    // The buttons of the page shown stand pressed, the others not.
+    void gedruecktSetzen(int seite, bool zeichenpanel);
+
     QToolButton* knopf(const QString& schluessel) const;
     Ueberlaufmenue* ueberlaufmenue() const { return m_menue; }
     // The arrangement the last fitting used.

@@ -8,6 +8,7 @@
 #include "samples/beispielbefehle.h"
 #include "samples/beispiellisten.h"
 #include "seiten/seitensteuerung.h"
+#include "statistics/statistikbefehle.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -15,7 +16,7 @@
 #include <QMenuBar>
 
 QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                          Beispielbefehle& beispiele) {
+                          Beispielbefehle& beispiele, Statistikbefehle& statistik) {
     QMenu* hilfe = fenster.menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
     eintraegeAnfuegen(
@@ -29,8 +30,19 @@ QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuer
              [&seiten] {
                  seiten.umschalten(SeiteFehler);
              }},
-            {},
         });
+    QMenu* statistikmenue = hilfe->addMenu(QStringLiteral("Statistik"));
+    statistikmenue->setObjectName(QStringLiteral("mnuStatistikMenue"));
+    eintraegeAnfuegen(statistikmenue, {
+                                          {QStringLiteral("Öffnen-Liste..."),
+                                           QStringLiteral("mnuStatistikOeffnenListe"), QString(),
+                                           [&statistik] {
+                                               statistik.statistiklisteOeffnen();
+                                           }},
+                                      });
+    eintraegeAnfuegen(hilfe, {
+                                 {},
+                             });
     for (int art = 0; art < kBeispielarten; ++art) {
         QAction* aktion = hilfe->addAction(beispielarten().at(size_t(art)).beschriftung);
         aktion->setObjectName(QStringLiteral("mnuBeispielliste_") + QString::number(art));

@@ -4,9 +4,10 @@ class Beispielbefehle;
 class QMainWindow;
 class QMenu;
 class Seitensteuerung;
+class Statistikbefehle;
 struct Programm;
 
-// The "&?" menu: the help text, the error messages, the sample lists, the program's and the
-// list's folders, and what the program is.
+// The "&?" menu: the help text, the error messages, the weekday statistics, the sample lists,
+// the program's and the list's folders, and what the program is.
 QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                          Beispielbefehle& beispiele);
+                          Beispielbefehle& beispiele, Statistikbefehle& statistik);

@@ -12,7 +12,7 @@
 
 namespace {
 
-template <typename Feld = QLabel>
+template <typename Feld = Klickfeld>
 Feld* feld(const QString& name, const QString& hinweis, QWidget* eltern) {
     auto* label = new Feld(eltern);
     label->setObjectName(name);
@@ -42,6 +42,12 @@ Statusleiste::Statusleiste(QWidget* eltern) : QStatusBar(eltern) {
         QStringLiteral("Statuslampe: gelb, sobald ein Fehler aufgezeichnet wurde"));
     m_lampenfeld->setCursor(Qt::PointingHandCursor);
     connect(m_lampenfeld, &Klickfeld::geklickt, this, &Statusleiste::lampeGeklickt);
+    int nummer = 1;
+    for (Klickfeld* f : {m_text, m_dauer, m_uhr}) {
+        f->setCursor(Qt::PointingHandCursor);
+        connect(f, &Klickfeld::geklickt, this, [this, nummer] { Q_EMIT feldGeklickt(nummer); });
+        ++nummer;
+    }
     addWidget(m_text, 1);
     addPermanentWidget(m_dauer);
     addPermanentWidget(m_uhr);
@@ -72,6 +78,24 @@ void Statusleiste::hinweisSetzen(const QString& hinweis) {
 
 QString Statusleiste::text() const {
     return m_text->text();
+}
+
+void Statusleiste::dauerSetzen(const QString& text) {
+    if (m_dauer->text() != text)
+        m_dauer->setText(text);
+}
+
+void Statusleiste::uhrSetzen(const QString& text) {
+    if (m_uhr->text() != text)
+        m_uhr->setText(text);
+}
+
+QString Statusleiste::dauer() const {
+    return m_dauer->text();
+}
+
+QString Statusleiste::uhr() const {
+    return m_uhr->text();
 }
 
 void Statusleiste::lampeSetzen(const QString& schluessel) {

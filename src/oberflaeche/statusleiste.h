@@ -15,6 +15,11 @@ public:
     explicit Statusleiste(QWidget* eltern = nullptr);
 
     void textSetzen(const QString& text);
+    // The learning time and the clock; a text that did not change is not set again.
+    void dauerSetzen(const QString& text);
+    void uhrSetzen(const QString& text);
+    QString dauer() const;
+    QString uhr() const;
     // The status text's tooltip.
     void hinweisSetzen(const QString& hinweis);
     QString text() const;
@@ -30,11 +35,13 @@ public:
 
 Q_SIGNALS:
     void lampeGeklickt();
+    // A click on panel 1 (status text), 2 (learning time) or 3 (clock).
+    void feldGeklickt(int feld);
 
 private:
-    QLabel* m_text;
-    QLabel* m_dauer;
-    QLabel* m_uhr;
+    Klickfeld* m_text;
+    Klickfeld* m_dauer;
+    Klickfeld* m_uhr;
     Klickfeld* m_lampenfeld;
     QProgressBar* m_balken;
     int m_wert = 10;

@@ -11,6 +11,8 @@ public:
     virtual void langeArbeitEndet() = 0;
     // True once for each press noticed since the last ask. Cheap enough to call once a row.
     virtual bool eingabeAnstehend() = 0;
+    // Whether long work runs now; the second timer then leaves its own work for later.
+    virtual bool arbeitLaeuft() const = 0;
 };
 
 // Arms the watcher for the lifetime of a scope.

@@ -17,6 +17,7 @@ public:
     void langeArbeitBeginnt() override;
     void langeArbeitEndet() override;
     bool eingabeAnstehend() override;
+    bool arbeitLaeuft() const override { return m_tiefe > 0; }
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;

@@ -2,7 +2,14 @@
 
 #include "platform/uhr.h"
 
+#include <QElapsedTimer>
+
 class Systemuhr : public Uhr {
 public:
+    Systemuhr();
     QDateTime jetzt() const override;
+    qint64 monotonMs() const override;
+
+private:
+    QElapsedTimer m_seitStart;
 };

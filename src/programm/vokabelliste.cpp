@@ -324,6 +324,11 @@ void Vokabelliste::dauerSekSetzen(double sekunden) {
     m_attribute.dauerSek = sekunden;
 }
 
+void Vokabelliste::lernsekundeZaehlen() {
+    m_attribute.dauerSek += 1;
+    m_attribute.dauerNeuSek += 1;
+}
+
 void Vokabelliste::trennzeichenInSpalteSetzen(const QString& trennzeichen) {
     m_attribute.trennzeichenInSpalte = trennzeichen;
 }

@@ -146,6 +146,8 @@ public:
     void kodierungSetzen(Textkodierung kodierung);
     void zeilenstandSetzen(const QString& zeilenstand);
     void dauerSekSetzen(double sekunden);
+    // One second more of learning time, over all runs and since the last open or save.
+    void lernsekundeZaehlen();
     void trennzeichenInSpalteSetzen(const QString& trennzeichen);
 
 Q_SIGNALS:

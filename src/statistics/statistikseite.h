@@ -2,6 +2,10 @@
 
 #include "seiten/seitenrolle.h"
 
+#include <QString>
+
+#include <functional>
+
 struct Seitenelemente;
 
 // The statistics page: the statistics text in the text box, beside the grade scale with its
@@ -15,13 +19,15 @@ public:
 
     // What writes the table; without it the button stays disabled.
     void speicherbefehlSetzen(std::function<void()> befehl) { m_speichern = std::move(befehl); }
-    // What draws the grade scale's average, rising, when the page is shown.
-    void notenschnittSetzen(std::function<void()> zeichnen) {
-        m_notenschnitt = std::move(zeichnen);
-    }
+    // What draws the grade scale's average, rising, when the page is shown, and returns it in
+    // tenths.
+    void notenschnittSetzen(std::function<int()> zeichnen) { m_notenschnitt = std::move(zeichnen); }
+    // What writes the page's text for that average.
+    void textSetzen(std::function<QString(int)> text) { m_text = std::move(text); }
 
 private:
     Seitenelemente& m_e;
     std::function<void()> m_speichern;
-    std::function<void()> m_notenschnitt;
+    std::function<int()> m_notenschnitt;
+    std::function<QString(int)> m_text;
 };

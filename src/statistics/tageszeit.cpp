@@ -2,12 +2,28 @@
 
 #include "gemeinsam/fuehrendezahl.h"
 
-std::optional<Tageszeit> abgeschlossenerTag(const QString& zeitvergangene, const QDate& heute) {
+#include <cmath>
+
+namespace {
+
+const QString kDatumsformat = QStringLiteral("yyyy-MM-dd");
+
+} // namespace
+
+QString zeitvergangeneText(const Tageszeit& zeit) {
+    return zeit.tag.toString(kDatumsformat) + u'@' + QString::number(zeit.sekunden);
+}
+
+std::optional<Tageszeit> ungebuchteZeit(const QString& zeitvergangene, const QDate& heute) {
     const qsizetype at = zeitvergangene.indexOf(u'@');
     if (at < 0)
         return std::nullopt;
-    const QDate tag = QDate::fromString(zeitvergangene.left(at), QStringLiteral("yyyy-MM-dd"));
-    if (!tag.isValid() || tag == heute)
+    const QDate tag = QDate::fromString(zeitvergangene.left(at), kDatumsformat);
+    const double zahl = fuehrendeZahl(QStringView(zeitvergangene).mid(at + 1));
+    // Negative or absurd values come from a hand-edited setting, not from a run.
+    const qint64 sekunden =
+        std::isfinite(zahl) && zahl > 0 && zahl < 1e12 ? qint64(zahl) : qint64(0);
+    if (!tag.isValid() || (tag == heute && sekunden == 0))
         return std::nullopt;
-    return Tageszeit{tag, fuehrendeZahl(QStringView(zeitvergangene).mid(at + 1))};
+    return Tageszeit{tag, sekunden};
 }

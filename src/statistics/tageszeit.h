@@ -5,12 +5,18 @@
 
 #include <optional>
 
-// A day's program run time as the settings keep it: "yyyy-mm-dd@seconds".
+// Run seconds of one day that are not yet booked into the daily statistics, as the setting
+// "Zeitvergangene" keeps them between runs: "yyyy-mm-dd@seconds".
 struct Tageszeit {
     QDate tag;
-    double sekunden = 0;
+    qint64 sekunden = 0;
+
+    bool operator==(const Tageszeit&) const = default;
 };
 
-// The stored run time of an earlier day, which is finished and belongs into the daily
-// statistics; nothing when the value is "0@0", unreadable, or today's own.
-std::optional<Tageszeit> abgeschlossenerTag(const QString& zeitvergangene, const QDate& heute);
+QString zeitvergangeneText(const Tageszeit& zeit);
+
+// What a start still has to book from the stored value: an earlier day always (even with no
+// seconds left, its line of the statistics file is still to be written), today only when a run
+// that did not end in order left seconds behind. Nothing for "0@0" or an unreadable value.
+std::optional<Tageszeit> ungebuchteZeit(const QString& zeitvergangene, const QDate& heute);

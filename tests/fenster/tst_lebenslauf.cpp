@@ -1,5 +1,6 @@
 #include "fenster/lebenslauf.h"
 #include "lists/listenoeffner.h"
+#include "statistics/sekundentakt.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
@@ -44,6 +45,11 @@ private:
         dateiSchreiben(pfad, kListe);
         return pfad;
     }
+    QString statistik(const QString& tag) {
+        return einstellungen().einstellungLesen(QStringLiteral("Schlüssel_Statistik"),
+                                                QStringLiteral("Statistik_") + tag,
+                                                QStringLiteral("fehlt"));
+    }
     QString eigeneKennung() { return QString::number(QCoreApplication::applicationPid()); }
 
 private Q_SLOTS:
@@ -87,36 +93,60 @@ private Q_SLOTS:
                  andereKopieDanach ? QStringLiteral("4711") : QStringLiteral("fehlt"));
     }
 
+    // What the last run left unbooked is booked once at the start; the end books the rest and
+    // keeps nothing open, so a start on the next day adds no second, only the day's line.
     void zeitvergangeneVomVortag_data() {
         QTest::addColumn<QString>("gespeichert");
-        QTest::addColumn<bool>("gebucht");
-        QTest::newRow("gestern") << QStringLiteral("2025-02-02@3600") << true;
-        QTest::newRow("heute") << QStringLiteral("2025-02-03@3600") << false;
-        QTest::newRow("erster Start") << QStringLiteral("0@0") << false;
-        QTest::newRow("Unsinn") << QStringLiteral("gestern@viel") << false;
+        QTest::addColumn<QString>("sonntag");
+        QTest::addColumn<QString>("montag");
+        QTest::newRow("gestern") << QStringLiteral("2025-02-02@3600")
+                                 << QStringLiteral("2025-02-02@1@3600@3600")
+                                 << QStringLiteral("fehlt");
+        QTest::newRow("heute, sauber beendet")
+            << QStringLiteral("2025-02-03@0") << QStringLiteral("fehlt") << QStringLiteral("fehlt");
+        QTest::newRow("heute, abgestürzt")
+            << QStringLiteral("2025-02-03@3600") << QStringLiteral("fehlt")
+            << QStringLiteral("2025-02-03@1@3600@3600");
+        QTest::newRow("erster Start")
+            << QStringLiteral("0@0") << QStringLiteral("fehlt") << QStringLiteral("fehlt");
+        QTest::newRow("Unsinn") << QStringLiteral("gestern@viel") << QStringLiteral("fehlt")
+                                << QStringLiteral("fehlt");
     }
     void zeitvergangeneVomVortag() {
         QFETCH(QString, gespeichert);
-        QFETCH(bool, gebucht);
+        QFETCH(QString, sonntag);
+        QFETCH(QString, montag);
+        const QString csv = m_t->fenster->sekundentakt().statistik().datei();
+        QFile::remove(csv);
         einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Zeitvergangene"),
                                              gespeichert);
-        QSignalSpy buchungen(&lebenslauf(), &Lebenslauf::tageszeitBuchen);
         lebenslauf().laden();
-        QCOMPARE(buchungen.size(), gebucht ? 1 : 0);
-        if (gebucht) {
-            QCOMPARE(buchungen.at(0).at(0).toDate(), QDate(2025, 2, 2));
-            QCOMPARE(buchungen.at(0).at(1).toDouble(), 3600.0);
-            QCOMPARE(buchungen.at(0).at(2).toBool(), true);
-        }
+        QCOMPARE(statistik(QStringLiteral("So")), sonntag);
+        QCOMPARE(statistik(QStringLiteral("Mo")), montag);
         QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@0"));
 
-        // At the end the day's run time is stored and handed on.
-        m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(125));
+        // The two-minute save keeps what is not booked yet, for a crash.
+        for (int s = 0; s < 125; ++s) {
+            m_t->uhr.weiter(1);
+            m_t->fenster->sekundentakt().takt();
+        }
+        QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@120"));
         m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
         QVERIFY(lebenslauf().beenden());
-        QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@125"));
-        QCOMPARE(buchungen.constLast().at(1).toDouble(), 125.0);
-        QCOMPARE(buchungen.constLast().at(2).toBool(), false);
+        QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@0"));
+        const Wochentagseintrag nachEnde = eintragLesen(statistik(QStringLiteral("Mo")));
+        QCOMPARE(nachEnde.tagesdauer, eintragLesen(montag).tagesdauer + 125);
+
+        // The next morning.
+        m_t->uhr.stellen(QDateTime(QDate(2025, 2, 4), QTime(8, 0)));
+        lebenslauf().laden();
+        QCOMPARE(eintragLesen(statistik(QStringLiteral("Mo"))), nachEnde);
+        QFile datei(csv);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray zeile = "Mo\t2025-02-03\t1\t" + QByteArray::number(nachEnde.summe) + '\t' +
+                                 QByteArray::number(nachEnde.tagesdauer) + "\r\n";
+        QCOMPARE(datei.readAll().count(zeile), 1);
+        lebenslauf().systemEnde();
     }
 
     void ausgangshakenDerSpaeterenSchritte_data() {
@@ -293,7 +323,7 @@ private Q_SLOTS:
             m_t->programm.liste.zelleSetzen(0, Spalte::Note, QStringLiteral("4"));
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
         QFile::remove(kopie);
-        QSignalSpy buchungen(&lebenslauf(), &Lebenslauf::tageszeitBuchen);
+        m_t->uhr.weiter(30);
 
         lebenslauf().systemEnde();
 
@@ -308,7 +338,7 @@ private Q_SLOTS:
         QCOMPARE(liste.readAll(), kListe);
         QCOMPARE(option(QStringLiteral("AbgebrocheneDatei")), kopie);
         QCOMPARE(option(QStringLiteral("Programm ist AnAus")), QStringLiteral("fehlt"));
-        QCOMPARE(buchungen.size(), 1);
+        QCOMPARE(eintragLesen(statistik(QStringLiteral("Mo"))).tagesdauer, qint64(30));
     }
 
     void listeOhneDateiNamen() {

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void dauertext();
     void kurzformHaengtNichtVomZeitpunktAb_data();
     void kurzformHaengtNichtVomZeitpunktAb();
+    void stundentext_data();
+    void stundentext();
 };
 
 namespace {
@@ -98,6 +100,26 @@ void TestDauertext::kurzformHaengtNichtVomZeitpunktAb() {
     QFETCH(QDateTime, jetzt);
     QCOMPARE(::dauertext(5025, jetzt), QStringLiteral("01:23:45"));
     QCOMPARE(::dauertext(86400, jetzt), QStringLiteral("00:00:00"));
+}
+
+void TestDauertext::stundentext_data() {
+    QTest::addColumn<double>("sekunden");
+    QTest::addColumn<bool>("mitSekunden");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("null") << 0.0 << true << QStringLiteral("00:00:00");
+    QTest::newRow("Bruchteil abgeschnitten") << 59.9 << true << QStringLiteral("00:00:59");
+    QTest::newRow("kein Umbruch bei 24") << 90000.0 << false << QStringLiteral("25:00");
+    QTest::newRow("hundert Stunden") << 360061.0 << true << QStringLiteral("100:01:01");
+    QTest::newRow("negativ") << -61.0 << true << QStringLiteral("00:01:01");
+    QTest::newRow("unendlich") << std::numeric_limits<double>::infinity() << true
+                               << QStringLiteral("00:00:00");
+}
+
+void TestDauertext::stundentext() {
+    QFETCH(double, sekunden);
+    QFETCH(bool, mitSekunden);
+    QFETCH(QString, text);
+    QCOMPARE(::stundentext(sekunden, mitSekunden), text);
 }
 
 KARTUMA_KERNTEST_MAIN(TestDauertext)

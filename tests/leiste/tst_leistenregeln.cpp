@@ -57,6 +57,31 @@ class TestLeistenregeln : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void gedrueckteKnoepfe_data() {
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<bool>("zeichenpanel");
+        QTest::addColumn<bool>("gedrueckt");
+        QTest::newRow("Lernen auf der Lernseite") << QStringLiteral("Lernen") << 2 << false << true;
+        QTest::newRow("Lernen auf der Liste") << QStringLiteral("Lernen") << 1 << false << false;
+        QTest::newRow("Korrigieren") << QStringLiteral("Korrigieren") << 4 << false << true;
+        QTest::newRow("Zeile+") << QStringLiteral("Zeile+") << 3 << false << true;
+        QTest::newRow("Zeile-") << QStringLiteral("Zeile-") << 5 << false << true;
+        QTest::newRow("PlusDatei") << QStringLiteral("PlusDatei") << 6 << false << true;
+        QTest::newRow("Liste") << QStringLiteral("Liste") << 1 << false << true;
+        QTest::newRow("Lesen") << QStringLiteral("Lesen") << 0 << false << true;
+        QTest::newRow("Zeichen offen") << QStringLiteral("Zeichen") << 9 << true << true;
+        QTest::newRow("Zeichen zu") << QStringLiteral("Zeichen") << 2 << false << false;
+        QTest::newRow("Drucken nie") << QStringLiteral("Drucken") << 11 << true << false;
+    }
+    void gedrueckteKnoepfe() {
+        QFETCH(QString, schluessel);
+        QFETCH(int, seite);
+        QFETCH(bool, zeichenpanel);
+        QFETCH(bool, gedrueckt);
+        QCOMPARE(knopfGedrueckt(schluessel, seite, zeichenpanel), gedrueckt);
+    }
+
     void symbolgroesse_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSize>("groesse");

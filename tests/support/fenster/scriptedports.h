@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 // Answers the open dialog with scripted paths and keeps what it was asked.
 class ScriptedDateiwahl : public Dateiwahl {
 public:
@@ -36,11 +38,16 @@ private:
 class ScriptedEingabewaechter : public Eingabewaechter {
 public:
     void druckBeiFrage(int nummer) { m_druecke.insert(nummer); }
-    void langeArbeitBeginnt() override { m_gefragt = 0; }
-    void langeArbeitEndet() override {}
+    void langeArbeitBeginnt() override {
+        m_gefragt = 0;
+        ++m_tiefe;
+    }
+    void langeArbeitEndet() override { --m_tiefe; }
     bool eingabeAnstehend() override { return m_druecke.contains(++m_gefragt); }
+    bool arbeitLaeuft() const override { return m_tiefe > 0; }
 
 private:
+    int m_tiefe = 0;
     QSet<int> m_druecke;
     int m_gefragt = 0;
 };
@@ -79,11 +86,20 @@ public:
     bool startGelingt = true;
 };
 
+// Stands where a test sets it. Setting it forward moves the monotonic clock by as much; setting
+// it back, or `wanduhrStellen`, moves the wall clock alone, as a user changing the time would.
 class FesteUhr : public Uhr {
 public:
     QDateTime jetzt() const override { return m_zeit; }
-    void stellen(const QDateTime& zeit) { m_zeit = zeit; }
+    qint64 monotonMs() const override { return m_mono; }
+    void stellen(const QDateTime& zeit) {
+        m_mono += std::max<qint64>(0, m_zeit.msecsTo(zeit));
+        m_zeit = zeit;
+    }
+    void wanduhrStellen(const QDateTime& zeit) { m_zeit = zeit; }
+    void weiter(qint64 sekunden) { stellen(m_zeit.addSecs(sekunden)); }
 
 private:
     QDateTime m_zeit = QDateTime(QDate(2025, 2, 3), QTime(17, 45));
+    qint64 m_mono = 1000000;
 };

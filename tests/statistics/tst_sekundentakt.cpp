@@ -1,0 +1,139 @@
+#include "fenster/lebenslauf.h"
+#include "leiste/werkzeugleiste.h"
+#include "lists/listenoeffner.h"
+#include "oberflaeche/statusleiste.h"
+#include "platform/eingabewaechter.h"
+#include "statistics/sekundentakt.h"
+#include "testdaten.h"
+#include "testfenster.h"
+#include "testmain.h"
+
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t5\t0001\r\n";
+
+Frage pausenfrage(const QString& laufzeit) {
+    return {laufzeit + QStringLiteral(" Programmlaufzeit (45-Minutentakt mit autom. "
+                                      "Pausen-Hinweis).\r\n(Zeit für eine Pause)\r\n\r\nAnhalten "
+                                      "oder die Pause beenden mit OK\r\n\r\nWeiter?"),
+            QStringLiteral("Kartuma - Pause"), Symbol::Frage, Knoepfe::Ok, Antwort::Ok};
+}
+
+} // namespace
+
+class TestSekundentakt : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_ordner;
+    std::unique_ptr<Testfenster> m_t;
+
+    Sekundentakt& takt() { return m_t->fenster->sekundentakt(); }
+    Statusleiste& status() { return *m_t->fenster->statusleiste(); }
+    // `sekunden` ticks, one second apart.
+    void laufen(int sekunden) {
+        for (int s = 0; s < sekunden; ++s) {
+            m_t->uhr.weiter(1);
+            takt().takt();
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_t = std::make_unique<Testfenster>();
+        m_t->fenster->lebenslauf().abschiedspauseSetzen(0);
+        m_t->fenster->lebenslauf().laden();
+    }
+    void cleanup() {
+        m_t->rueckfrage.pruefenAllesGefragt();
+        m_t->fenster->lebenslauf().systemEnde();
+        m_t.reset();
+    }
+
+    void uhrUndLernzeit() {
+        QVERIFY(takt().laeuft());
+        QCOMPARE(status().uhr(), QStringLiteral("17:45:00"));
+        QCOMPARE(status().dauer(), QStringLiteral("Dauer 00:00:00 Mo"));
+        laufen(5);
+        QCOMPARE(status().uhr(), QStringLiteral("17:45:05"));
+        QCOMPARE(status().dauer(), QStringLiteral("Dauer 00:00:05 Mo"));
+        QCOMPARE(m_t->programm.liste.attribute().dauerSek, 5.0);
+
+        // The list page is no learning: the clock goes on, the learning time stands.
+        m_t->fenster->seiten().umschalten(SeiteListe);
+        laufen(3);
+        QCOMPARE(status().uhr(), QStringLiteral("17:45:08"));
+        QCOMPARE(status().dauer(), QStringLiteral("Dauer 00:00:05 Mo"));
+        m_t->fenster->seiten().umschalten(SeiteEinfuegen);
+        laufen(2);
+        QCOMPARE(m_t->programm.liste.attribute().dauerNeuSek, 7.0);
+    }
+
+    // A minimised window is no learning, even on the learn page.
+    void minimiertZaehltNicht() {
+        m_t->fenster->setWindowState(Qt::WindowMinimized);
+        laufen(3);
+        QCOMPARE(m_t->programm.liste.attribute().dauerSek, 0.0);
+        QCOMPARE(status().uhr(), QStringLiteral("17:45:03"));
+        m_t->fenster->setWindowState(Qt::WindowNoState);
+        laufen(2);
+        QCOMPARE(m_t->programm.liste.attribute().dauerSek, 2.0);
+    }
+
+    void knopfDerSeiteGedrueckt() {
+        Werkzeugleiste* leiste = m_t->fenster->symbolleiste();
+        if (!leiste->isVisible())
+            QSKIP("Die Symbolleiste ist aus.");
+        m_t->fenster->seiten().umschalten(SeiteListe);
+        laufen(1);
+        QVERIFY(leiste->knopf(QStringLiteral("Liste"))->isChecked());
+        QVERIFY(!leiste->knopf(QStringLiteral("Lernen"))->isChecked());
+        m_t->fenster->seiten().umschalten(SeiteLernen);
+        laufen(1);
+        QVERIFY(!leiste->knopf(QStringLiteral("Liste"))->isChecked());
+        QVERIFY(leiste->knopf(QStringLiteral("Lernen"))->isChecked());
+    }
+
+    void pausenhinweisAlle45Minuten() {
+        laufen(2699);
+        m_t->rueckfrage.erwarten(pausenfrage(QStringLiteral("0:45:00")), Antwort::Ok);
+        laufen(1);
+        m_t->rueckfrage.pruefenAllesGefragt();
+        QVERIFY(m_t->klang.gespielt.contains(QStringLiteral(":/sounds/speichernharfe.wav")));
+        QVERIFY(takt().laeuft());
+        m_t->rueckfrage.erwarten(pausenfrage(QStringLiteral("1:30:00")), Antwort::Ok);
+        laufen(2700);
+    }
+
+    // During a long save the reminder waits; it comes at the first free tick.
+    void nichtMittenInEinerArbeit() {
+        laufen(2690);
+        {
+            LangeArbeit arbeit(m_t->eingabewaechter);
+            laufen(20);
+        }
+        m_t->rueckfrage.erwarten(pausenfrage(QStringLiteral("0:45:11")), Antwort::Ok);
+        laufen(1);
+    }
+
+    void minutenkopieDerVeraendertenListe() {
+        const QString pfad = m_ordner.filePath(QStringLiteral("a.txt"));
+        dateiSchreiben(pfad, kListe);
+        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->fenster->seiten().umschalten(SeiteListe);
+        const QString kopie = pfad + QStringLiteral("_Abgebrochen");
+        QFile::remove(kopie);
+        laufen(60);
+        QVERIFY(!QFile::exists(kopie));
+        m_t->programm.liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
+        laufen(60);
+        QVERIFY(QFile::exists(kopie));
+        QVERIFY(status().text().startsWith(QStringLiteral("autom. Sicherungskopie ")));
+    }
+};
+
+KARTUMA_TEST_MAIN(TestSekundentakt)
+#include "tst_sekundentakt.moc"
