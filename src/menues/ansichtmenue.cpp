@@ -1,6 +1,7 @@
 #include "menues/ansichtmenue.h"
 
 #include "einstellungen/optionen.h"
+#include "export/htmlexport.h"
 #include "learning/lernbefehle.h"
 #include "lists/listenseite.h"
 #include "menues/menuetabelle.h"
@@ -61,6 +62,11 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitens
              QString(),
              [&lernbefehle] {
                  lernbefehle.vokabelnotenZuruecksetzen();
+             }},
+            {},
+            {QStringLiteral("Lernen mit HTML-Seite..."), QStringLiteral("mnuHtmlLernen"), QString(),
+             [&programm] {
+                 htmlLernseiteErstellen(programm, true);
              }},
         });
     return m;
