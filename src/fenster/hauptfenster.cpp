@@ -156,7 +156,7 @@ void Hauptfenster::seitenAnmelden() {
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));
     m_textseite = &s.rolleAnmelden({SeiteText},
                                    std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher));
-    s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(m_e));
+    m_druckseite = &s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(p, m_e, s));
     m_panelseiten = &s.rolleAnmelden(
         {SeiteEinstellungen, SeiteOrdnerdateien, SeiteMerkdateien, SeiteKonvertieren},
         std::make_unique<Panelseiten>(m_e));
@@ -227,7 +227,10 @@ void Hauptfenster::menuesAufbauen() {
     dateimenueAufbauen(*this, m_programm,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
                         [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten,
-                        *m_listenseite});
+                        *m_listenseite,
+                        [this] {
+                            m_druckseite->vorschauAufbauen();
+                        }});
     bearbeitenmenueAufbauen(*this, m_programm, *m_seiten, *m_lernbefehle);
     ansichtmenueAufbauen(*this, m_programm, *m_seiten, *m_listenseite,
                          {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
@@ -248,7 +251,8 @@ void Hauptfenster::symbolleisteAufbauen() {
                                   m_programm.plattform.rueckfrage, m_flaeche);
     if (symbolleisteBauen())
         m_leiste->menuladen();
-    leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher);
+    leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher,
+                         [this] { m_druckseite->vorschauAufbauen(); });
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
 }
 

@@ -12,6 +12,7 @@ class Auswahlhilfe;
 class Lernbefehle;
 class Lernsitzung;
 class Adresszeile;
+class Druckseite;
 class Editorseiten;
 class Listenmodell;
 class Listenoeffner;
@@ -42,6 +43,7 @@ public:
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
+    Druckseite& druckseite() { return *m_druckseite; }
     Editorseiten& editorseiten() { return *m_editorseiten; }
     Statistikseite& statistikseite() { return *m_statistikseite; }
     Lernsitzung& lernsitzung() { return *m_lernsitzung; }
@@ -94,6 +96,7 @@ private:
     // The page roles that other parts of the window talk to; the page switch owns them.
     Listenseite* m_listenseite = nullptr;
     Textseite* m_textseite = nullptr;
+    Druckseite* m_druckseite = nullptr;
     Editorseiten* m_editorseiten = nullptr;
     Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;

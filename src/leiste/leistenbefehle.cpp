@@ -12,13 +12,14 @@
 #include <QApplication>
 
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
-                          Listenseite& listenseite, Speicherbefehle& speicher) {
+                          Listenseite& listenseite, Speicherbefehle& speicher,
+                          const std::function<void()>& drucken) {
     const auto seite = [&seiten](int nummer) {
         return [&seiten, nummer] {
             seiten.umschalten(nummer);
         };
     };
-    leiste.befehlSetzen(QStringLiteral("Drucken"), seite(SeiteDruck));
+    leiste.befehlSetzen(QStringLiteral("Drucken"), drucken);
     leiste.befehlSetzen(QStringLiteral("Speichern"), [&speicher] { speicher.speichern(); });
     leiste.befehlSetzen(QStringLiteral("Neu"), [&listenseite] { listenseite.neueListe(); });
     leiste.befehlSetzen(QStringLiteral("Lesen"), seite(SeiteLesen));

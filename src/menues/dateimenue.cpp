@@ -112,9 +112,7 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
                  externOeffnen(programm, speicher, oeffner);
              }},
             {QStringLiteral("Drucken..."), QStringLiteral("mnuDrucken"), QString(),
-             [&seiten = befehle.seiten] {
-                 seiten.umschalten(SeiteDruck);
-             }},
+             befehle.drucken},
             {QStringLiteral("HTML-Seite erstellen..."), QStringLiteral("mnuHtmlSeite"), QString(),
              [&programm] {
                  htmlLernseiteErstellen(programm, false);

@@ -20,6 +20,8 @@ struct Dateibefehle {
     std::function<void()> programmstartMitDateiFragen;
     Seitensteuerung& seiten;
     Listenseite& listenseite;
+    // "Drucken...": the rows to print on the print page.
+    std::function<void()> drucken;
 };
 
 // The "&Datei" menu: new list, opening and saving, the backup copies, the remembered files and

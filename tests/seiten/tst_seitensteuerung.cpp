@@ -1,3 +1,4 @@
+#include "druckfrage.h"
 #include "lists/listenoeffner.h"
 #include "lists/textseite.h"
 #include "oberflaeche/klickfeld.h"
@@ -85,8 +86,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sichtbar");
         QTest::newRow("0 Lesen") << 0 << liste("Picture3 Text1_1 Label4");
         QTest::newRow("1 Liste") << 1 << liste("Picture1");
-        QTest::newRow("2 Lernen")
-            << 2 << liste("Picture3 Text1_1 Label2 Label1 LabelPunkt Label4");
+        QTest::newRow("2 Lernen") << 2 << liste("Picture3 Text1_1 Label2 Label1 LabelPunkt Label4");
         QTest::newRow("3 Einfügen") << 3
                                     << liste("Picture1 Text1_0 Text1_1 Text1_2 Text1_3 Label1 "
                                              "Label4 Command2_2 Label10_0");
@@ -302,10 +302,10 @@ private Q_SLOTS:
         QVERIFY(e().textspeichern->isEnabled());
         QTest::mouseClick(e().textspeichern, Qt::LeftButton);
         QCOMPARE(statistik, 1);
-        // Printing has no command yet: its button cannot be pressed.
         seiten().umschalten(SeiteDruck);
         QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
-        QVERIFY(!e().textspeichern->isEnabled());
+        QTest::mouseClick(e().textspeichern, Qt::LeftButton);
+        QCOMPARE(m_t->druckdialog.aufrufe, 1);
     }
 
     void jaSpeichertDieTextseiteVorDemVerlassen() {
@@ -442,6 +442,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, seite);
         seiten().umschalten(SeiteListe);
+        // Printing first asks which rows.
+        if (seite == SeiteDruck)
+            m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         aktion(name)->trigger();
         QCOMPARE(programm().seiteaktuell, seite);
         QCOMPARE(programm().seitevorher, int(SeiteListe));
