@@ -16,6 +16,7 @@
 #include "lists/listenoeffner.h"
 #include "lists/listenschreiber.h"
 #include "lists/textdatei.h"
+#include "lists/textseite.h"
 #include "platform/klang.h"
 #include "programm/programm.h"
 #include "programm/vokabelliste.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringTokenizer>
 #include <QTemporaryDir>
@@ -43,6 +45,8 @@ constexpr double kZielSpeichernSek = 0.04;
 constexpr double kZielFrischZuBoden = 1.5;
 constexpr double kZielEinstellungLesenUs = 1000;
 constexpr double kZielUmschaltenSek = 0.05;
+constexpr double kZielTextPruefenSek = 0.5;
+constexpr double kZielTextSpeichernSek = 0.4;
 
 struct Groesse {
     int zeilen;
@@ -212,6 +216,40 @@ void oeffnenMessen(Messfenster& messfenster, const Testliste& liste, int laeufe,
     bericht.hoechstens(name, dauer, 3, QStringLiteral("s"), kZielOeffnenSek);
 }
 
+// With the big list on the text page: the line check alone, and the whole save (check, write,
+// reading the written file back as the list); the save's own share is the difference.
+void textseiteMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
+    Hauptfenster& fenster = messfenster.fenster;
+    fenster.seiten().umschalten(SeiteText);
+    const qsizetype zeilen = messfenster.programm.liste.anzahl();
+    Textpruefung ergebnis = Textpruefung::BisZumEnde;
+    const double pruefen = medianSekunden(
+        laeufe, [] {}, [&] { ergebnis = fenster.textseite().pruefen(); });
+    if (ergebnis != Textpruefung::BisZumEnde)
+        bericht.hinweis(QStringLiteral("Warnung: die Pruefung fand einen Fehler"));
+    bericht.hoechstens(QStringLiteral("Textseite pruefen mit %1 Zeilen").arg(zeilen), pruefen, 3,
+                       QStringLiteral("s"), kZielTextPruefenSek);
+    const QString ziel = QFileInfo(messfenster.programm.liste.attribute().buch).absolutePath() +
+                         QStringLiteral("/textseite.txt");
+    messfenster.dateiwahl.speicherzielSetzen(ziel);
+    messfenster.rueckfrage.zustimmen(true);
+    const double speichern = medianSekunden(
+        laeufe, [] {},
+        [&] {
+            fenster.textseite().speichern();
+            QCoreApplication::processEvents();
+        });
+    messfenster.rueckfrage.zustimmen(false);
+    messfenster.dateiwahl.speicherzielSetzen(QString());
+    if (messfenster.programm.liste.attribute().buch != ziel ||
+        messfenster.programm.liste.anzahl() != zeilen)
+        bericht.hinweis(QStringLiteral("Warnung: die Textseite wurde nicht als Liste eingelesen"));
+    bericht.hoechstens(
+        QStringLiteral("Textseite speichern und einlesen mit %1 Zeilen (ohne Pruefung)")
+            .arg(zeilen),
+        qMax(0.0, speichern - pruefen), 3, QStringLiteral("s"), kZielTextSpeichernSek);
+}
+
 // With the big list open: every page switch and a resize of the window, each until painted. The
 // slowest page is the figure, since the user meets them all. The text page reads the whole file
 // into its text box, which is an opening of the file more than a switch; it has the opening's
@@ -244,6 +282,7 @@ void seitenMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
                        langsamste, 3, QStringLiteral("s"), kZielUmschaltenSek);
     bericht.hoechstens(QStringLiteral("Textseite mit %1 Zeilen").arg(zeilen), umschalten(SeiteText),
                        3, QStringLiteral("s"), kZielOeffnenSek);
+    textseiteMessen(messfenster, laeufe, bericht);
     fenster.seiten().umschalten(SeiteListe);
     bool breit = false;
     const double groesse = medianSekunden(

@@ -15,19 +15,31 @@ class StilleRueckfrage : public Rueckfrage {
 public:
     Antwort fragen(const Frage& frage) override {
         ++m_fragen;
+        if (m_zustimmen)
+            return frage.knoepfe == Knoepfe::Ok || frage.knoepfe == Knoepfe::OkAbbrechen
+                       ? Antwort::Ok
+                       : Antwort::Ja;
         return frage.vorgabe;
     }
     int anzahl() const { return m_fragen; }
+    // A command that asks before it writes is timed with "OK" or "Ja" for every question.
+    void zustimmen(bool ja) { m_zustimmen = ja; }
 
 private:
     int m_fragen = 0;
+    bool m_zustimmen = false;
 };
 
 class LeereDateiwahl : public Dateiwahl {
 public:
     QString oeffnen(const Dateiwunsch&) override { return {}; }
-    QString speichern(const Dateiwunsch&) override { return {}; }
+    QString speichern(const Dateiwunsch&) override { return m_speicherziel; }
     QString ordnerWaehlen(const QString&) override { return {}; }
+    // What the save dialog answers; empty, as if cancelled, unless set.
+    void speicherzielSetzen(const QString& pfad) { m_speicherziel = pfad; }
+
+private:
+    QString m_speicherziel;
 };
 
 // Nobody presses a key during a benchmark.

@@ -6,6 +6,7 @@
 #include "export/druckseite.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
+#include "inputaids/sonderzeichenfeld.h"
 #include "learning/auswahlhilfe.h"
 #include "learning/lernbefehle.h"
 #include "learning/lernseite.h"
@@ -19,21 +20,26 @@
 #include "lists/listenoeffner.h"
 #include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
+#include "lists/textpruefung.h"
 #include "lists/textseite.h"
 #include "menues/ansichtmenue.h"
 #include "menues/dateimenue.h"
 #include "menues/hilfemenue.h"
 #include "menues/hilfeseite.h"
+#include "menues/sonderzeichenmenue.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "oberflaeche/symbole.h"
 #include "platform/klang.h"
+#include "platform/rueckfrage.h"
+#include "platform/uhr.h"
 #include "preferences/merkbefehle.h"
 #include "preferences/panelseiten.h"
 #include "preferences/schrifttypen.h"
 #include "programm/fenstertitel.h"
 #include "programm/programm.h"
+#include "samples/beispielbefehle.h"
 #include "seiten/fehlerseite.h"
 #include "seiten/seitensteuerung.h"
 #include "statistics/statistikseite.h"
@@ -86,11 +92,15 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_seiten = std::make_unique<Seitensteuerung>(programm, m_e);
     m_lernsitzung = std::make_unique<Lernsitzung>(programm, m_e, *m_status, *m_oeffner);
     seitenAnmelden();
+    m_sonderzeichen = std::make_unique<Sonderzeichenfeld>(programm, m_e);
+    connect(m_sonderzeichen.get(), &Sonderzeichenfeld::anordnenNoetig, this,
+            &Hauptfenster::anordnen);
     lernenAufbauen();
     connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this, &Hauptfenster::anordnen);
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
     m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher);
+    m_lebenslauf->textseiteSetzen([this] { return m_textseite->vorDemBeenden(); });
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
@@ -154,8 +164,8 @@ void Hauptfenster::seitenAnmelden() {
     s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
     s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));
-    m_textseite = &s.rolleAnmelden({SeiteText},
-                                   std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher));
+    m_textseite = &s.rolleAnmelden(
+        {SeiteText}, std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher, *m_status));
     m_druckseite = &s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(p, m_e, s));
     m_panelseiten = &s.rolleAnmelden(
         {SeiteEinstellungen, SeiteOrdnerdateien, SeiteMerkdateien, SeiteKonvertieren},
@@ -227,7 +237,7 @@ void Hauptfenster::menuesAufbauen() {
     dateimenueAufbauen(*this, m_programm,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
                         [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten,
-                        *m_listenseite,
+                        *m_listenseite, *m_textseite,
                         [this] {
                             m_druckseite->vorschauAufbauen();
                         }});
@@ -238,7 +248,9 @@ void Hauptfenster::menuesAufbauen() {
                               m_leiste->anpassen();
                           }},
                          *m_lernbefehle);
-    hilfemenueAufbauen(*this, m_programm, *m_seiten);
+    sonderzeichenmenueAufbauen(*this, m_programm, *m_sonderzeichen);
+    m_beispiele = std::make_unique<Beispielbefehle>(m_programm, *m_oeffner, *m_seiten);
+    hilfemenueAufbauen(*this, m_programm, *m_seiten, *m_beispiele);
 }
 
 // Only exactly 1 builds and fits the toolbar; other values leave it as it is.
@@ -252,6 +264,7 @@ void Hauptfenster::symbolleisteAufbauen() {
     if (symbolleisteBauen())
         m_leiste->menuladen();
     leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher,
+                         *m_textseite, *m_sonderzeichen,
                          [this] { m_druckseite->vorschauAufbauen(); });
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
 }
@@ -266,6 +279,9 @@ void Hauptfenster::anordnen() {
     layoutAnwenden(layout, teile, tpp);
     if (m_lernsitzung)
         m_lernsitzung->nachAnordnen();
+    // The panel follows the list it lies over.
+    if (m_sonderzeichen && m_sonderzeichen->gezeigt())
+        m_sonderzeichen->aufbauen();
     // The roll list keeps its own top and height while it rolls; it learns where it may roll.
     const QRect liste = inPixel(layout.adressliste, tpp);
     const QRect band = inPixel(QRect(0, layout.rolladeMin, 1, layout.rolladeMax), tpp);
@@ -289,6 +305,11 @@ void Hauptfenster::adresslisteVerbinden() {
     connect(m_adressliste, &Adressliste::dateiOeffnen, this,
             [this](const QString& pfad) { m_oeffner->listeEinlesen(pfad); });
     connect(m_adressliste, &Adressliste::abgebrochen, m_status, &Statusleiste::abgebrochen);
+    connect(m_adressliste, &Adressliste::dateiInfoGewuenscht, this, [this](const QString& pfad) {
+        m_programm.plattform.rueckfrage.fragen(
+            hinweis(pfad + kZeilenende + kZeilenende +
+                    dateigroesse(pfad, m_programm.plattform.uhr.jetzt())));
+    });
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {

@@ -9,6 +9,7 @@
 
 class Adressliste;
 class Auswahlhilfe;
+class Beispielbefehle;
 class Lernbefehle;
 class Lernsitzung;
 class Adresszeile;
@@ -21,6 +22,7 @@ class Lebenslauf;
 class Merkbefehle;
 class Panelseiten;
 class Seitensteuerung;
+class Sonderzeichenfeld;
 class Speicherbefehle;
 class Statistikseite;
 class QLabel;
@@ -44,6 +46,7 @@ public:
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
     Druckseite& druckseite() { return *m_druckseite; }
+    Sonderzeichenfeld& sonderzeichen() { return *m_sonderzeichen; }
     Editorseiten& editorseiten() { return *m_editorseiten; }
     Statistikseite& statistikseite() { return *m_statistikseite; }
     Lernsitzung& lernsitzung() { return *m_lernsitzung; }
@@ -101,4 +104,6 @@ private:
     Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
+    std::unique_ptr<Beispielbefehle> m_beispiele;
+    std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;
 };

@@ -108,6 +108,9 @@ bool Lebenslauf::beenden() {
                                            kZeilenende + QStringLiteral("Liste speichern?"))) ==
             Antwort::Ok)
         m_speicher.speichern();
+    // Edits of the text page that were neither saved nor given up keep the program open.
+    if (m_textseite && !m_textseite())
+        return false;
     m_speicher.speichernWennVeraendert();
     const Ausweg ausweg = m_speicher.gescheitert() ? m_speicher.nachFehlschlagFragen(Ziel::Beenden)
                                                    : Ausweg::Gespeichert;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class Listenoeffner;
 class Speicherbefehle;
 struct Programm;
@@ -31,6 +33,8 @@ public:
     // abandoned-session copy, announced at the next start; the day's time is booked and the
     // running mark removed.
     void systemEnde();
+    // What the end asks of the text page first: false while its text holds unsaved changes.
+    void textseiteSetzen(std::function<bool()> verlassen) { m_textseite = std::move(verlassen); }
     // "Programmstart mit Datei...".
     void programmstartMitDateiFragen();
 
@@ -59,6 +63,7 @@ private:
     Programm& m_programm;
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;
+    std::function<bool()> m_textseite;
     QTimer m_startzeitgeber;
     QDateTime m_laufzeitprogramm;
     bool m_geladen = false;

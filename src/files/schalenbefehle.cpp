@@ -143,6 +143,13 @@ QString tempOrdner(const QString& unterordner) {
     return QFileInfo(ordner).isDir() ? ordner : QString();
 }
 
+bool imTempordner(const QString& pfad) {
+    if (pfad.isEmpty())
+        return false;
+    const QFileInfo info(pfad);
+    return QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(QDir::tempPath());
+}
+
 QString tempName() {
     return QStringLiteral("kartuma") + QUuid::createUuid().toString(QUuid::Id128) +
            QStringLiteral(".tmp");

@@ -42,6 +42,9 @@ private:
 // The temporary folder, then `unterordner` (created, one level), each ending with "/"; empty
 // when the folder does not exist afterwards.
 QString tempOrdner(const QString& unterordner);
+// Whether `pfad` names a file right in the temporary folder, which the system may empty at its
+// next start.
+bool imTempordner(const QString& pfad);
 // A fresh file name, without a folder; every call gives another.
 QString tempName();
 // `pfad` made absolute when it names a folder, else its folder part when that exists; with a

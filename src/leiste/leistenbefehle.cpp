@@ -2,9 +2,11 @@
 
 #include "files/schalenbefehle.h"
 #include "gemeinsam/pfadteile.h"
+#include "inputaids/sonderzeichenfeld.h"
 #include "leiste/werkzeugleiste.h"
 #include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
+#include "lists/textseite.h"
 #include "oberflaeche/textfeldbefehle.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
@@ -12,15 +14,20 @@
 #include <QApplication>
 
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
-                          Listenseite& listenseite, Speicherbefehle& speicher,
-                          const std::function<void()>& drucken) {
+                          Listenseite& listenseite, Speicherbefehle& speicher, Textseite& textseite,
+                          Sonderzeichenfeld& sonderzeichen, const std::function<void()>& drucken) {
     const auto seite = [&seiten](int nummer) {
         return [&seiten, nummer] {
             seiten.umschalten(nummer);
         };
     };
     leiste.befehlSetzen(QStringLiteral("Drucken"), drucken);
-    leiste.befehlSetzen(QStringLiteral("Speichern"), [&speicher] { speicher.speichern(); });
+    leiste.befehlSetzen(QStringLiteral("Speichern"), [&programm, &speicher, &textseite] {
+        if (programm.seiteaktuell == SeiteText)
+            textseite.speichern();
+        else
+            speicher.speichern();
+    });
     leiste.befehlSetzen(QStringLiteral("Neu"), [&listenseite] { listenseite.neueListe(); });
     leiste.befehlSetzen(QStringLiteral("Lesen"), seite(SeiteLesen));
     leiste.befehlSetzen(QStringLiteral("Lernen"), seite(SeiteLernen));
@@ -29,6 +36,8 @@ void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteu
     leiste.befehlSetzen(QStringLiteral("Aendern"), seite(SeiteAendern));
     leiste.befehlSetzen(QStringLiteral("Einfuegen+"), seite(SeiteEinfuegen));
     leiste.befehlSetzen(QStringLiteral("+Datei"), seite(SeitePlusDatei));
+    leiste.befehlSetzen(QStringLiteral("Zeichen"),
+                        [&sonderzeichen] { sonderzeichen.umschalten(); });
     leiste.befehlSetzen(QStringLiteral("Statistik"), seite(SeiteStatistik));
     leiste.befehlSetzen(QStringLiteral("Text"), seite(SeiteText));
     leiste.befehlSetzen(QStringLiteral("Suchin"), [&programm] {

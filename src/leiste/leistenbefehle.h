@@ -4,12 +4,14 @@
 
 class Listenseite;
 class Seitensteuerung;
+class Sonderzeichenfeld;
 class Speicherbefehle;
+class Textseite;
 class Werkzeugleiste;
 struct Programm;
 
 // Gives the toolbar's buttons their commands. Buttons whose command the program does not have
 // yet stay without one, and so disabled.
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
-                          Listenseite& listenseite, Speicherbefehle& speicher,
-                          const std::function<void()>& drucken);
+                          Listenseite& listenseite, Speicherbefehle& speicher, Textseite& textseite,
+                          Sonderzeichenfeld& sonderzeichen, const std::function<void()>& drucken);

@@ -54,6 +54,12 @@ void Adressliste::menueAufbauen() {
             &QAction::triggered, this, &Adressliste::dateiMerkenBefehl);
     connect(eintrag(QStringLiteral("Löschen..."), QStringLiteral("mnuListeRecentLoeschen")),
             &QAction::triggered, this, &Adressliste::loeschenBefehl);
+    connect(eintrag(QStringLiteral("Datei-Info"), QStringLiteral("mnuListeRecentDateiInfo")),
+            &QAction::triggered, this, [this] {
+                const QTreeWidgetItem* zeile = currentItem();
+                if (zeile && !zeile->text(SpalteOrdnerDatei).isEmpty())
+                    Q_EMIT dateiInfoGewuenscht(zeile->text(SpalteOrdnerDatei));
+            });
     m_menue->addSeparator();
     // Closes the menu and does nothing else.
     eintrag(QStringLiteral("[Abbrechen]"), QStringLiteral("mnuListeRecentAbbrechen"));

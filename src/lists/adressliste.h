@@ -68,6 +68,8 @@ public:
 Q_SIGNALS:
     void dateiOeffnen(const QString& pfad);
     void konvertierDateiGewaehlt(const QString& pfad);
+    // "Datei-Info" of the popup menu: the file information of the selected row's file.
+    void dateiInfoGewuenscht(const QString& pfad);
     // The user pressed a key or a mouse button while the list rolled.
     void abgebrochen();
 

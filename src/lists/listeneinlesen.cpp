@@ -83,7 +83,7 @@ struct Listenoeffner::Einlesung {
 Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui)
     : m_programm(programm), m_ui(ui) {}
 
-void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
+void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeichern) {
     // Timers and menus stay alive while a long file is read; one read at a time.
     if (m_liestGerade)
         return;
@@ -111,7 +111,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe) {
         m_rollliste->ohneOeffnenEinrollen();
     // Saved first: reopening the file itself must read what was just written. A save that
     // failed leaves the list open when the user wants to stay with it.
-    if (!einfuegen && m_speicher && !m_speicher->vorDemOeffnenSichern()) {
+    if (!einfuegen && vorherSpeichern && m_speicher && !m_speicher->vorDemOeffnenSichern()) {
         abschliessen();
         return;
     }

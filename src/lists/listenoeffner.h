@@ -45,8 +45,9 @@ public:
     bool liestGerade() const { return m_liestGerade; }
 
     // Opens `pfad` (empty: reload the open file) as the open list, or, in insert mode, appends
-    // its rows to the open list.
-    void listeEinlesen(const QString& pfad);
+    // its rows to the open list. A changed list is saved first, unless `vorherSpeichern` is false:
+    // the text page reopens the file it has just written, which the old list must not replace.
+    void listeEinlesen(const QString& pfad, bool vorherSpeichern = true);
     // Insert mode, while `eingefuegt` is set: every file opened from now on, whichever way it
     // comes, is appended to the open list, and `eingefuegt` hears its path first and tells
     // whether it is a file not inserted before. Without it files are opened as lists again.

@@ -2,6 +2,7 @@
 
 #include "files/abgebrochenedatei.h"
 #include "files/dateischutz.h"
+#include "files/schalenbefehle.h"
 #include "files/sicherungskopie.h"
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/fehlerbericht.h"
@@ -191,6 +192,12 @@ void Speicherbefehle::speichern() {
     const Listenattribute& attribute = liste.attribute();
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     const QString adresse = m_ui.adresse->text();
+    // A sample list lives in the temporary folder, which the system empties: its first save
+    // finds it a lasting place.
+    if (adresse == attribute.buch && imTempordner(attribute.buch)) {
+        speichernUnter();
+        return;
+    }
     if (adresse != attribute.buch) {
         const Antwort antwort = rueckfrage.fragen(abbrechbareFrage(
             QStringLiteral("Bisheriger Datei-Namen:") + kZeilenende + attribute.buch + kZeilenende +
@@ -234,14 +241,16 @@ bool Speicherbefehle::speichernUnter() {
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     Fehlerbericht bericht(m_programm.fehlerliste);
     const QString buchVorher = liste.attribute().buch;
+    const bool temporaer = imTempordner(buchVorher);
     const QString ordner =
-        ordnerVorhanden(buchVorher)
+        ordnerVorhanden(buchVorher) && !temporaer
             ? ordnerteil(buchVorher)
             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/';
-    const QString vorschlag = buchVorher.isEmpty()
-                                  ? QStringLiteral("Kartuma_") + liste.titelSpalte1() + u'-' +
-                                        liste.titelSpalte2() + QStringLiteral(".txt")
-                                  : dateiteil(buchVorher);
+    const QString vorschlag =
+        buchVorher.isEmpty()
+            ? QStringLiteral("Kartuma_") + liste.titelSpalte1() + u'-' + liste.titelSpalte2() +
+                  QStringLiteral(".txt")
+            : (temporaer ? namensteil(buchVorher) + QStringLiteral(".txt") : dateiteil(buchVorher));
     const QString gewaehlt = m_programm.plattform.dateiwahl.speichern(
         {QStringLiteral("Speichern unter..."), ordner, vorschlag,
          dateitypen({liste.titelSpalte1().left(7), liste.titelSpalte2().left(7)}), 0});
@@ -348,7 +357,7 @@ bool Speicherbefehle::vorDemOeffnenSichern() {
     const Listenattribute& attribute = m_programm.liste.attribute();
     m_fehlschlag = {};
     if (attribute.listeVeraendert) {
-        if (attribute.buch.isEmpty())
+        if (attribute.buch.isEmpty() || imTempordner(attribute.buch))
             speichernUnter();
         else
             listeSpeichern(attribute.buch, true);

@@ -1,14 +1,15 @@
 #include "lists/textseite.h"
 
 #include "gemeinsam/fehlerbericht.h"
-#include "gemeinsam/textkodierung.h"
 #include "gemeinsam/textzeilen.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
+#include "lists/textpruefung.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/sichtbarkeit.h"
 #include "oberflaeche/symbole.h"
 #include "platform/rueckfrage.h"
+#include "platform/uhr.h"
 #include "programm/programm.h"
 #include "seiten/seitenelemente.h"
 #include "seiten/seitensteuerung.h"
@@ -17,10 +18,22 @@
 #include <QScopedValueRollback>
 #include <QTextBrowser>
 
+namespace {
+
+// Every line end of the file becomes one paragraph of the box, so that the file's lines and the
+// box's paragraphs correspond one to one and the text is written back as it was read.
+QString alsAbsaetze(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
 Textseite::Textseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
-                     Listenoeffner& oeffner, Speicherbefehle& speicher)
+                     Listenoeffner& oeffner, Speicherbefehle& speicher, Statusleiste& status)
     : m_programm(programm), m_e(elemente), m_seiten(seiten), m_oeffner(oeffner),
-      m_speicher(speicher) {
+      m_speicher(speicher), m_status(status) {
     connect(m_e.textbox, &QTextBrowser::textChanged, this, [this] {
         // The shared box also shows the other text pages, and is emptied with every switch.
         if (!m_gezeigt || m_laedt || m_e.textbox->isReadOnly())
@@ -28,12 +41,19 @@ Textseite::Textseite(Programm& programm, Seitenelemente& elemente, Seitensteueru
         m_geaendert = true;
         lampeSetzen(QStringLiteral("ROT"));
     });
+    connect(m_e.textlampe, &Klickfeld::geklickt, this, [this] {
+        if (m_programm.seiteaktuell != SeiteText)
+            return;
+        m_programm.plattform.rueckfrage.fragen(hinweis(
+            dateigroesse(m_programm.liste.attribute().buch, m_programm.plattform.uhr.jetzt())));
+    });
 }
 
 void Textseite::einrichten(int) {
     m_gezeigt = true;
-    // Without a save an edit could only be lost: the text is then shown to read.
-    m_e.textboxZeigen(bool(m_speichern));
+    m_e.textboxZeigen(true);
+    // A TAB is a column separator here, typed into the text like any other character.
+    m_e.textbox->setTabChangesFocus(false);
     einlesen();
     if (m_e.textbox->isHidden())
         return;
@@ -52,7 +72,9 @@ bool Textseite::verlassen(int) {
 }
 
 std::function<void()> Textseite::speicherbefehl(int) {
-    return m_speichern;
+    return [this] {
+        speichern();
+    };
 }
 
 std::function<void()> Textseite::zurueckbefehl(int) {
@@ -61,9 +83,10 @@ std::function<void()> Textseite::zurueckbefehl(int) {
     };
 }
 
-void Textseite::textGespeichert() {
-    m_geaendert = false;
-    lampeSetzen(QStringLiteral("GRUEN"));
+bool Textseite::vorDemBeenden() {
+    if (m_geaendert)
+        verlassenFragen();
+    return !m_geaendert;
 }
 
 void Textseite::verlassenFragen() {
@@ -76,8 +99,7 @@ void Textseite::verlassenFragen() {
         if (antwort == Antwort::Abbrechen)
             return;
         if (antwort == Antwort::Ja) {
-            if (m_speichern)
-                m_speichern();
+            speichern();
             // Whatever the save did not keep must not be dropped by leaving.
             if (m_geaendert)
                 return;
@@ -107,17 +129,26 @@ void Textseite::einlesen() {
         }
         m_e.textbox->show();
         m_e.listenfeld.feld->hide();
+    } else if (liste.attribute().notenVeraendert) {
+        // The file shown must hold the grades learned so far: the text's save reads it back as
+        // the list and would otherwise drop them.
+        m_speicher.listeSpeichern(liste.attribute().buch, false);
     }
     {
         const QScopedValueRollback<bool> laedt(m_laedt, true);
         m_e.textbox->clear();
+        m_kodierung = liste.attribute().kodierung;
         Fehlerbericht bericht(m_programm.fehlerliste);
         QByteArray bytes;
         if (!liste.attribute().buch.isEmpty() &&
-            m_oeffner.dateiLesen(liste.attribute().buch, &bytes, bericht))
-            m_e.textbox->setPlainText(textDekodieren(bytes).text);
+            m_oeffner.dateiLesen(liste.attribute().buch, &bytes, bericht)) {
+            DekodierterText gelesen = textDekodieren(bytes);
+            m_kodierung = gelesen.kodierung;
+            m_e.textbox->setPlainText(alsAbsaetze(std::move(gelesen.text)));
+        }
         bericht.melden(QStringLiteral("Umschaltseite"));
     }
+    m_geaendert = false;
     lampeSetzen(QStringLiteral("GRUEN"));
     m_e.textlampe->setToolTip(
         QStringLiteral("Grün = unverändert, Rot = verändert (Text speichern oder abbrechen)"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gemeinsam/textkodierung.h"
 #include "seiten/seitenrolle.h"
 
 #include <QObject>
@@ -8,16 +9,25 @@
 class Listenoeffner;
 class Seitensteuerung;
 class Speicherbefehle;
+class Statusleiste;
 struct Programm;
 struct Seitenelemente;
 
+// How the line check of the text ended.
+enum class Textpruefung {
+    BisZumEnde,   // every line was checked
+    OhnePruefung, // the user chose to save without checking the rest
+    Halt,         // the user stopped: nothing is saved
+};
+
 // The text page: the open list file as plain text to repair by hand, with a light that turns
-// red on the first edit, and a question before unsaved text is left.
+// red on the first edit, a line check and a save that reads the saved file back as the list,
+// and a question before unsaved text is left.
 class Textseite : public QObject, public Seitenrolle {
     Q_OBJECT
 public:
     Textseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
-              Listenoeffner& oeffner, Speicherbefehle& speicher);
+              Listenoeffner& oeffner, Speicherbefehle& speicher, Statusleiste& status);
 
     void einrichten(int seite) override;
     bool verlassen(int seite) override;
@@ -26,23 +36,33 @@ public:
 
     // Its marker: the text holds changes that are not saved.
     bool textGeaendert() const { return m_geaendert; }
-    // Its save wrote the text: the marker clears and the light turns green.
-    void textGespeichert();
-    // What saves the text; without it the save button stays disabled and the text read-only.
-    void speicherbefehlSetzen(std::function<void()> befehl) { m_speichern = std::move(befehl); }
+    // "&Speichern...": checks the text line by line, writes it to the file the user chooses and
+    // opens that file as the list.
+    void speichern();
+    // The line check; each faulty line is selected and the user decides how to go on.
+    Textpruefung pruefen();
+    // Before the program ends: asks as "&Abbrechen" does when the text was changed. False while
+    // the text still holds unsaved changes (the user stays, or the save did not succeed).
+    bool vorDemBeenden();
 
 private:
     // "&Abbrechen": asks when the text was changed, then goes back.
     void verlassenFragen();
     void einlesen();
     void lampeSetzen(const QString& schluessel);
+    void zeileAuswaehlen(qsizetype index);
+    // Writes the text to `pfad` after a backup of the file there; true when it was written.
+    bool schreiben(const QString& pfad);
+    void speichernAbschliessen(const QString& pfad);
 
     Programm& m_programm;
     Seitenelemente& m_e;
     Seitensteuerung& m_seiten;
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;
-    std::function<void()> m_speichern;
+    Statusleiste& m_status;
+    // How the shown file was read: the text is written back the same way.
+    Textkodierung m_kodierung = Textkodierung::Windows1252;
     bool m_gezeigt = false;
     bool m_geaendert = false;
     bool m_laedt = false;

@@ -8,6 +8,7 @@
 #include "lists/listenoeffner.h"
 #include "lists/listenseite.h"
 #include "lists/speicherbefehle.h"
+#include "lists/textseite.h"
 #include "menues/menuetabelle.h"
 #include "platform/schale.h"
 #include "preferences/merkbefehle.h"
@@ -97,13 +98,23 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
             {QStringLiteral("&Speichern..."),
              QStringLiteral("mnuSpeichern"),
              QStringLiteral("Ctrl+S"),
-             [&speicher] { speicher.speichern(); },
+             [&programm, &speicher, &textseite = befehle.textseite] {
+                 if (programm.seiteaktuell == SeiteText)
+                     textseite.speichern();
+                 else
+                     speicher.speichern();
+             },
              {},
              entsperrt},
             {QStringLiteral("Speichern &unter..."),
              QStringLiteral("mnuSpeichernUnter"),
              QString(),
-             [&speicher] { speicher.speichernUnter(); },
+             [&programm, &speicher, &textseite = befehle.textseite] {
+                 if (programm.seiteaktuell == SeiteText)
+                     textseite.speichern();
+                 else
+                     speicher.speichernUnter();
+             },
              {},
              entsperrt},
             {QStringLiteral("Textdatei extern öffnen..."), QStringLiteral("mnuExternOeffnen"),

@@ -9,6 +9,7 @@ class QMainWindow;
 class QMenu;
 class Seitensteuerung;
 class Speicherbefehle;
+class Textseite;
 struct Programm;
 
 // The commands the file menu reaches.
@@ -20,6 +21,8 @@ struct Dateibefehle {
     std::function<void()> programmstartMitDateiFragen;
     Seitensteuerung& seiten;
     Listenseite& listenseite;
+    // While the text page shows, "Speichern..." and "Speichern unter..." save its text.
+    Textseite& textseite;
     // "Drucken...": the rows to print on the print page.
     std::function<void()> drucken;
 };

@@ -5,13 +5,17 @@
 #include "menues/ueberkartuma.h"
 #include "platform/rueckfrage.h"
 #include "programm/programm.h"
+#include "samples/beispielbefehle.h"
+#include "samples/beispiellisten.h"
 #include "seiten/seitensteuerung.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten) {
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
+                          Beispielbefehle& beispiele) {
     QMenu* hilfe = fenster.menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
     eintraegeAnfuegen(
@@ -25,6 +29,17 @@ QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuer
              [&seiten] {
                  seiten.umschalten(SeiteFehler);
              }},
+            {},
+        });
+    for (int art = 0; art < kBeispielarten; ++art) {
+        QAction* aktion = hilfe->addAction(beispielarten().at(size_t(art)).beschriftung);
+        aktion->setObjectName(QStringLiteral("mnuBeispielliste_") + QString::number(art));
+        QObject::connect(aktion, &QAction::triggered, hilfe,
+                         [&beispiele, art] { beispiele.erstellen(art); });
+    }
+    eintraegeAnfuegen(
+        hilfe,
+        {
             {},
             {QStringLiteral("Programm-Ordner..."), QStringLiteral("mnuProgrammOrdner"), QString(),
              [&programm] {

@@ -39,3 +39,25 @@ void textfeldbefehl(QWidget* fokus, Textfeldbefehl befehl) {
     else if (auto* reich = qobject_cast<QTextEdit*>(fokus))
         ausfuehren(reich, befehl);
 }
+
+bool beschreibbaresTextfeld(const QWidget* fokus) {
+    if (const auto* zeile = qobject_cast<const QLineEdit*>(fokus))
+        return !zeile->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(fokus))
+        return !text->isReadOnly();
+    if (const auto* reich = qobject_cast<const QTextEdit*>(fokus))
+        return !reich->isReadOnly();
+    return false;
+}
+
+bool textEinfuegen(QWidget* fokus, const QString& text) {
+    if (!beschreibbaresTextfeld(fokus))
+        return false;
+    if (auto* zeile = qobject_cast<QLineEdit*>(fokus))
+        zeile->insert(text);
+    else if (auto* feld = qobject_cast<QPlainTextEdit*>(fokus))
+        feld->insertPlainText(text);
+    else if (auto* reich = qobject_cast<QTextEdit*>(fokus))
+        reich->insertPlainText(text);
+    return true;
+}

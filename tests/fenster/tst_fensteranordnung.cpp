@@ -134,9 +134,10 @@ private Q_SLOTS:
     }
 
     void knoepfeOhneBefehlSindGesperrt() {
-        for (const char* schluessel : {"Zeichen", "Papierkorb", "Suchen", "Notizen"})
+        for (const char* schluessel : {"Papierkorb", "Suchen", "Notizen"})
             QVERIFY(!leiste().knopf(QString::fromLatin1(schluessel))->isEnabled());
-        for (const char* schluessel : {"Speichern", "Neu", "Suchin", "Kopieren", "Rueckgaengig"})
+        for (const char* schluessel :
+             {"Speichern", "Neu", "Suchin", "Kopieren", "Rueckgaengig", "Zeichen"})
             QVERIFY(leiste().knopf(QString::fromLatin1(schluessel))->isEnabled());
     }
 

@@ -322,12 +322,22 @@ private Q_SLOTS:
             if (!aktion->isSeparator())
                 texte << aktion->text();
         QCOMPARE(texte, (QStringList{QStringLiteral("Datei merken M"), QStringLiteral("Löschen..."),
-                                     QStringLiteral("[Abbrechen]")}));
+                                     QStringLiteral("Datei-Info"), QStringLiteral("[Abbrechen]")}));
         eintragen(kListeBereich, {datei(QStringLiteral("a.txt"))});
         liste().fuellen();
         // No question and no change.
         liste().menuebefehl(QStringLiteral("mnuListeRecentAbbrechen"), 0);
         QCOMPARE(einstellungen().bereichAuflisten(kListeBereich).size(), 1);
+    }
+
+    void dateiInfoNenntDieDateiDerZeile() {
+        const QString a = datei(QStringLiteral("a.txt"));
+        eintragen(kListeBereich, {a});
+        liste().fuellen();
+        QSignalSpy info(&liste(), &Adressliste::dateiInfoGewuenscht);
+        liste().menuebefehl(QStringLiteral("mnuListeRecentDateiInfo"), 0);
+        QCOMPARE(info.count(), 1);
+        QCOMPARE(info.constFirst().constFirst().toString(), a);
     }
 
     void rechtsklickWaehltZeileUndZeigtMenue() {

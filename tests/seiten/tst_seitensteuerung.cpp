@@ -1,5 +1,6 @@
 #include "druckfrage.h"
 #include "lists/listenoeffner.h"
+#include "lists/textpruefung.h"
 #include "lists/textseite.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -32,6 +34,11 @@ const QStringList kBeobachtet{"Picture1",  "Picture3",   "Text1_0",   "Text1_1",
                               "Text1_3",   "Text1_4",    "Label2",    "Label1",   "LabelPunkt",
                               "Label4",    "Command2_2", "Hilfe",     "Command3", "Command3s",
                               "Picture3s", "Frame4",     "Label10_0", "Label7_4", "ListView5"};
+
+QByteArray dateiLesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
 
 QStringList liste(const char* namen) {
     return QString::fromUtf8(namen).split(u' ', Qt::SkipEmptyParts);
@@ -247,7 +254,6 @@ private Q_SLOTS:
         QFETCH(int, antwort);
         QFETCH(int, danach);
         const QString pfad = listeOeffnen();
-        textseite().speicherbefehlSetzen([] {});
         seiten().umschalten(SeiteText);
         QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
         QVERIFY(!textseite().textGeaendert());
@@ -259,12 +265,20 @@ private Q_SLOTS:
                                   QStringLiteral("Kartuma - Textseite"), Symbol::Frage,
                                   Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
                                  Antwort(antwort));
+        // "Ja" saves, whose check stops at the first line (it names no program); "Abbrechen"
+        // there ends the save with the text unsaved.
+        if (Antwort(antwort) == Antwort::Ja)
+            m_t->rueckfrage.erwarten(
+                abbrechbareFrage(fehlerfrageText(textzeilePruefen(
+                                     1, QStringLiteral("neu Englisch\tDeutsch"), true)),
+                                 Knoepfe::JaNeinAbbrechen),
+                Antwort::Abbrechen);
         seiten().umschalten(SeiteHilfe);
         QCOMPARE(programm().seiteaktuell, danach);
         QCOMPARE(e().textbox->isVisible(), true);
         if (danach == SeiteText)
             QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("neu Englisch")));
-        QCOMPARE(pfad.isEmpty(), false);
+        QCOMPARE(dateiLesen(pfad), kListe);
     }
 
     void geaendertePanellisteWirdGeschuetzt_data() {
@@ -308,43 +322,18 @@ private Q_SLOTS:
         QCOMPARE(m_t->druckdialog.aufrufe, 1);
     }
 
-    void jaSpeichertDieTextseiteVorDemVerlassen() {
+    // The text is edited as it is: a TAB key types a TAB, and the light turns red.
+    void textseiteIstBeschreibbar() {
         listeOeffnen();
-        bool gespeichert = false;
-        textseite().speicherbefehlSetzen([&] {
-            gespeichert = true;
-            textseite().textGespeichert();
-        });
-        seiten().umschalten(SeiteText);
-        e().textbox->textCursor().insertText(QStringLiteral("neu "));
-        m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
-                                                 "\r\n\r\nJa = Speichern\r\n\r\nNein = "
-                                                 "Verlassen\r\n"),
-                                  QStringLiteral("Kartuma - Textseite"), Symbol::Frage,
-                                  Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
-                                 Antwort::Ja);
-        QTest::mouseClick(e().zurueck, Qt::LeftButton);
-        QVERIFY(gespeichert);
-        QVERIFY(!textseite().textGeaendert());
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
-    }
-
-    // Until the text can be saved it is only shown: typing changes nothing, leaving asks nothing.
-    void textseiteOhneSpeichernIstNurZumLesen() {
-        listeOeffnen();
-        seiten().umschalten(SeiteText);
-        QVERIFY(e().textbox->isReadOnly());
-        const QString vorher = e().textbox->toPlainText();
-        e().textbox->setFocus();
-        QTest::keyClicks(e().textbox, QStringLiteral("neu"));
-        QCOMPARE(e().textbox->toPlainText(), vorher);
-        QVERIFY(!textseite().textGeaendert());
-        QTest::mouseClick(e().zurueck, Qt::LeftButton);
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
-
-        textseite().speicherbefehlSetzen([] {});
         seiten().umschalten(SeiteText);
         QVERIFY(!e().textbox->isReadOnly());
+        e().textbox->setFocus();
+        e().textbox->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(e().textbox, QStringLiteral("neu"));
+        QTest::keyClick(e().textbox, Qt::Key_Tab);
+        QVERIFY(e().textbox->hasFocus());
+        QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("neu\tEnglisch")));
+        QVERIFY(textseite().textGeaendert());
     }
 
     void textseiteFragtNachVeraenderterListe_data() {
