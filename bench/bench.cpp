@@ -112,7 +112,9 @@ struct Messfenster {
     Echtzeituhr uhr;
     UntaetigeSchale schale;
     Stille klang;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
+    KeinDrucker druckdialog;
+    Programm programm{
+        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
     Hauptfenster fenster{programm};
 
     Messfenster() {

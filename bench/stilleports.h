@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dateiwahl.h"
+#include "platform/druckdialog.h"
 #include "platform/eingabewaechter.h"
 #include "platform/klang.h"
 #include "platform/rueckfrage.h"
@@ -60,6 +61,12 @@ public:
     bool imOrdnerZeigen(const QString&) override { return true; }
     bool programmStarten(const QString&, const QStringList&) override { return true; }
     bool adresseOeffnen(const QUrl&) override { return true; }
+};
+
+// Prints nothing.
+class KeinDrucker : public Druckdialog {
+public:
+    bool drucken(const std::function<void(QPagedPaintDevice&)>&) override { return false; }
 };
 
 class Echtzeituhr : public Uhr {

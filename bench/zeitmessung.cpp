@@ -45,7 +45,9 @@ void taktMessen(Bericht& bericht) {
     Handuhr uhr;
     UntaetigeSchale schale;
     Stille klang;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
+    KeinDrucker druckdialog;
+    Programm programm{
+        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
     Hauptfenster fenster{programm};
     fenster.show();
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "fenster/hauptfenster.h"
 #include "fenster/lebenslauf.h"
 #include "platform/qtdateiwahl.h"
+#include "platform/qtdruckdialog.h"
 #include "platform/qteingabewaechter.h"
 #include "platform/qtklang.h"
 #include "platform/qtrueckfrage.h"
@@ -30,10 +31,13 @@ int main(int argc, char* argv[]) {
     Systemuhr uhr;
     QtSchale schale;
     QtKlang klang;
-    Programm programm(Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang});
+    QtDruckdialog druckdialog;
+    Programm programm(
+        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog});
     Hauptfenster fenster(programm);
     rueckfrage.elternSetzen(&fenster);
     dateiwahl.elternSetzen(&fenster);
+    druckdialog.elternSetzen(&fenster);
     fenster.show();
     // Logout and shutdown end the program without questions; exit() closes no window, so the
     // questions of the orderly end are not asked either.

@@ -1,14 +1,82 @@
 #include "export/druckseite.h"
 
+#include "export/druckmaler.h"
+#include "platform/druckdialog.h"
+#include "platform/rueckfrage.h"
+#include "platform/uhr.h"
+#include "programm/programm.h"
 #include "seiten/seitenelemente.h"
+#include "seiten/seitensteuerung.h"
 
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
-Druckseite::Druckseite(Seitenelemente& elemente) : m_e(elemente) {}
+#include <vector>
+
+Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten)
+    : m_programm(programm), m_e(elemente), m_seiten(seiten) {}
 
 void Druckseite::einrichten(int) {
-    m_e.textboxZeigen(false);
+    m_e.textboxZeigen(true);
     m_e.textspeichern->setText(QStringLiteral("&Drucken..."));
     m_e.textspeichern->show();
     m_e.textboxRahmenZeigen();
+}
+
+std::function<void()> Druckseite::speicherbefehl(int) {
+    return [this] {
+        drucken();
+    };
+}
+
+void Druckseite::vorschauAufbauen() {
+    const QString z = kZeilenende;
+    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(
+        {QStringLiteral("Druckvorschau") + z + z + QStringLiteral("Ja = alle Zeilen") + z + z +
+             QStringLiteral("Nein = nur markierte Zeilen") + z,
+         kProgrammtitel, Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen});
+    if (antwort == Antwort::Abbrechen)
+        return;
+    const Vokabelliste& liste = m_programm.liste;
+    // Taken before the switch: showing another page moves the list's current row, and with it
+    // the view's selection.
+    std::vector<qsizetype> zeilen;
+    for (qsizetype i = 0; i < liste.anzahl(); ++i)
+        if (antwort == Antwort::Ja || liste.zeile(i).markiert)
+            zeilen.push_back(i);
+    m_seiten.umschalten(SeiteDruck);
+
+    QTextDocument* dokument = m_e.textbox->document();
+    dokument->clear();
+    QTextCursor cursor(dokument);
+    QTextCharFormat schlicht;
+    schlicht.setFontWeight(QFont::Normal);
+    schlicht.setFontItalic(false);
+    QTextCharFormat fett = schlicht;
+    fett.setFontWeight(QFont::Bold);
+    QTextCharFormat kursiv = schlicht;
+    kursiv.setFontItalic(true);
+    cursor.insertText(liste.titelSpalte1() + QStringLiteral("  -  ") + liste.titelSpalte2() + u'\n',
+                      schlicht);
+    for (const qsizetype i : zeilen) {
+        const Listenzeile& zeile = liste.zeile(i);
+        cursor.insertText(zeile.fremdsprache() + u'\n', fett);
+        cursor.insertText(zeile.uebersetzung() + u'\n', kursiv);
+    }
+    cursor.insertText(QStringLiteral("+++ ") + QString::number(zeilen.size()) +
+                          QStringLiteral(" von ") + QString::number(liste.anzahl()) +
+                          QStringLiteral(" Zeilen +++"),
+                      schlicht);
+    m_e.textbox->moveCursor(QTextCursor::Start);
+}
+
+void Druckseite::drucken() {
+    // One time for every page, also when the preview paints them again.
+    const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
+    const QTextDocument& text = *m_e.textbox->document();
+    const bool gedruckt = m_programm.plattform.druckdialog.drucken(
+        [&text, &jetzt](QPagedPaintDevice& geraet) { druckseitenMalen(geraet, text, jetzt); });
+    m_programm.ton(gedruckt ? Schalterton::Blubb : Schalterton::Abgebrochen);
 }

@@ -2,15 +2,26 @@
 
 #include "seiten/seitenrolle.h"
 
+class Seitensteuerung;
+struct Programm;
 struct Seitenelemente;
 
-// The print page: the text box with the text to print and the button "&Drucken...".
+// The print page: the rows to print in the text box, where the learner may still edit them,
+// and the button "&Drucken...", which shows the pages and prints them.
 class Druckseite : public Seitenrolle {
 public:
-    explicit Druckseite(Seitenelemente& elemente);
+    Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten);
 
     void einrichten(int seite) override;
+    std::function<void()> speicherbefehl(int seite) override;
+
+    // "Drucken...": asks whether all rows or the marked ones, and shows them on this page.
+    void vorschauAufbauen();
+    // "&Drucken...": the pages of the text box into the preview and to the printer.
+    void drucken();
 
 private:
+    Programm& m_programm;
     Seitenelemente& m_e;
+    Seitensteuerung& m_seiten;
 };

@@ -174,7 +174,7 @@ void Hauptfenster::seitenAnmelden() {
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));
     m_textseite = &s.rolleAnmelden(
         {SeiteText}, std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher, *m_status));
-    s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(m_e));
+    m_druckseite = &s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(p, m_e, s));
     m_panelseiten = &s.rolleAnmelden(
         {SeiteEinstellungen, SeiteOrdnerdateien, SeiteMerkdateien, SeiteKonvertieren},
         std::make_unique<Panelseiten>(m_e));
@@ -244,7 +244,8 @@ void Hauptfenster::bearbeitenAufbauen() {
     m_zeilenbefehle = new Zeilenbefehle(m_programm, m_e, *m_status, *m_oeffner, this);
     m_listenbefehle = new Listenbefehle(m_programm, m_e, *m_seiten, this);
     new Loeschknoepfe(m_programm, m_e, this);
-    listenmenueAufbauen(this, m_e, *m_listenbefehle);
+    listenmenueAufbauen(this, m_e, *m_listenbefehle,
+                        [this] { m_statistikbefehle->zeilenstatistikZeigen(); });
     // "&Lernen" drills the picked row, as a double click on it does.
     connect(m_e.listenfeld.lernen, &QPushButton::clicked, this,
             [this] { m_seiten->umschalten(SeiteLernen); });
@@ -273,7 +274,10 @@ void Hauptfenster::menuesAufbauen() {
     dateimenueAufbauen(*this, m_programm,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
                         [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten,
-                        *m_listenseite, *m_textseite});
+                        *m_listenseite, *m_textseite,
+                        [this] {
+                            m_druckseite->vorschauAufbauen();
+                        }});
     bearbeitenmenueAufbauen(*this, m_programm, *m_seiten, *m_lernbefehle, *m_zeilenbefehle,
                             *m_listenbefehle);
     ansichtmenueAufbauen(*this, m_programm, *m_seiten, *m_listenseite,
@@ -298,7 +302,8 @@ void Hauptfenster::symbolleisteAufbauen() {
     if (symbolleisteBauen())
         m_leiste->menuladen();
     leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher,
-                         *m_textseite, *m_sonderzeichen);
+                         *m_textseite, *m_sonderzeichen,
+                         [this] { m_druckseite->vorschauAufbauen(); });
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
     connect(m_takt.get(), &Sekundentakt::sekundeVergangen, this, [this] {
         if (m_leiste->isVisible())

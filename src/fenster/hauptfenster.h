@@ -13,6 +13,7 @@ class Beispielbefehle;
 class Lernbefehle;
 class Lernsitzung;
 class Adresszeile;
+class Druckseite;
 class Editorseiten;
 class Listenbefehle;
 class Loeschknoepfe;
@@ -51,6 +52,7 @@ public:
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
+    Druckseite& druckseite() { return *m_druckseite; }
     Sonderzeichenfeld& sonderzeichen() { return *m_sonderzeichen; }
     Editorseiten& editorseiten() { return *m_editorseiten; }
     Statistikseite& statistikseite() { return *m_statistikseite; }
@@ -110,6 +112,7 @@ private:
     // The page roles that other parts of the window talk to; the page switch owns them.
     Listenseite* m_listenseite = nullptr;
     Textseite* m_textseite = nullptr;
+    Druckseite* m_druckseite = nullptr;
     Editorseiten* m_editorseiten = nullptr;
     Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;

@@ -16,13 +16,13 @@
 
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
                           Listenseite& listenseite, Speicherbefehle& speicher, Textseite& textseite,
-                          Sonderzeichenfeld& sonderzeichen) {
+                          Sonderzeichenfeld& sonderzeichen, const std::function<void()>& drucken) {
     const auto seite = [&seiten](int nummer) {
         return [&seiten, nummer] {
             seiten.umschalten(nummer);
         };
     };
-    leiste.befehlSetzen(QStringLiteral("Drucken"), seite(SeiteDruck));
+    leiste.befehlSetzen(QStringLiteral("Drucken"), drucken);
     leiste.befehlSetzen(QStringLiteral("Speichern"), [&programm, &speicher, &textseite] {
         if (programm.seiteaktuell == SeiteText)
             textseite.speichern();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Listenseite;
 class Seitensteuerung;
 class Sonderzeichenfeld;
@@ -12,4 +14,4 @@ struct Programm;
 // yet stay without one, and so disabled.
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
                           Listenseite& listenseite, Speicherbefehle& speicher, Textseite& textseite,
-                          Sonderzeichenfeld& sonderzeichen);
+                          Sonderzeichenfeld& sonderzeichen, const std::function<void()>& drucken);

@@ -3,6 +3,7 @@
 #include "editing/listenbefehle.h"
 #include "editing/zeilenbefehle.h"
 #include "einstellungen/optionen.h"
+#include "export/htmlexport.h"
 #include "learning/lernbefehle.h"
 #include "lists/listenseite.h"
 #include "menues/menuetabelle.h"
@@ -73,6 +74,11 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitens
              QString(),
              [&lernbefehle] {
                  lernbefehle.vokabelnotenZuruecksetzen();
+             }},
+            {},
+            {QStringLiteral("Lernen mit HTML-Seite..."), QStringLiteral("mnuHtmlLernen"), QString(),
+             [&programm] {
+                 htmlLernseiteErstellen(programm, true);
              }},
         });
     return m;

@@ -1,6 +1,7 @@
 #include "menues/dateimenue.h"
 
 #include "einstellungen/optionen.h"
+#include "export/htmlexport.h"
 #include "files/sicherungsmenue.h"
 #include "gemeinsam/dateizeit.h"
 #include "lists/externoeffnen.h"
@@ -122,8 +123,10 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
                  externOeffnen(programm, speicher, oeffner);
              }},
             {QStringLiteral("Drucken..."), QStringLiteral("mnuDrucken"), QString(),
-             [&seiten = befehle.seiten] {
-                 seiten.umschalten(SeiteDruck);
+             befehle.drucken},
+            {QStringLiteral("HTML-Seite erstellen..."), QStringLiteral("mnuHtmlSeite"), QString(),
+             [&programm] {
+                 htmlLernseiteErstellen(programm, false);
              }},
         });
     sicherungsmenueAufbauen(datei, programm, oeffner);

@@ -23,6 +23,8 @@ struct Dateibefehle {
     Listenseite& listenseite;
     // While the text page shows, "Speichern..." and "Speichern unter..." save its text.
     Textseite& textseite;
+    // "Drucken...": the rows to print on the print page.
+    std::function<void()> drucken;
 };
 
 // The "&Datei" menu: new list, opening and saving, the backup copies, the remembered files and

@@ -36,7 +36,8 @@ int zwischenablagesumme(bool* rtfMitBild) {
 
 } // namespace
 
-QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle) {
+QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle,
+                           const std::function<void()>& zeilenstatistik) {
     auto* m = new QMenu(fenster);
     m->setObjectName(QStringLiteral("mnuListeMenu"));
     Listenbefehle* b = &befehle;
@@ -60,6 +61,8 @@ QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbef
                 [b] {
                     b->anfangssortierungNeuSchreiben();
                 }},
+               {QStringLiteral("Zeilen-Statistik"), QStringLiteral("mnuZeilenStatstik"), QString(),
+                zeilenstatistik},
                {QStringLiteral("Sortieren nach Veränderungen"),
                 QStringLiteral("mnuSortierenÄnderungen"), QString(),
                 [b] {

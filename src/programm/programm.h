@@ -8,6 +8,7 @@
 #include "sounds/klangnamen.h"
 
 class Dateiwahl;
+class Druckdialog;
 class Eingabewaechter;
 class Klang;
 class Rueckfrage;
@@ -22,6 +23,7 @@ struct Plattform {
     Uhr& uhr;
     Schale& schale;
     Klang& klang;
+    Druckdialog& druckdialog;
 };
 
 // The program's state that commands share: handed to them by reference, never global.

@@ -1,3 +1,4 @@
+#include "druckfrage.h"
 #include "leiste/ueberlaufmenue.h"
 #include "leiste/werkzeugleiste.h"
 #include "lists/adressliste.h"
@@ -123,6 +124,9 @@ private Q_SLOTS:
     void leistenknoepfeSchaltenSeiten() {
         QFETCH(QString, schluessel);
         QFETCH(int, seite);
+        // Printing first asks which rows.
+        if (seite == SeiteDruck)
+            m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         fenster().resize(1900, 700);
         QTRY_VERIFY(leiste().knopf(schluessel)->isVisible());
         QTest::mouseClick(leiste().knopf(schluessel), Qt::LeftButton);

@@ -94,7 +94,7 @@ private Q_SLOTS:
         oeffnen(a);
         m_t->fenster.reset();
         Programm zweites(Plattform{m_t->rueckfrage, m_t->dateiwahl, m_t->eingabewaechter, m_t->uhr,
-                                   m_t->schale, m_t->klang});
+                                   m_t->schale, m_t->klang, m_t->druckdialog});
         Hauptfenster fenster(zweites);
         QAction* erste = fenster.findChild<QAction*>(QStringLiteral("mnuRecent_1"));
         QVERIFY(erste);

@@ -1,3 +1,4 @@
+#include "druckfrage.h"
 #include "lists/listenoeffner.h"
 #include "lists/textpruefung.h"
 #include "lists/textseite.h"
@@ -315,10 +316,10 @@ private Q_SLOTS:
         QVERIFY(e().textspeichern->isEnabled());
         QTest::mouseClick(e().textspeichern, Qt::LeftButton);
         QCOMPARE(statistik, 1);
-        // Printing has no command yet: its button cannot be pressed.
         seiten().umschalten(SeiteDruck);
         QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
-        QVERIFY(!e().textspeichern->isEnabled());
+        QTest::mouseClick(e().textspeichern, Qt::LeftButton);
+        QCOMPARE(m_t->druckdialog.aufrufe, 1);
     }
 
     // The text is edited as it is: a TAB key types a TAB, and the light turns red.
@@ -430,6 +431,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, seite);
         seiten().umschalten(SeiteListe);
+        // Printing first asks which rows.
+        if (seite == SeiteDruck)
+            m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         aktion(name)->trigger();
         QCOMPARE(programm().seiteaktuell, seite);
         QCOMPARE(programm().seitevorher, int(SeiteListe));

@@ -60,7 +60,14 @@ private Q_SLOTS:
         m_t.reset();
     }
 
-    void zeilenstatistikUeberDasErsteStatusfeld() {
+    // The same box from the first status panel and from the list menu.
+    void zeilenstatistik_data() {
+        QTest::addColumn<bool>("ausDemListenmenue");
+        QTest::newRow("erstes Statusfeld") << false;
+        QTest::newRow("Listenmenü") << true;
+    }
+    void zeilenstatistik() {
+        QFETCH(bool, ausDemListenmenue);
         listeOeffnen();
         m_t->programm.liste.zeilenMarkieren({3, 4}, QStringLiteral("MENUEINFUEGEN"));
         m_t->programm.liste.zeilenMarkieren({5}, QStringLiteral("UNDO"));
@@ -71,7 +78,10 @@ private Q_SLOTS:
                 "Note 0 (gelernte + ausgesonderte Zeilen)\r\n\r\n10 = Zeilen in der Liste\r\n "
                 "\r\nGELERNTE VOKABELN = 0 von 0\r\n")),
             Antwort::Ok);
-        klicken("StatusBar1_1");
+        if (ausDemListenmenue)
+            m_t->fenster->findChild<QAction*>(QStringLiteral("mnuZeilenStatstik"))->trigger();
+        else
+            klicken("StatusBar1_1");
     }
 
     void dauerUndDatum() {

@@ -13,5 +13,7 @@ struct ScriptedPlattform {
     FesteUhr uhr;
     ScriptedSchale schale;
     ScriptedKlang klang;
-    Programm programm{Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang}};
+    ScriptedDruckdialog druckdialog;
+    Programm programm{
+        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/dateiwahl.h"
+#include "platform/druckdialog.h"
 #include "platform/eingabewaechter.h"
 #include "platform/schale.h"
 #include "platform/uhr.h"
 
 #include <QList>
+#include <QPdfWriter>
 #include <QSet>
 #include <QStringList>
 
@@ -50,6 +52,25 @@ private:
     int m_tiefe = 0;
     QSet<int> m_druecke;
     int m_gefragt = 0;
+};
+
+// Prints as scripted: into the PDF file `pdf` when one is named, as the printer dialog's "print to
+// file" does, else nowhere; and answers whether it printed.
+class ScriptedDruckdialog : public Druckdialog {
+public:
+    bool drucken(const std::function<void(QPagedPaintDevice&)>& malen) override {
+        ++aufrufe;
+        if (!pdf.isEmpty()) {
+            QPdfWriter geraet(pdf);
+            geraet.setResolution(300);
+            malen(geraet);
+        }
+        return druckt;
+    }
+
+    QString pdf;
+    bool druckt = true;
+    int aufrufe = 0;
 };
 
 // Records what would be handed to the desktop and starts nothing.

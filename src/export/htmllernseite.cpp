@@ -1,0 +1,136 @@
+#include "export/htmllernseite.h"
+
+#include "files/schalenbefehle.h"
+#include "gemeinsam/dateizeit.h"
+#include "gemeinsam/pfadteile.h"
+#include "gemeinsam/textzeilen.h"
+#include "programm/vokabelliste.h"
+
+#include <QStringBuilder>
+#include <QUrl>
+
+namespace {
+
+struct Zellformen {
+    QString fremdsprache;
+    QString mitte;
+    QString uebersetzung;
+};
+
+const Zellformen kSpiegelform{QStringLiteral("width=\"47%\" align=\"right\" valign=\"top\""),
+                              QStringLiteral("width=\"3%\" align=\"center\" valign=\"top\""),
+                              QStringLiteral("width=\"50%\" align=\"left\" valign=\"top\"")};
+const Zellformen kNebeneinander{QStringLiteral("width=\"48%\" valign=\"top\""),
+                                QStringLiteral("width=\"4%\" valign=\"top\""), QString()};
+
+QString html(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// The tooltip of the foreign text: its number and the translation.
+QString sprechblase(qsizetype nummer, const QString& uebersetzung) {
+    return QStringLiteral("<font face=\"arial\" title=\"") % QString::number(nummer) %
+           QStringLiteral(". ") % html(uebersetzung) % QStringLiteral("\"><b>");
+}
+
+} // namespace
+
+QString htmlLernseite(const Vokabelliste& liste, const HtmlLernseitenwahl& wahl,
+                      const QString& seitenpfad, const QDateTime& jetzt) {
+    const QString farbe =
+        wahl.uebersetzungVerdeckt ? QStringLiteral("white") : QStringLiteral("black");
+    const Zellformen& form = wahl.spiegelform ? kSpiegelform : kNebeneinander;
+    QString zeilen;
+    qsizetype geschrieben = 0;
+    bool ersteDesPaares = true;
+    for (qsizetype i = 0; i < liste.anzahl(); ++i) {
+        const Listenzeile& zeile = liste.zeile(i);
+        const QString fremd = html(zeile.fremdsprache());
+        const QString ueber = html(zeile.uebersetzung());
+        QString text;
+        if (wahl.spiegelform) {
+            text = QStringLiteral("<tr><td ") % form.fremdsprache % u'>' %
+                   sprechblase(i + 1, zeile.uebersetzung()) % fremd %
+                   QStringLiteral("</b></font></td><td ") % form.mitte %
+                   QStringLiteral(">-</td><td ") % form.uebersetzung %
+                   QStringLiteral("><font face=\"arial\" color=\"") % farbe %
+                   QStringLiteral("\"><i>") % ueber % QStringLiteral("</i></font></td></tr>") %
+                   kZeilenende;
+        } else {
+            const QString zelle = QStringLiteral("<td ") % form.fremdsprache % u'>' %
+                                  sprechblase(i + 1, zeile.uebersetzung()) % fremd %
+                                  QStringLiteral("</b></font><br>") % kZeilenende %
+                                  QStringLiteral("<font face=\"arial\" color=\"") % farbe %
+                                  QStringLiteral("\"><i>") % ueber %
+                                  QStringLiteral("</i></font></td>");
+            // The pair turns with every row, also with one the grade filter leaves out.
+            if (ersteDesPaares)
+                text = QStringLiteral("<tr>") % zelle % QStringLiteral("<td ") % form.mitte %
+                       QStringLiteral(">  </td>");
+            else
+                text = zelle % QStringLiteral("</tr>") % kZeilenende;
+            ersteDesPaares = !ersteDesPaares;
+        }
+        if (wahl.nurAbNotenstufe3 && zeile.notenwert() < 3)
+            continue;
+        zeilen += text;
+        ++geschrieben;
+    }
+
+    QString hinweis;
+    if (wahl.uebersetzungVerdeckt)
+        hinweis = QStringLiteral("<br><i>Übersetzung ausgeblendet: Siehe Mausposition und "
+                                 "Sprechblase oder weiße Übersetzung markieren. </i><br>");
+    if (wahl.nurAbNotenstufe3)
+        hinweis += QStringLiteral("<br>") % QString::number(geschrieben) % QStringLiteral(" von ") %
+                   QString::number(liste.anzahl()) % QStringLiteral(" ab Notenstufe: 3");
+
+    const QString z = kZeilenende;
+    return QStringLiteral("<!-- autom. erzeugt vom Programm Kartuma -->") % z %
+           QStringLiteral("<!-- ") % QString::number(jetzt.date().year()) %
+           QStringLiteral(" Kartuma, Vokabeltrainer -->") % z % QStringLiteral("<html>") % z %
+           QStringLiteral("<head>") % z % QStringLiteral("<meta charset=\"utf-8\">") % z %
+           QStringLiteral("<title>Kartuma</title>") % z %
+           QStringLiteral("<style type=\"text/css\">") % z % QStringLiteral("<!--") % z %
+           QStringLiteral(
+               "A:link {font-family: verdana; color: limegreen; text-decoration: none;}") %
+           z %
+           QStringLiteral(
+               "A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}") %
+           z %
+           QStringLiteral("A:active {font-family: verdana;color: red; text-decoration: none;}") %
+           z %
+           QStringLiteral("A:hover {font-family: verdana;color: navy; text-decoration: underline; "
+                          "background:yellow}") %
+           z % QStringLiteral("//-->") % z % QStringLiteral("</style>") % z %
+           QStringLiteral("</head>") % z % QStringLiteral("<body text=\"black\">") % z %
+           QStringLiteral("<font face=\"arial\" size=\"3\">") % z % QStringLiteral("<h2>") % z %
+           (wahl.spiegelform
+                ? QStringLiteral("Tipp: Die ausgedruckte Seite an der Spiegelkante - falten.")
+                : QString()) %
+           z % QStringLiteral("</h2>") % z %
+           QStringLiteral("<font face=\"arial\" color=\"#0\"><b>") % html(liste.titelSpalte1()) %
+           QStringLiteral("</b>  -  <i>") % html(liste.titelSpalte2()) %
+           QStringLiteral("</i></font><br>") % z %
+           QStringLiteral("<font color=\"limegreen\"> Datei: </font><font color=\"limegreen\" "
+                          "title=\"") %
+           html(QString::fromLatin1(QUrl::fromLocalFile(seitenpfad).toEncoded())) %
+           QStringLiteral("\">") % html(seitenpfad) % QStringLiteral("</font><br>") % z %
+           QStringLiteral("<font size=\"2\">") % QString::number(liste.anzahl()) %
+           QStringLiteral(" Einträge. <b><font size=\"1\">A</font><font size=\"3\">A</font><font "
+                          "size=\"5\">A</font></b> Schriftgröße siehe Browsermenü</font>") %
+           z % hinweis % QStringLiteral("</font>") % z % QStringLiteral("<hr color=\"Silver\">") %
+           z % z % wochentagKurz(jetzt.date()) % u' ' %
+           jetzt.toString(QStringLiteral("dd.MM.yyyy")) % QStringLiteral(" Uhrzeit ") %
+           jetzt.toString(QStringLiteral("hh:mm")) % QStringLiteral("</font>") % z %
+           QStringLiteral("</p>") % z % QStringLiteral("<table width=\"100%\" border=\"0\">") % z %
+           zeilen % QStringLiteral("</table>") % z % QStringLiteral("<br>") % z % z %
+           QStringLiteral("</font>") % z % QStringLiteral("</body>") % z %
+           QStringLiteral("</html>");
+}
+
+QString htmlLernseitenpfad(const QString& buch) {
+    if (dateiVorhanden(buch))
+        return buch + QStringLiteral(".html");
+    return tempOrdner(QString()) + namensteil(tempName()) + QStringLiteral(".html");
+}

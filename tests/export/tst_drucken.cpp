@@ -1,0 +1,163 @@
+#include "druckfrage.h"
+#include "export/druckmaler.h"
+#include "export/druckseite.h"
+#include "lists/listenoeffner.h"
+#include "oberflaeche/listenansicht.h"
+#include "testdaten.h"
+#include "testfenster.h"
+#include "testmain.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace {
+
+// The pages of a PDF file, counted by their page objects.
+int pdfSeiten(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(datei.readAll())
+                   .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+} // namespace
+
+class TestDrucken : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Testfenster> m_t;
+    QTemporaryDir m_ordner;
+
+    const Seitenelemente& e() { return m_t->fenster->elemente(); }
+    void oeffnen(int zeilen) {
+        QByteArray text = "Englisch\tDeutsch\t0 Sek.\t1 = Zeilenstand\r\n";
+        for (int i = 1; i <= zeilen; ++i)
+            text += "word " + QByteArray::number(i) + "\tWort " + QByteArray::number(i) + "\t6\t" +
+                    QByteArray::number(i) + "\r\n";
+        const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
+        dateiSchreiben(pfad, text);
+        m_t->fenster->oeffner().listeEinlesen(pfad);
+    }
+    void drucken() { m_t->fenster->menuBar()->findChild<QAction*>("mnuDrucken")->trigger(); }
+    QStringList bloecke() {
+        QStringList texte;
+        for (QTextBlock b = e().textbox->document()->begin(); b.isValid(); b = b.next())
+            texte << b.text();
+        return texte;
+    }
+
+private Q_SLOTS:
+    void init() { m_t = std::make_unique<Testfenster>(); }
+    void cleanup() {
+        m_t->rueckfrage.pruefenAllesGefragt();
+        m_t.reset();
+    }
+
+    // "Ja" prints every row, "Nein" the marked ones (none marked: the title and the count alone),
+    // each foreign text bold and each translation italic under it.
+    void vorschauZeigtDieZeilen_data() {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<QList<bool>>("markiert");
+        QTest::addColumn<QStringList>("texte");
+        const QString titel = QStringLiteral("Englisch  -  Deutsch");
+        QTest::newRow("alle") << Antwort::Ja << QList<bool>{true, false}
+                              << QStringList{titel,
+                                             QStringLiteral("word 1"),
+                                             QStringLiteral("Wort 1"),
+                                             QStringLiteral("word 2"),
+                                             QStringLiteral("Wort 2"),
+                                             QStringLiteral("+++ 2 von 2 Zeilen +++")};
+        QTest::newRow("markierte")
+            << Antwort::Nein << QList<bool>{false, true}
+            << QStringList{titel, QStringLiteral("word 2"), QStringLiteral("Wort 2"),
+                           QStringLiteral("+++ 1 von 2 Zeilen +++")};
+        QTest::newRow("markierte, keine markiert")
+            << Antwort::Nein << QList<bool>{false, false}
+            << QStringList{titel, QStringLiteral("+++ 0 von 2 Zeilen +++")};
+    }
+    void vorschauZeigtDieZeilen() {
+        QFETCH(Antwort, antwort);
+        QFETCH(QList<bool>, markiert);
+        QFETCH(QStringList, texte);
+        oeffnen(2);
+        // Marked as a learner marks rows: in the list view.
+        QAbstractItemView* ansicht = m_t->fenster->listenansicht();
+        ansicht->clearSelection();
+        for (int i = 0; i < markiert.size(); ++i)
+            if (markiert[i])
+                ansicht->selectionModel()->select(ansicht->model()->index(i, 0),
+                                                  QItemSelectionModel::Select |
+                                                      QItemSelectionModel::Rows);
+        m_t->rueckfrage.erwarten(kDruckvorschau, antwort);
+        drucken();
+        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteDruck));
+        QVERIFY(e().textbox->isVisible());
+        QVERIFY(!e().textbox->isReadOnly());
+        QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
+        QCOMPARE(bloecke(), texte);
+        if (antwort == Antwort::Ja) {
+            const QTextBlock fremd = e().textbox->document()->findBlockByNumber(1);
+            const QTextBlock ueber = fremd.next();
+            QCOMPARE(fremd.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+            QVERIFY(!fremd.begin().fragment().charFormat().fontItalic());
+            QVERIFY(ueber.begin().fragment().charFormat().fontItalic());
+            QCOMPARE(ueber.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
+        }
+    }
+
+    void abbrechenBleibtAufDerSeite() {
+        oeffnen(2);
+        const int vorher = m_t->programm.seiteaktuell;
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Abbrechen);
+        drucken();
+        QCOMPARE(m_t->programm.seiteaktuell, vorher);
+    }
+
+    // The button prints what the box holds, edits included, page after page with the date and
+    // the page number; a print dialog closed without printing only sounds "abgebrochen".
+    void druckknopfDrucktDieSeiten() {
+        oeffnen(150);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        const QString pdf = m_ordner.filePath(QStringLiteral("liste.pdf"));
+        m_t->druckdialog.pdf = pdf;
+        e().textspeichern->click();
+        QCOMPARE(m_t->druckdialog.aufrufe, 1);
+        const int seiten = pdfSeiten(pdf);
+        QVERIFY2(seiten >= 5, qPrintable(QString::number(seiten)));
+        QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/blubb.wav"));
+
+        m_t->druckdialog.druckt = false;
+        m_t->druckdialog.pdf.clear();
+        e().textspeichern->click();
+        QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
+    }
+
+    // An empty list still gives one page: the title, "0 von 0" and the footer.
+    void leereListeGibtEineSeite() {
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        QCOMPARE(bloecke().constLast(), QStringLiteral("+++ 0 von 0 Zeilen +++"));
+        const QString pdf = m_ordner.filePath(QStringLiteral("leer.pdf"));
+        m_t->druckdialog.pdf = pdf;
+        e().textspeichern->click();
+        QCOMPARE(pdfSeiten(pdf), 1);
+    }
+
+    void fusszeile() {
+        QCOMPARE(druckfusszeile(QDateTime(QDate(2025, 2, 3), QTime(14, 5))),
+                 QStringLiteral("Mo 03.02.2025 14:05h"));
+    }
+};
+
+KARTUMA_TEST_MAIN(TestDrucken)
+
+#include "tst_drucken.moc"
