@@ -306,6 +306,9 @@ private Q_SLOTS:
 
     // Where the memory runs out while a file is read, the open list stays as it was.
     void speichermangelLaesstListeStehen() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer ends the program when memory runs out instead of throwing");
+#endif
         const QString vorher = datei(QStringLiteral("vorher.txt"), listeMit(5));
         oeffnen(vorher);
         QByteArray kurz = "Englisch\tDeutsch\r\n";
