@@ -47,6 +47,9 @@ void Druckseite::vorschauAufbauen() {
         if (antwort == Antwort::Ja || liste.zeile(i).markiert)
             zeilen.push_back(i);
     m_seiten.umschalten(SeiteDruck);
+    // The text page shares the box: while it keeps its edits the rows must not replace them.
+    if (m_programm.seiteaktuell != SeiteDruck)
+        return;
 
     QTextDocument* dokument = m_e.textbox->document();
     dokument->clear();

@@ -121,6 +121,26 @@ private Q_SLOTS:
         QCOMPARE(m_t->programm.seiteaktuell, vorher);
     }
 
+    // The text page shares the box: when it keeps its edits ("Abbrechen" at its question), the
+    // rows to print do not replace them.
+    void geaenderteTextseiteBleibt() {
+        oeffnen(2);
+        m_t->fenster->seiten().umschalten(SeiteText);
+        e().textbox->moveCursor(QTextCursor::End);
+        e().textbox->insertPlainText(QStringLiteral("neu"));
+        const QString text = e().textbox->toPlainText();
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("Der Inhalt in der Textseite wurde verändert.\r\n\r\nJa = "
+                            "Speichern\r\n\r\nNein = Verlassen\r\n"),
+             QStringLiteral("Kartuma - Textseite"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
+             Antwort::Abbrechen},
+            Antwort::Abbrechen);
+        drucken();
+        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteText));
+        QCOMPARE(e().textbox->toPlainText(), text);
+    }
+
     // The button prints what the box holds, edits included, page after page with the date and
     // the page number; a print dialog closed without printing only sounds "abgebrochen".
     void druckknopfDrucktDieSeiten() {
