@@ -1,6 +1,6 @@
 #include "editing/titelfelder.h"
 
-#include "gemeinsam/zelltext.h"
+#include "oberflaeche/feldbereinigung.h"
 #include "programm/vokabelliste.h"
 #include "seiten/seitenelemente.h"
 
@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <algorithm>
 #include <array>
 
 Titelfelder::Titelfelder(Vokabelliste& liste, Seitenelemente& elemente, QObject* eltern)
@@ -26,13 +25,7 @@ Titelfelder::Titelfelder(Vokabelliste& liste, Seitenelemente& elemente, QObject*
 void Titelfelder::bearbeitet(QLineEdit* feld) {
     // A title is the first cells of the file's title row: a TAB or a line break pasted into it
     // would shift the learning time and the current row into the wrong fields.
-    const QString text = feld->text();
-    const QString sauber = zelltextBereinigt(text);
-    if (sauber != text) {
-        const int cursor = feld->cursorPosition() - int(text.size() - sauber.size());
-        feld->setText(sauber);
-        feld->setCursorPosition(std::clamp(cursor, 0, int(sauber.size())));
-    }
+    feldBereinigen(feld);
     m_liste.titelAendern(m_e.titel[0]->text(), m_e.titel[1]->text());
 }
 

@@ -33,10 +33,10 @@ std::function<void()> Druckseite::speicherbefehl(int) {
 
 void Druckseite::vorschauAufbauen() {
     const QString z = kZeilenende;
-    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(
-        {QStringLiteral("Druckvorschau") + z + z + QStringLiteral("Ja = alle Zeilen") + z + z +
-             QStringLiteral("Nein = nur markierte Zeilen") + z,
-         kProgrammtitel, Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen});
+    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
+        QStringLiteral("Druckvorschau") + z + z + QStringLiteral("Ja = alle Zeilen") + z + z +
+            QStringLiteral("Nein = nur markierte Zeilen") + z,
+        Knoepfe::JaNeinAbbrechen));
     if (antwort == Antwort::Abbrechen)
         return;
     const Vokabelliste& liste = m_programm.liste;

@@ -11,7 +11,7 @@
 namespace {
 
 Frage frage(const QString& text) {
-    return {text, kProgrammtitel, Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen};
+    return abbrechbareFrage(text, Knoepfe::JaNeinAbbrechen);
 }
 
 } // namespace

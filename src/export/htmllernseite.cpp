@@ -27,10 +27,10 @@ QString html(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-// The tooltip of the foreign text: its number and the translation.
+// The tooltip of the foreign text: its number and the translation, escaped already.
 QString sprechblase(qsizetype nummer, const QString& uebersetzung) {
     return QStringLiteral("<font face=\"arial\" title=\"") % QString::number(nummer) %
-           QStringLiteral(". ") % html(uebersetzung) % QStringLiteral("\"><b>");
+           QStringLiteral(". ") % uebersetzung % QStringLiteral("\"><b>");
 }
 
 } // namespace
@@ -45,36 +45,34 @@ QString htmlLernseite(const Vokabelliste& liste, const HtmlLernseitenwahl& wahl,
     bool ersteDesPaares = true;
     for (qsizetype i = 0; i < liste.anzahl(); ++i) {
         const Listenzeile& zeile = liste.zeile(i);
-        const QString fremd = html(zeile.fremdsprache());
-        const QString ueber = html(zeile.uebersetzung());
-        QString text;
-        if (wahl.spiegelform) {
-            text = QStringLiteral("<tr><td ") % form.fremdsprache % u'>' %
-                   sprechblase(i + 1, zeile.uebersetzung()) % fremd %
-                   QStringLiteral("</b></font></td><td ") % form.mitte %
-                   QStringLiteral(">-</td><td ") % form.uebersetzung %
-                   QStringLiteral("><font face=\"arial\" color=\"") % farbe %
-                   QStringLiteral("\"><i>") % ueber % QStringLiteral("</i></font></td></tr>") %
-                   kZeilenende;
-        } else {
-            const QString zelle = QStringLiteral("<td ") % form.fremdsprache % u'>' %
-                                  sprechblase(i + 1, zeile.uebersetzung()) % fremd %
-                                  QStringLiteral("</b></font><br>") % kZeilenende %
-                                  QStringLiteral("<font face=\"arial\" color=\"") % farbe %
-                                  QStringLiteral("\"><i>") % ueber %
-                                  QStringLiteral("</i></font></td>");
-            // The pair turns with every row, also with one the grade filter leaves out.
-            if (ersteDesPaares)
-                text = QStringLiteral("<tr>") % zelle % QStringLiteral("<td ") % form.mitte %
-                       QStringLiteral(">  </td>");
-            else
-                text = zelle % QStringLiteral("</tr>") % kZeilenende;
+        const bool ersteZelle = ersteDesPaares;
+        // The pair turns with every row, also with one the grade filter leaves out.
+        if (!wahl.spiegelform)
             ersteDesPaares = !ersteDesPaares;
-        }
         if (wahl.nurAbNotenstufe3 && zeile.notenwert() < 3)
             continue;
-        zeilen += text;
         ++geschrieben;
+        const QString fremd = html(zeile.fremdsprache());
+        const QString ueber = html(zeile.uebersetzung());
+        if (wahl.spiegelform) {
+            zeilen += QStringLiteral("<tr><td ") % form.fremdsprache % u'>' %
+                      sprechblase(i + 1, ueber) % fremd % QStringLiteral("</b></font></td><td ") %
+                      form.mitte % QStringLiteral(">-</td><td ") % form.uebersetzung %
+                      QStringLiteral("><font face=\"arial\" color=\"") % farbe %
+                      QStringLiteral("\"><i>") % ueber % QStringLiteral("</i></font></td></tr>") %
+                      kZeilenende;
+            continue;
+        }
+        const QString zelle = QStringLiteral("<td ") % form.fremdsprache % u'>' %
+                              sprechblase(i + 1, ueber) % fremd %
+                              QStringLiteral("</b></font><br>") % kZeilenende %
+                              QStringLiteral("<font face=\"arial\" color=\"") % farbe %
+                              QStringLiteral("\"><i>") % ueber % QStringLiteral("</i></font></td>");
+        if (ersteZelle)
+            zeilen += QStringLiteral("<tr>") % zelle % QStringLiteral("<td ") % form.mitte %
+                      QStringLiteral(">  </td>");
+        else
+            zeilen += zelle % QStringLiteral("</tr>") % kZeilenende;
     }
 
     QString hinweis;

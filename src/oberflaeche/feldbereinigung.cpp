@@ -2,6 +2,7 @@
 
 #include "gemeinsam/zelltext.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -16,5 +17,16 @@ bool feldBereinigen(QPlainTextEdit* feld) {
     QTextCursor c = feld->textCursor();
     c.setPosition(std::clamp(cursor, 0, int(sauber.size())));
     feld->setTextCursor(c);
+    return true;
+}
+
+bool feldBereinigen(QLineEdit* feld) {
+    const QString text = feld->text();
+    const QString sauber = zelltextBereinigt(text);
+    if (sauber == text)
+        return false;
+    const int cursor = feld->cursorPosition() - int(text.size() - sauber.size());
+    feld->setText(sauber);
+    feld->setCursorPosition(std::clamp(cursor, 0, int(sauber.size())));
     return true;
 }
