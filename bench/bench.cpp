@@ -5,6 +5,8 @@
 // always ends with exit code 0.
 
 #include "bearbeitungsmessung.h"
+#include "exportmessung.h"
+#include "exportmessung.h"
 #include "lernmessung.h"
 #include "listengenerator.h"
 #include "messung.h"
@@ -546,6 +548,7 @@ int main(int argc, char* argv[]) {
     lernenMessen(bericht);
     bearbeitenMessen(bericht);
     zeitMessen(ordner.path(), bericht);
+    exportMessen(ordner.path(), bericht);
 
     // A long session reads and opens big lists again and again; the allocator then keeps memory
     // it was given back, so this peak lies above the one of a single open.

@@ -66,7 +66,9 @@ public:
 // Prints nothing.
 class KeinDrucker : public Druckdialog {
 public:
-    bool drucken(const std::function<void(QPagedPaintDevice&)>&) override { return false; }
+    Druckergebnis drucken(const std::function<bool(QPagedPaintDevice&, bool)>&) override {
+        return Druckergebnis::NichtGedruckt;
+    }
 };
 
 class Echtzeituhr : public Uhr {

@@ -5,7 +5,8 @@ set -eu
 
 PAKETE="cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
         qt6-multimedia-dev libgl-dev fonts-dejavu-core fonts-liberation2
-        xvfb xauth imagemagick clang-format qt6-translations-l10n"
+        xvfb xauth imagemagick clang-format qt6-translations-l10n
+        python3 python3-html5lib poppler-utils"
 
 fehlend=""
 for paket in $PAKETE; do

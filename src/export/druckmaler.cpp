@@ -27,7 +27,9 @@ QString druckfusszeile(const QDateTime& jetzt) {
            jetzt.toString(QStringLiteral("hh:mm")) + u'h';
 }
 
-int druckseitenMalen(QPagedPaintDevice& geraet, const QTextDocument& text, const QDateTime& jetzt) {
+std::optional<int> druckseitenMalen(QPagedPaintDevice& geraet, const QTextDocument& text,
+                                    const QDateTime& jetzt,
+                                    const std::function<bool()>& abbrechen) {
     geraet.setPageMargins(QMarginsF());
     const qreal punkteX = geraet.logicalDpiX() / kTwipsJeZoll;
     const qreal punkteY = geraet.logicalDpiY() / kTwipsJeZoll;
@@ -50,6 +52,8 @@ int druckseitenMalen(QPagedPaintDevice& geraet, const QTextDocument& text, const
     const QString datum = druckfusszeile(jetzt);
     const QRectF fussband(0, koerper.bottom(), seite.width(), seite.bottom() - koerper.bottom());
     for (int nummer = 0; nummer < seiten; ++nummer) {
+        if (abbrechen && abbrechen())
+            return std::nullopt;
         if (nummer > 0)
             geraet.newPage();
         maler.save();

@@ -1,7 +1,9 @@
 #include "export/druckseite.h"
 
 #include "export/druckmaler.h"
+#include "oberflaeche/statusleiste.h"
 #include "platform/druckdialog.h"
+#include "platform/eingabewaechter.h"
 #include "platform/rueckfrage.h"
 #include "platform/uhr.h"
 #include "programm/programm.h"
@@ -15,8 +17,9 @@
 
 #include <vector>
 
-Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten)
-    : m_programm(programm), m_e(elemente), m_seiten(seiten) {}
+Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+                       Statusleiste& status)
+    : m_programm(programm), m_e(elemente), m_seiten(seiten), m_status(status) {}
 
 void Druckseite::einrichten(int) {
     m_e.textboxZeigen(true);
@@ -79,7 +82,26 @@ void Druckseite::drucken() {
     // One time for every page, also when the preview paints them again.
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
     const QTextDocument& text = *m_e.textbox->document();
-    const bool gedruckt = m_programm.plattform.druckdialog.drucken(
-        [&text, &jetzt](QPagedPaintDevice& geraet) { druckseitenMalen(geraet, text, jetzt); });
-    m_programm.ton(gedruckt ? Schalterton::Blubb : Schalterton::Abgebrochen);
+    Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
+    const Druckergebnis ergebnis =
+        m_programm.plattform.druckdialog.drucken([&](QPagedPaintDevice& geraet, bool druck) {
+            if (!druck)
+                return druckseitenMalen(geraet, text, jetzt).has_value();
+            const LangeArbeit arbeit(waechter);
+            return druckseitenMalen(geraet, text, jetzt,
+                                    [&waechter] { return waechter.eingabeAnstehend(); })
+                .has_value();
+        });
+    switch (ergebnis) {
+    case Druckergebnis::Gedruckt:
+        m_programm.ton(Schalterton::Blubb);
+        break;
+    case Druckergebnis::NichtGedruckt:
+        m_programm.ton(Schalterton::Abgebrochen);
+        break;
+    case Druckergebnis::Abgebrochen:
+        m_status.abgebrochen();
+        m_programm.ton(Schalterton::Abgebrochen);
+        break;
+    }
 }

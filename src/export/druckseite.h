@@ -3,6 +3,7 @@
 #include "seiten/seitenrolle.h"
 
 class Seitensteuerung;
+class Statusleiste;
 struct Programm;
 struct Seitenelemente;
 
@@ -10,18 +11,21 @@ struct Seitenelemente;
 // and the button "&Drucken...", which shows the pages and prints them.
 class Druckseite : public Seitenrolle {
 public:
-    Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten);
+    Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+               Statusleiste& status);
 
     void einrichten(int seite) override;
     std::function<void()> speicherbefehl(int seite) override;
 
     // "Drucken...": asks whether all rows or the marked ones, and shows them on this page.
     void vorschauAufbauen();
-    // "&Drucken...": the pages of the text box into the preview and to the printer.
+    // "&Drucken...": the pages of the text box into the preview and to the printer. A key or a
+    // click while the pages go out stops the print run.
     void drucken();
 
 private:
     Programm& m_programm;
     Seitenelemente& m_e;
     Seitensteuerung& m_seiten;
+    Statusleiste& m_status;
 };

@@ -49,6 +49,7 @@
 #include "statistics/sekundentakt.h"
 #include "statistics/statistikbefehle.h"
 #include "statistics/statistikseite.h"
+#include "statistics/wochenstatistikbefehle.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -174,7 +175,8 @@ void Hauptfenster::seitenAnmelden() {
     m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));
     m_textseite = &s.rolleAnmelden(
         {SeiteText}, std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher, *m_status));
-    m_druckseite = &s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(p, m_e, s));
+    m_druckseite =
+        &s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(p, m_e, s, *m_status));
     m_panelseiten = &s.rolleAnmelden(
         {SeiteEinstellungen, SeiteOrdnerdateien, SeiteMerkdateien, SeiteKonvertieren},
         std::make_unique<Panelseiten>(m_e));
@@ -220,8 +222,8 @@ void Hauptfenster::lernenAufbauen() {
     connect(&sitzung.notenskala(), &Notenskalaanzeige::stufeGeklickt, this,
             [this](Qt::MouseButton taste) {
                 if (taste != Qt::LeftButton)
-                    return;
-                if (m_programm.seiteaktuell == SeiteStatistik)
+                    m_wochenstatistik->wahl();
+                else if (m_programm.seiteaktuell == SeiteStatistik)
                     m_seiten->zurueck();
                 else
                     m_seiten->umschalten(SeiteStatistik);
@@ -263,6 +265,8 @@ void Hauptfenster::zeitAufbauen() {
     m_statistikbefehle = std::make_unique<Statistikbefehle>(m_programm, *m_takt, [&gang] {
         return Lernstand{gang.richtige(), gang.gelernte(), gang.sitzungsschnitt()};
     });
+    m_wochenstatistik = std::make_unique<Wochenstatistikbefehle>(m_programm, m_takt->statistik());
+    m_statistikseite->speicherbefehlSetzen([this] { m_wochenstatistik->seiteErstellen(); });
     m_statistikseite->textSetzen(
         [this](int schnitt) { return m_statistikbefehle->statistiktext(schnitt); });
     connect(m_status, &Statusleiste::feldGeklickt, this,

@@ -29,6 +29,7 @@ class Seitensteuerung;
 class Sonderzeichenfeld;
 class Speicherbefehle;
 class Statistikbefehle;
+class Wochenstatistikbefehle;
 class Statistikseite;
 class QLabel;
 class Statusleiste;
@@ -49,6 +50,7 @@ public:
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
     Sekundentakt& sekundentakt() { return *m_takt; }
     Statistikbefehle& statistikbefehle() { return *m_statistikbefehle; }
+    Wochenstatistikbefehle& wochenstatistik() { return *m_wochenstatistik; }
     Seitensteuerung& seiten() { return *m_seiten; }
     Listenseite& listenseite() { return *m_listenseite; }
     Textseite& textseite() { return *m_textseite; }
@@ -118,6 +120,7 @@ private:
     Panelseiten* m_panelseiten = nullptr;
     std::unique_ptr<Sekundentakt> m_takt;
     std::unique_ptr<Statistikbefehle> m_statistikbefehle;
+    std::unique_ptr<Wochenstatistikbefehle> m_wochenstatistik;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
     std::unique_ptr<Beispielbefehle> m_beispiele;
     std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;

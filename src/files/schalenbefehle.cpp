@@ -1,5 +1,6 @@
 #include "files/schalenbefehle.h"
 
+#include "files/textprogramm.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fehlerliste.h"
 #include "gemeinsam/pfadteile.h"
@@ -73,6 +74,18 @@ void Schalenbefehle::programmDateiStarten(const QString& programm, const QString
                                                        : Fehlerart::DateiNichtGefunden);
     bericht.melden(QStringLiteral("Programm+Datei: ") + befehlszeile(programm, datei));
     alternativStart(datei);
+}
+
+bool Schalenbefehle::textprogrammStarten(const std::optional<Textprogramm>& editor,
+                                         const QString& datei) const {
+    if (editor && m_schale.programmStarten(editor->programm,
+                                           editor->argumente + QStringList{alsArgument(datei)}))
+        return true;
+    Fehlerbericht bericht(m_fehlerliste);
+    bericht.fehlschlag(editor ? Fehlerart::UngueltigesArgument : Fehlerart::DateiNichtGefunden);
+    bericht.melden(QStringLiteral("Textprogramm: ") +
+                   befehlszeile(editor ? editor->programm : QString(), datei));
+    return false;
 }
 
 void Schalenbefehle::alternativStart(const QString& datei) const {

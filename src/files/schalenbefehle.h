@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Fehlerliste;
+struct Textprogramm;
 class Schale;
 
 // The few ways the program hands files and folders to the desktop. Programs are started with an
@@ -18,6 +21,9 @@ public:
     // `datei` with the desktop's default program. `programm` is a path or a name looked up on
     // PATH. Failures go to the error list; nothing is asked.
     void programmDateiStarten(const QString& programm, const QString& datei) const;
+    // Opens `datei` in the text editor `editor`; false, with the failure in the error list, when
+    // there is none or it does not start.
+    bool textprogrammStarten(const std::optional<Textprogramm>& editor, const QString& datei) const;
     // Shows `pfad` selected in the file manager; failures are ignored.
     void imOrdnerZeigen(const QString& pfad) const;
     // The same with fallbacks; empty `pfad` means the program file. Returns the failure text for

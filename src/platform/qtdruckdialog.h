@@ -9,7 +9,7 @@ class QWidget;
 class QtDruckdialog : public Druckdialog {
 public:
     void elternSetzen(QWidget* eltern) { m_eltern = eltern; }
-    bool drucken(const std::function<void(QPagedPaintDevice&)>& malen) override;
+    Druckergebnis drucken(const std::function<bool(QPagedPaintDevice&, bool)>& malen) override;
 
 private:
     QWidget* m_eltern = nullptr;

@@ -27,6 +27,7 @@ QtEingabewaechter::~QtEingabewaechter() {
 void QtEingabewaechter::langeArbeitBeginnt() {
     if (m_tiefe++ == 0) {
         m_gedrueckt = false;
+        m_dialogBeimBeginn = QApplication::activeModalWidget();
         m_seitPause.start();
     }
 }
@@ -47,8 +48,8 @@ bool QtEingabewaechter::eingabeAnstehend() {
 }
 
 bool QtEingabewaechter::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (m_tiefe > 0 && istDruck(ereignis->type()) && !QApplication::activeModalWidget() &&
-        ziel->isWidgetType()) {
+    if (m_tiefe > 0 && istDruck(ereignis->type()) &&
+        QApplication::activeModalWidget() == m_dialogBeimBeginn && ziel->isWidgetType()) {
         m_gedrueckt = true;
         return true;
     }

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 // Lets the window breathe at most every 50 ms during long work and notes key and mouse presses
 // meanwhile. Those presses are swallowed so that a key hit to stop a load does not also type
@@ -24,6 +26,9 @@ protected:
 
 private:
     int m_tiefe = 0;
+    // The dialog the work was started from, if any: presses on it count, those on a dialog the
+    // work asks later do not.
+    QPointer<QWidget> m_dialogBeimBeginn;
     bool m_gedrueckt = false;
     QElapsedTimer m_seitPause;
 };

@@ -3,6 +3,7 @@
 #include "export/druckseite.h"
 #include "lists/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
+#include "oberflaeche/statusleiste.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,13 +21,30 @@
 
 namespace {
 
-// The pages of a PDF file, counted by their page objects.
+// What a PDF tool says about the file: the output of `programm` (pdfinfo, pdftotext) for it.
+QString pdfWerkzeug(const QString& programm, const QStringList& argumente) {
+    QProcess werkzeug;
+    werkzeug.start(programm, argumente);
+    if (!werkzeug.waitForFinished(30000) || werkzeug.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(werkzeug.readAllStandardOutput());
+}
+
+// The pages of a PDF file as a PDF reader counts them; -1 when it is no PDF.
 int pdfSeiten(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return -1;
-    return int(QString::fromLatin1(datei.readAll())
-                   .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    const QRegularExpressionMatch seiten =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                           QRegularExpression::MultilineOption)
+            .match(pdfWerkzeug(QStringLiteral("pdfinfo"), {pfad}));
+    return seiten.hasMatch() ? seiten.captured(1).toInt() : -1;
+}
+
+// The text of page `seite`.
+QString pdfSeitentext(const QString& pfad, int seite) {
+    const QString nummer = QString::number(seite);
+    return pdfWerkzeug(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), nummer, QStringLiteral("-l"), nummer,
+                        QStringLiteral("-layout"), pfad, QStringLiteral("-")});
 }
 
 } // namespace
@@ -153,11 +172,32 @@ private Q_SLOTS:
         QCOMPARE(m_t->druckdialog.aufrufe, 1);
         const int seiten = pdfSeiten(pdf);
         QVERIFY2(seiten >= 5, qPrintable(QString::number(seiten)));
+        const QString zweite = pdfSeitentext(pdf, 2);
+        QVERIFY2(zweite.contains(QStringLiteral("Seite 2")), qPrintable(zweite));
+        QVERIFY2(zweite.contains(QStringLiteral("Mo 03.02.2025 17:45h")), qPrintable(zweite));
+        QVERIFY2(pdfSeitentext(pdf, 1).contains(QStringLiteral("Englisch - Deutsch")),
+                 qPrintable(pdfSeitentext(pdf, 1)));
+        QVERIFY(pdfSeitentext(pdf, seiten).contains(QStringLiteral("+++ 150 von 150 Zeilen +++")));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/blubb.wav"));
 
         m_t->druckdialog.druckt = false;
         m_t->druckdialog.pdf.clear();
         e().textspeichern->click();
+        QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
+    }
+
+    // A key or a click while the pages go out stops the print run: the learner hears and reads
+    // it, and the PDF begun is gone.
+    void tasteBrichtDenDruckAb() {
+        oeffnen(150);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        const QString pdf = m_ordner.filePath(QStringLiteral("halb.pdf"));
+        m_t->druckdialog.pdf = pdf;
+        m_t->eingabewaechter.druckBeiFrage(3);
+        e().textspeichern->click();
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
     }
 

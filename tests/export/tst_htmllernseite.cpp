@@ -1,8 +1,11 @@
 #include "kerntestmain.h"
 
+#include "htmlbaum.h"
+
 #include "export/htmllernseite.h"
 #include "programm/vokabelliste.h"
 
+#include <QJsonArray>
 #include <QObject>
 #include <QRegularExpression>
 #include <QTest>
@@ -122,6 +125,40 @@ private Q_SLOTS:
         QVERIFY(seite.contains(
             QStringLiteral("title=\"file:///home/j%C3%BCrgen/Listen%20%231/englisch%201.txt.html\">"
                            "/home/jürgen/Listen #1/englisch 1.txt.html</font><br>")));
+    }
+
+    // Read as a browser reads it: hostile cells arrive as text in both forms, one table row per
+    // list row folded and one per pair side by side.
+    void imBrowser_data() {
+        QTest::addColumn<bool>("spiegelform");
+        QTest::addColumn<int>("tabellenzeilen");
+        QTest::newRow("Spiegelform") << true << 3;
+        QTest::newRow("nebeneinander") << false << 2;
+    }
+    void imBrowser() {
+        QFETCH(bool, spiegelform);
+        QFETCH(int, tabellenzeilen);
+        Vokabelliste liste;
+        fuellen(liste,
+                {{QStringLiteral("<script>alert(1)</script>"), QStringLiteral("a<b"),
+                  QStringLiteral("6")},
+                 {QStringLiteral("x \"y\" & z"), QStringLiteral("<br>"), QStringLiteral("6")},
+                 {QStringLiteral("tree"), QStringLiteral("Baum"), QStringLiteral("6")}});
+        const QJsonObject baum =
+            htmlBaum(htmlLernseite(liste, {false, false, spiegelform}, kPfad, kJetzt));
+        QCOMPARE(baum.value("skripte").toInt(), 0);
+        const QJsonArray zeilen = baum.value("zeilen").toArray();
+        QCOMPARE(zeilen.size(), tabellenzeilen);
+        QStringList texte;
+        for (const QJsonValue& zeile : zeilen)
+            for (const QJsonValue& zelle : zeile.toObject().value("zellen").toArray())
+                texte << zelle.toString();
+        const QString alles = texte.join(u'|');
+        QVERIFY2(alles.contains(QStringLiteral("<script>alert(1)</script>")), qPrintable(alles));
+        QVERIFY2(alles.contains(QStringLiteral("a<b")), qPrintable(alles));
+        QVERIFY2(alles.contains(QStringLiteral("x \"y\" & z")), qPrintable(alles));
+        QVERIFY2(alles.contains(QStringLiteral("<br>")), qPrintable(alles));
+        QCOMPARE(baum.value("zeichensatz").toArray().first().toString(), QStringLiteral("utf-8"));
     }
 
     // An empty list: no rows, "0 Einträge.", the date and time of the export, the charset that

@@ -6,6 +6,7 @@
 #include "platform/schale.h"
 #include "platform/uhr.h"
 
+#include <QFile>
 #include <QList>
 #include <QPdfWriter>
 #include <QSet>
@@ -58,14 +59,21 @@ private:
 // file" does, else nowhere; and answers whether it printed.
 class ScriptedDruckdialog : public Druckdialog {
 public:
-    bool drucken(const std::function<void(QPagedPaintDevice&)>& malen) override {
+    Druckergebnis drucken(const std::function<bool(QPagedPaintDevice&, bool)>& malen) override {
         ++aufrufe;
         if (!pdf.isEmpty()) {
-            QPdfWriter geraet(pdf);
-            geraet.setResolution(300);
-            malen(geraet);
+            bool fertig = true;
+            {
+                QPdfWriter geraet(pdf);
+                geraet.setResolution(300);
+                fertig = malen(geraet, true);
+            }
+            if (!fertig) {
+                QFile::remove(pdf);
+                return Druckergebnis::Abgebrochen;
+            }
         }
-        return druckt;
+        return druckt ? Druckergebnis::Gedruckt : Druckergebnis::NichtGedruckt;
     }
 
     QString pdf;

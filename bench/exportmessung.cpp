@@ -1,0 +1,138 @@
+#include "exportmessung.h"
+
+#include "messung.h"
+#include "stilleports.h"
+
+#include "export/druckmaler.h"
+#include "export/druckseite.h"
+#include "export/htmllernseite.h"
+#include "fenster/hauptfenster.h"
+#include "lists/textdatei.h"
+#include "programm/programm.h"
+#include "programm/vokabelliste.h"
+#include "seiten/seitenelemente.h"
+#include "statistics/wochenstatistik.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPdfWriter>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+constexpr double kZielWochenseiteMs = 100;
+constexpr double kZielWochenseiteMB = 2;
+constexpr double kZielLernseiteBauenS = 0.5;
+constexpr double kZielLernseiteSchreibenS = 0.3;
+constexpr double kZielDruckvorschauS = 2;
+constexpr int kZeilen = 100000;
+
+void wochenseiteMessen(Bericht& bericht) {
+    QString text = QStringLiteral("[Tipp]\r\nWochentag\tDatum-Kartuma\tW.-Tage\tpro\tam\r\n");
+    QDate tag(2015, 1, 1);
+    // Ten years of days, each used for a while.
+    for (int i = 0; i < 3653; ++i, tag = tag.addDays(1))
+        text += QStringLiteral("Mo\t%1\t%2\t%3\t%4\r\n")
+                    .arg(tag.toString(QStringLiteral("yyyy-MM-dd")))
+                    .arg(1 + i / 7)
+                    .arg(3600 * (1 + i / 7))
+                    .arg(600 + (i * 37) % 5000);
+    const QString datei = QStringLiteral("/home/lena/.local/share/Kartuma/Kartuma_Statistik.csv");
+    const Wochenstatistikquelle quelle{text, datei, wochenstatistikKopiepfad(datei),
+                                       tag.addDays(-1), 900};
+    qsizetype laenge = 0;
+    const double bauen = medianSekunden(
+        9, [] {}, [&] { laenge = wochenstatistik(quelle).html.size(); });
+    bericht.hoechstens(QStringLiteral("Wochenstatistik-Seite, Datei von zehn Jahren"), bauen * 1000,
+                       2, QStringLiteral("ms"), kZielWochenseiteMs);
+    bericht.hoechstens(QStringLiteral("Wochenstatistik-Seite, Groesse (UTF-8)"),
+                       double(wochenstatistik(quelle).html.toUtf8().size()) / (1024.0 * 1024.0), 2,
+                       QStringLiteral("MB"), kZielWochenseiteMB);
+    Q_UNUSED(laenge);
+}
+
+void lernseiteMessen(const QString& ordner, Bericht& bericht) {
+    Vokabelliste liste;
+    std::vector<Listenzeile> zeilen(kZeilen);
+    for (int i = 0; i < kZeilen; ++i) {
+        zeilen[size_t(i)].zelleSetzen(Spalte::Fremdsprache,
+                                      QStringLiteral("the <b>word</b> %1").arg(i));
+        zeilen[size_t(i)].zelleSetzen(Spalte::Uebersetzung,
+                                      QStringLiteral("das Wort \"%1\"").arg(i));
+        zeilen[size_t(i)].zelleSetzen(Spalte::Note, QString::number(i % 7));
+    }
+    liste.einlesenBeginnt(QString());
+    liste.zeilenAnfuegen(std::move(zeilen));
+    const QString pfad = ordner + QStringLiteral("/liste.txt.html");
+    const QDateTime jetzt(QDate(2025, 2, 3), QTime(10, 0));
+    QString seite;
+    const double bauen = medianSekunden(
+        5, [] {},
+        [&] {
+            seite = htmlLernseite(liste, {true, false, true}, pfad, jetzt);
+        });
+    bericht.hoechstens(QStringLiteral("HTML-Lernseite bauen, %1 Zeilen").arg(kZeilen), bauen, 3,
+                       QStringLiteral("s"), kZielLernseiteBauenS);
+    const double schreiben = medianSekunden(
+        5, [] {}, [&] { textdateiSchreiben(pfad, seite, Textkodierung::Utf8); });
+    bericht.hoechstens(QStringLiteral("HTML-Lernseite schreiben, %1 Zeilen").arg(kZeilen),
+                       schreiben, 3, QStringLiteral("s"), kZielLernseiteSchreibenS);
+}
+
+void druckvorschauMessen(const QString& ordner, Bericht& bericht) {
+    StilleRueckfrage rueckfrage;
+    rueckfrage.zustimmen(true);
+    LeereDateiwahl dateiwahl;
+    RuhigerEingabewaechter eingabewaechter;
+    Echtzeituhr uhr;
+    UntaetigeSchale schale;
+    Stille klang;
+    KeinDrucker druckdialog;
+    Programm programm{
+        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
+    Hauptfenster fenster{programm};
+    fenster.show();
+    QCoreApplication::processEvents();
+    std::vector<Listenzeile> zeilen(kZeilen);
+    for (int i = 0; i < kZeilen; ++i) {
+        zeilen[size_t(i)].zelleSetzen(Spalte::Fremdsprache, QStringLiteral("word %1").arg(i));
+        zeilen[size_t(i)].zelleSetzen(Spalte::Uebersetzung, QStringLiteral("Wort %1").arg(i));
+        zeilen[size_t(i)].zelleSetzen(Spalte::Note, QStringLiteral("6"));
+    }
+    programm.liste.einlesenBeginnt(QString());
+    programm.liste.zeilenAnfuegen(std::move(zeilen));
+
+    // "Drucken..." fills the print page; the preview then lays the text out into pages of the
+    // printer's paper.
+    const double fuellen = medianSekunden(
+        3, [] {}, [&] { fenster.druckseite().vorschauAufbauen(); });
+    const QTextDocument& text = *fenster.elemente().textbox->document();
+    int seiten = 0;
+    const double umbrechen = medianSekunden(
+        3, [] {},
+        [&] {
+            std::unique_ptr<QTextDocument> kopie(text.clone());
+            QPdfWriter geraet(ordner + QStringLiteral("/mass.pdf"));
+            geraet.setResolution(1200);
+            kopie->documentLayout()->setPaintDevice(&geraet);
+            kopie->setPageSize(QSizeF(geraet.width(), geraet.height()));
+            seiten = kopie->pageCount();
+        });
+    bericht.hinweis(QStringLiteral("Druckseite fuellen %1 s, in %2 Seiten umbrechen %3 s")
+                        .arg(fuellen, 0, 'f', 3)
+                        .arg(seiten)
+                        .arg(umbrechen, 0, 'f', 3));
+    bericht.hoechstens(QStringLiteral("Druckvorschau, %1 Zeilen").arg(kZeilen), fuellen + umbrechen,
+                       3, QStringLiteral("s"), kZielDruckvorschauS);
+}
+
+} // namespace
+
+void exportMessen(const QString& ordner, Bericht& bericht) {
+    wochenseiteMessen(bericht);
+    lernseiteMessen(ordner, bericht);
+    druckvorschauMessen(ordner, bericht);
+}
