@@ -21,9 +21,11 @@ namespace {
 
 constexpr qint64 kTag = 86400;
 
-const QString kSchmal = QStringLiteral("width=\"10%\" align=\"LEFT\"  valign=\"TOP\"");
-const QString kBreit = QStringLiteral("width=\"20%\" align=\"LEFT\"  valign=\"TOP\"");
-const std::array<QString, 5> kSpaltenform = {kSchmal, kBreit, kSchmal, kBreit, kBreit};
+// The columns' widths and the cells' alignment are given once for the table, not in every
+// cell: a page of ten years stays at half the size.
+const QString kSpalten =
+    QStringLiteral("<colgroup><col width=\"10%\"><col width=\"20%\"><col width=\"10%\"><col "
+                   "width=\"20%\"><col width=\"20%\"></colgroup>");
 
 struct Tabellenzeile {
     std::array<QString, 5> spalten; // as read, or the date alone for a filled-in day
@@ -171,27 +173,26 @@ QString zelle(size_t spalte, const QString& roh, const QString& gezeigt) {
         {QStringLiteral("><font face=\"arial\" color=\"Silver\">"), QStringLiteral("</font></td>")},
         {QStringLiteral("><font face=\"arial\"><i>"), QStringLiteral("</i></font></td>")},
     }};
-    return QStringLiteral("<td ") % kSpaltenform[spalte] % QStringLiteral(" title=\"") % html(roh) %
-           u'"' % kFassung[spalte].first % gezeigt % kFassung[spalte].second;
+    return QStringLiteral("<td title=\"") % html(roh) % u'"' % kFassung[spalte].first % gezeigt %
+           kFassung[spalte].second;
 }
 
 QString summenzeile(qint64 woche, qint64 gesamt, const QDate& samstag, qsizetype k) {
     static const QLocale kDeutsch(QLocale::German, QLocale::Germany);
     const QString n = QString::number(k);
-    return QStringLiteral("<tr bgcolor=\"#ffffd5\" title=\"Summe\">") % QStringLiteral("<td ") %
-           kSchmal % QStringLiteral(" height=\"20\"><font face=\"arial\">") % lob(woche) %
-           QStringLiteral("<br><b> ") % kDeutsch.standaloneMonthName(samstag.month()) %
-           QStringLiteral("</b></font></td>") % QStringLiteral("<td ") % kBreit %
-           QStringLiteral("><font face=\"arial\"><b></b></font></td>") % QStringLiteral("<td ") %
-           kSchmal % QStringLiteral("><font face=\"arial\">") % n %
-           QStringLiteral(" Woche<i><a name=\"") % QString::number(k - 1) %
-           QStringLiteral("\"></a></i></font></td>") % QStringLiteral("<td ") % kBreit %
-           QStringLiteral("><font face=\"arial\" color=\"silver\">") %
+    return QStringLiteral(
+               "<tr bgcolor=\"#ffffd5\" title=\"Summe\"><td height=\"20\"><font face=\"arial\">") %
+           lob(woche) % QStringLiteral("<br><b> ") % kDeutsch.standaloneMonthName(samstag.month()) %
+           QStringLiteral("</b></font></td><td><font face=\"arial\"><b></b></font></td><td><font "
+                          "face=\"arial\">") %
+           n % QStringLiteral(" Woche<i><a name=\"") % QString::number(k - 1) %
+           QStringLiteral("\"></a></i></font></td><td><font face=\"arial\" color=\"silver\">") %
            QStringLiteral("<a title=\"Eine_Woche_rückwärts\" href=\"#") % QString::number(k - 2) %
            QStringLiteral("\">▲ </a><a title=\"Diese_Woche\" href=\"#") % QString::number(k - 1) %
            QStringLiteral("\">● </a><a title=\"Eine_Woche_vorwärts\" href=\"#") % n %
-           QStringLiteral("\"> ▼</a></font></td>") % QStringLiteral("<td ") % kBreit %
-           QStringLiteral("><font face=\"arial\" title=\"Summe_Woche\"><i><b>") % zeittext(woche) %
+           QStringLiteral(
+               "\"> ▼</a></font></td><td><font face=\"arial\" title=\"Summe_Woche\"><i><b>") %
+           zeittext(woche) %
            QStringLiteral("<font color=\"silver\" title=\"Summe_Anfang_bis_hier\"> ") %
            kDeutsch.toString(double(gesamt) / 3600.0, 'f', 2) %
            QStringLiteral(" Std. </font></b></i></font></td></tr>") % kZeilenende;
@@ -250,7 +251,7 @@ Tabelle tabelleBauen(const std::vector<Tabellenzeile>& tabelle, const QDate& heu
         }
         for (size_t s = 0; s < 4; ++s)
             z.anfang += zelle(s, roh[s], gezeigt[s]);
-        z.anfang += QStringLiteral("<td ") % kBreit % QStringLiteral(" title=\"") % html(roh[4]) %
+        z.anfang += QStringLiteral("<td title=\"") % html(roh[4]) %
                     QStringLiteral("\"><font face=\"arial\"><i>");
         z.dauer = gezeigt[4];
         z.ende = QStringLiteral("</i></font></td></tr>") % kZeilenende;
@@ -324,7 +325,8 @@ QString kopfzeilen() {
            z %
            QStringLiteral("A:hover {font-family: verdana;color: navy; text-decoration: underline; "
                           "background:yellow}") %
-           z % QStringLiteral("//-->") % z % QStringLiteral("</style>") % z %
+           z % QStringLiteral("td {text-align: left; vertical-align: top;}") % z %
+           QStringLiteral("//-->") % z % QStringLiteral("</style>") % z %
            QStringLiteral("</head>") % z % QStringLiteral("<body text=\"black\">") % z %
            QStringLiteral("<font face=\"arial\" size=\"3\">") % z % QStringLiteral("<h2>") % z %
            QStringLiteral("Kartuma") % z % QStringLiteral("</h2>") % z;
@@ -364,7 +366,8 @@ Wochenstatistik wochenstatistik(const Wochenstatistikquelle& quelle) {
         e.einleitung % z % QStringLiteral("<a name=\"0\"></a> ") % QString::number(tabelle.wochen) %
         QStringLiteral(" Wochen") % z % QStringLiteral("</font>") % z %
         QStringLiteral("<hr color=\"Silver\">") % z % z %
-        QStringLiteral("</p><table width=\"100%\" border=\"0\">") % z % tabelle.html % z %
+        QStringLiteral("</p><table width=\"100%\" border=\"0\">") % z % kSpalten % z %
+        tabelle.html % z %
         // The last week's link forward leads to the end of the table.
         QStringLiteral("<a name=\"") % QString::number(tabelle.wochen) % QStringLiteral("\"></a>") %
         z % QStringLiteral("</table>") % z % QStringLiteral("<br>") % z % QStringLiteral("<>") % z %

@@ -94,8 +94,7 @@ private Q_SLOTS:
                                                          QStringLiteral("2025-01-27@1@1800@1800"));
         befehle().seiteErstellen();
         const QString seite = QString::fromUtf8(lesen(m_seite));
-        QVERIFY(seite.contains(QStringLiteral("<td width=\"20%\" align=\"LEFT\"  valign=\"TOP\" "
-                                              "title=\"0\"><font face=\"arial\"><i>0</i>")));
+        QVERIFY(seite.contains(QStringLiteral("<td title=\"0\"><font face=\"arial\"><i>0</i>")));
     }
 
     // The choice on a right click on the grade scale.
