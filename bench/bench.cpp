@@ -513,6 +513,11 @@ int main(int argc, char* argv[]) {
         bericht.schluss();
         return 0;
     }
+    if (argumente.size() == 2 && argumente[1] == QStringLiteral("export")) {
+        exportMessen(ordner.path(), bericht);
+        bericht.schluss();
+        return 0;
+    }
     std::vector<Testliste> listen;
     for (const Groesse& groesse : kGroessen) {
         listen.push_back(testlisteSchreiben(ordner.path(), groesse.zeilen, kSaat));

@@ -109,19 +109,16 @@ void druckvorschauMessen(const QString& ordner, Bericht& bericht) {
     // printer's paper.
     const double fuellen = medianSekunden(
         3, [] {}, [&] { fenster.druckseite().vorschauAufbauen(); });
+    // The preview paints every page once; a PDF of the same pages costs about as much.
     const QTextDocument& text = *fenster.elemente().textbox->document();
     int seiten = 0;
     const double umbrechen = medianSekunden(
         3, [] {},
         [&] {
-            std::unique_ptr<QTextDocument> kopie(text.clone());
             QPdfWriter geraet(ordner + QStringLiteral("/mass.pdf"));
-            geraet.setResolution(1200);
-            kopie->documentLayout()->setPaintDevice(&geraet);
-            kopie->setPageSize(QSizeF(geraet.width(), geraet.height()));
-            seiten = kopie->pageCount();
+            seiten = druckseitenMalen(geraet, text, QDateTime::currentDateTime()).value_or(0);
         });
-    bericht.hinweis(QStringLiteral("Druckseite fuellen %1 s, in %2 Seiten umbrechen %3 s")
+    bericht.hinweis(QStringLiteral("Druckseite fuellen %1 s, %2 Seiten malen %3 s")
                         .arg(fuellen, 0, 'f', 3)
                         .arg(seiten)
                         .arg(umbrechen, 0, 'f', 3));

@@ -3,15 +3,21 @@
 #include "gemeinsam/dateizeit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 
 #include <memory>
 
 namespace {
 
 constexpr qreal kTwipsJeZoll = 1440.0;
+constexpr qreal kPunkteJeZoll = 72.0;
+constexpr qreal kZollJeMeter = 1 / 0.0254;
 
 struct Raender {
     qreal links = 1200;
@@ -19,6 +25,28 @@ struct Raender {
     qreal rechts = 1000;
     qreal unten = 1000;
 };
+
+// Paints the part of the laid-out `dokument` that falls on page `nummer` of height `hoehe`,
+// starting the search at `block`, which is left at the first block reaching into the next page.
+// Walking on from page to page keeps a long list's pages linear; drawing the whole document
+// with a clip would visit every block above the page again for every page.
+void seiteMalen(QPainter& maler, const QTextDocument& dokument, QTextBlock& block, int nummer,
+                const QSizeF& seite) {
+    const qreal oben = nummer * seite.height();
+    const qreal unten = oben + seite.height();
+    QAbstractTextDocumentLayout* layout = dokument.documentLayout();
+    maler.save();
+    maler.setClipRect(QRectF(QPointF(0, oben), seite));
+    for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        const QRectF rahmen = layout->blockBoundingRect(b);
+        if (rahmen.top() >= unten)
+            break;
+        if (rahmen.bottom() <= unten)
+            block = b.next();
+        b.layout()->draw(&maler, QPointF());
+    }
+    maler.restore();
+}
 
 } // namespace
 
@@ -39,12 +67,26 @@ std::optional<int> druckseitenMalen(QPagedPaintDevice& geraet, const QTextDocume
                          seite.width() - (r.links + r.rechts) * punkteX,
                          seite.height() - (r.oben + r.unten) * punkteY);
 
-    // The preview keeps its text: the pages are laid out in a copy at the printer's resolution.
+    // The preview keeps its text: the pages are laid out in a copy. The copy counts in points and
+    // is scaled onto the paper, since the layout's fixed-point coordinates would overflow with a
+    // long list at a printer's 1200 dpi; design metrics keep the lines as wide as printed.
+    QImage punkte(1, 1, QImage::Format_Mono);
+    punkte.setDotsPerMeterX(qRound(kPunkteJeZoll * kZollJeMeter));
+    punkte.setDotsPerMeterY(qRound(kPunkteJeZoll * kZollJeMeter));
+    const qreal skalaX = geraet.logicalDpiX() / kPunkteJeZoll;
+    const qreal skalaY = geraet.logicalDpiY() / kPunkteJeZoll;
     const std::unique_ptr<QTextDocument> dokument(text.clone());
-    dokument->documentLayout()->setPaintDevice(&geraet);
-    dokument->setPageSize(koerper.size());
+    dokument->setUseDesignMetrics(true);
+    dokument->documentLayout()->setPaintDevice(&punkte);
+    const QSizeF seitenmass(koerper.width() / skalaX, koerper.height() / skalaY);
+    dokument->setPageSize(seitenmass);
     const int seiten = std::max(1, dokument->pageCount());
 
+    // Paragraphs alone, as the print page fills it, are painted block by block; a table or list
+    // the learner pasted in goes the document's own way.
+    const bool einfach =
+        dokument->rootFrame()->childFrames().isEmpty() && dokument->allFormats().size() < 64;
+    QTextBlock block = dokument->begin();
     QPainter maler(&geraet);
     QFont fussschrift(QStringLiteral("Courier New"));
     fussschrift.setStyleHint(QFont::Monospace);
@@ -57,9 +99,14 @@ std::optional<int> druckseitenMalen(QPagedPaintDevice& geraet, const QTextDocume
         if (nummer > 0)
             geraet.newPage();
         maler.save();
-        maler.translate(koerper.left(), koerper.top() - nummer * koerper.height());
-        dokument->drawContents(
-            &maler, QRectF(0, nummer * koerper.height(), koerper.width(), koerper.height()));
+        maler.translate(koerper.topLeft());
+        maler.scale(skalaX, skalaY);
+        maler.translate(0, -nummer * seitenmass.height());
+        if (einfach)
+            seiteMalen(maler, *dokument, block, nummer, seitenmass);
+        else
+            dokument->drawContents(&maler,
+                                   QRectF(QPointF(0, nummer * seitenmass.height()), seitenmass));
         maler.restore();
         maler.setFont(fussschrift);
         maler.setPen(Qt::black);

@@ -56,7 +56,11 @@ void Druckseite::vorschauAufbauen() {
 
     QTextDocument* dokument = m_e.textbox->document();
     dokument->clear();
+    // One edit for the whole page: the layout then runs once, not once for every row, and the
+    // learner's own edits keep their undo steps.
+    dokument->setUndoRedoEnabled(false);
     QTextCursor cursor(dokument);
+    cursor.beginEditBlock();
     QTextCharFormat schlicht;
     schlicht.setFontWeight(QFont::Normal);
     schlicht.setFontItalic(false);
@@ -75,6 +79,8 @@ void Druckseite::vorschauAufbauen() {
                           QStringLiteral(" von ") + QString::number(liste.anzahl()) +
                           QStringLiteral(" Zeilen +++"),
                       schlicht);
+    cursor.endEditBlock();
+    dokument->setUndoRedoEnabled(true);
     m_e.textbox->moveCursor(QTextCursor::Start);
 }
 
