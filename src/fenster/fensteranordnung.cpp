@@ -45,6 +45,10 @@ Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, dou
                             schrift.horizontalAdvance(QStringLiteral("m")) + 16));
     m.eingabeHoehe = t(schrift.lineSpacing() * 2 + 12);
     m.komma = groesse(e.trennsymbol->sizeHint());
+    m.sonderzeichenSymbol = groesse(e.sonderzeichensymbol->sizeHint());
+    // No "¿" symbol stands beside the "z"; it keeps the room of one.
+    m.fragezeichenSymbol = m.sonderzeichenSymbol;
+    m.pausenSymbol = groesse(e.pausensymbol->sizeHint());
     m.aktionsbild = groesse(QSize(20, 20));
     m.seitentitel = groesse(e.seitentitel->sizeHint());
     m.hinweisHoehe = t(schrift.lineSpacing());
@@ -118,6 +122,8 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     if (!l.endeSymbolFrei)
         e.navigationstext[0]->hide();
     setzen(e.trennsymbol, l.komma);
+    setzen(e.sonderzeichensymbol, l.sonderzeichenSymbol);
+    setzen(e.pausensymbol, l.pausenSymbol);
     setzen(e.uebersetzungssymbol, l.zustandssymbol);
     setzen(e.info, l.infofeld);
     setzen(e.auswahlliste, l.auswahlliste);

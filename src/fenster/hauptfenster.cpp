@@ -312,7 +312,20 @@ void Hauptfenster::symbolleisteAufbauen() {
     connect(m_takt.get(), &Sekundentakt::sekundeVergangen, this, [this] {
         if (m_leiste->isVisible())
             m_leiste->gedruecktSetzen(m_programm.seiteaktuell, m_e.sonderzeichen->isVisible());
+        sonderzeichensymbolFaerben();
     });
+    connect(m_e.sonderzeichensymbol, &Klickfeld::geklickt, this, [this] {
+        m_sonderzeichen->umschalten();
+        sonderzeichensymbolFaerben();
+    });
+    connect(m_e.pausensymbol, &Klickfeld::geklickt, this, [this] { m_takt->pausenhinweis(); });
+}
+
+void Hauptfenster::sonderzeichensymbolFaerben() {
+    QPalette farben = m_e.sonderzeichensymbol->palette();
+    farben.setColor(QPalette::WindowText,
+                    m_e.sonderzeichen->isVisible() ? QColor(Qt::blue) : QColor(Qt::black));
+    m_e.sonderzeichensymbol->setPalette(farben);
 }
 
 void Hauptfenster::anordnen() {

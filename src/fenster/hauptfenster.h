@@ -93,6 +93,8 @@ private:
     void zeitAufbauen();
     void schrifttypWeiter();
     bool symbolleisteBauen() const;
+    // The "z" symbol is blue while the special-character panel shows.
+    void sonderzeichensymbolFaerben();
 
     Programm& m_programm;
     QWidget* m_flaeche;

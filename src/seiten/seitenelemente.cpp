@@ -267,6 +267,18 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.ausblenden = symbolfeld(flaeche, QStringLiteral("Label7_4"), QStringLiteral("✕"),
                               QStringLiteral("Ausblenden"));
     e.ausblenden->setToolTip(QStringLiteral("Ausblenden"));
+    e.sonderzeichensymbol = symbolfeld(flaeche, QStringLiteral("Label7_3"), QStringLiteral("z"),
+                                       QStringLiteral("Sonderzeichen"));
+    e.sonderzeichensymbol->setToolTip(QStringLiteral("Sonderzeichen"));
+    e.sonderzeichensymbol->show();
+    QFont symbolschrift = e.sonderzeichensymbol->font();
+    symbolschrift.setBold(true);
+    e.sonderzeichensymbol->setFont(symbolschrift);
+    e.pausensymbol = symbolfeld(flaeche, QStringLiteral("Label7_5"), QStringLiteral("P"),
+                                QStringLiteral("Pause"));
+    e.pausensymbol->setToolTip(QStringLiteral("Pause, Lernzeit anhalten"));
+    e.pausensymbol->setFont(symbolschrift);
+    e.pausensymbol->show();
     e.editorknopf = knopf(flaeche, QStringLiteral("Command2_2"), QString());
     e.lampe = symbolfeld(flaeche, QStringLiteral("LED1"), QString(), QStringLiteral("Statuslampe"));
     // The page's light stands on every page; only its picture changes.

@@ -73,6 +73,10 @@ struct Seitenelemente {
     std::array<Klickfeld*, 3> navigationstext; // the same as labels, for designs without buttons
     std::array<QLabel*, 3> navigationsschatten;
     Klickfeld* ausblenden;
+    // "z" shows or hides the special-character panel and is blue while it shows; "P" is the
+    // pause. Both stand on every page.
+    Klickfeld* sonderzeichensymbol;
+    Klickfeld* pausensymbol;
     std::array<Klickfeld*, 3> loeschsymbole;
     QPushButton* editorknopf;
     Klickfeld* lampe;

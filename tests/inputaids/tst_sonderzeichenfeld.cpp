@@ -51,6 +51,35 @@ private Q_SLOTS:
         m_t.reset();
     }
 
+    // The "z" beside the content shows and hides the panel and is blue while it shows; it stands
+    // inside the window on every page.
+    void zSymbolSchaltetDasFeld() {
+        Klickfeld* z = m_t->fenster->elemente().sonderzeichensymbol;
+        QVERIFY(z->isVisible());
+        QVERIFY(m_t->fenster->rect().contains(z->geometry()));
+        QCOMPARE(z->toolTip(), QStringLiteral("Sonderzeichen"));
+        QTest::mouseClick(z, Qt::LeftButton);
+        QVERIFY(feld().gezeigt());
+        QCOMPARE(z->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QTest::mouseClick(z, Qt::LeftButton);
+        QVERIFY(!feld().gezeigt());
+        QCOMPARE(z->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    // "P" asks the pause reminder.
+    void pSymbolHaeltAn() {
+        Klickfeld* p = m_t->fenster->elemente().pausensymbol;
+        QVERIFY(p->isVisible());
+        QCOMPARE(p->toolTip(), QStringLiteral("Pause, Lernzeit anhalten"));
+        m_t->rueckfrage.erwarten(
+            {QStringLiteral("0:00:00 Programmlaufzeit (45-Minutentakt mit autom. Pausen-Hinweis)."
+                            "\r\n(Zeit für eine Pause)\r\n\r\nAnhalten oder die Pause beenden mit "
+                            "OK\r\n\r\nWeiter?"),
+             QStringLiteral("Kartuma - Pause"), Symbol::Frage, Knoepfe::Ok, Antwort::Ok},
+            Antwort::Ok);
+        QTest::mouseClick(p, Qt::LeftButton);
+    }
+
     void neuesProgrammZeigtAlleZeichen() {
         aktion(QStringLiteral("mnuSonderzeichen2"))->trigger();
         QVERIFY(feld().gezeigt());
