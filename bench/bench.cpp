@@ -7,6 +7,7 @@
 #include "bearbeitungsmessung.h"
 #include "lernmessung.h"
 #include "listengenerator.h"
+#include "markierungsmessung.h"
 #include "messung.h"
 #include "stilleports.h"
 #include "zeitmessung.h"
@@ -511,6 +512,12 @@ int main(int argc, char* argv[]) {
         bericht.schluss();
         return 0;
     }
+    // Only the marked-row figures.
+    if (argumente.size() == 2 && argumente[1] == QStringLiteral("markieren")) {
+        markierungMessen(bericht);
+        bericht.schluss();
+        return 0;
+    }
     std::vector<Testliste> listen;
     for (const Groesse& groesse : kGroessen) {
         listen.push_back(testlisteSchreiben(ordner.path(), groesse.zeilen, kSaat));
@@ -545,6 +552,7 @@ int main(int argc, char* argv[]) {
     einstellungenMessen(ordner.path(), bericht);
     lernenMessen(bericht);
     bearbeitenMessen(bericht);
+    markierungMessen(bericht);
     zeitMessen(ordner.path(), bericht);
 
     // A long session reads and opens big lists again and again; the allocator then keeps memory
