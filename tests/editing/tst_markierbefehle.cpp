@@ -3,6 +3,7 @@
 #include "lists/speicherbefehle.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
+#include "oberflaeche/symbole.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
@@ -133,6 +134,21 @@ private Q_SLOTS:
                                          "Markierte Zeilen auf Stufe 6  setzen...",
                                          "-",
                                          "[ Abbrechen ]"}));
+    }
+
+    // Every mark these commands give a row shows a picture in front of it.
+    void markenHabenBilder_data() {
+        QTest::addColumn<QString>("marke");
+        for (const QString& marke :
+             {Zeilenmarke::MenuLoeschen, Zeilenmarke::MenuAusschneiden, Zeilenmarke::Loeschen,
+              Zeilenmarke::Einfuegen, Zeilenmarke::MenuAendern, Zeilenmarke::Plus,
+              Zeilenmarke::Null, Zeilenmarke::Sechs})
+            QTest::newRow(qPrintable(marke)) << marke;
+    }
+
+    void markenHabenBilder() {
+        QFETCH(QString, marke);
+        QVERIFY(!symbol(marke).isNull());
     }
 
     void einfuegenNurAusReinemText_data() {
