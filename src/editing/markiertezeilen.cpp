@@ -5,6 +5,8 @@
 #include "gemeinsam/textzeilen.h"
 #include "programm/vokabelliste.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,22 @@ namespace {
 
 constexpr qsizetype kAufzaehlungHoechstens = 800;
 constexpr int kAufzaehlungHaelfte = 400;
+// A message box grows with its lines and has no scroll bar: beyond this many its buttons would
+// leave the screen.
+constexpr qsizetype kAufzaehlungZeilenHaelfte = 12;
+
+// The first and last lines of `text` around a line "...", when it has too many for a box.
+QString zeilenGekuerzt(const QString& text) {
+    const bool abgeschlossen = text.endsWith(kZeilenende);
+    const QStringList zeilen =
+        (abgeschlossen ? text.chopped(kZeilenende.size()) : text).split(kZeilenende);
+    if (zeilen.size() <= 2 * kAufzaehlungZeilenHaelfte + 1)
+        return text;
+    return zeilen.first(kAufzaehlungZeilenHaelfte).join(kZeilenende) + kZeilenende +
+           QStringLiteral("...") + kZeilenende +
+           zeilen.last(kAufzaehlungZeilenHaelfte).join(kZeilenende) +
+           (abgeschlossen ? kZeilenende : QString());
+}
 
 qint64 ganzzahl(double zahl) {
     return qint64(std::floor(zahl));
@@ -83,7 +101,7 @@ QString loeschaufzaehlung(const Vokabelliste& liste) {
         text =
             kurztext(text, kAufzaehlungHaelfte)
                 .replace(QStringLiteral("..."), kZeilenende + QStringLiteral("...") + kZeilenende);
-    return text;
+    return zeilenGekuerzt(text);
 }
 
 qsizetype markierteEntfernen(Vokabelliste& liste, Entfernart art) {

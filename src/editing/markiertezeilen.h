@@ -18,7 +18,8 @@ qsizetype markierteZaehlen(const Vokabelliste& liste);
 
 // What the delete question lists: the Fremdsprache of every marked row, each followed by CR LF;
 // "Leer" when that holds no text; above 800 characters its first and last 400 with the "..."
-// between them on a line of its own.
+// between them on a line of its own; above 25 lines its first and last 12 lines around a line
+// "...", so that the question's buttons stay on the screen.
 QString loeschaufzaehlung(const Vokabelliste& liste);
 
 enum class Entfernart { Loeschen, Ausschneiden };

@@ -502,8 +502,10 @@ private Q_SLOTS:
         QCOMPARE(markierteZeilen(), (QList<int>{0, 1, 2}));
         QTest::keyClick(ansicht(), Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(markierteZeilen(), (QList<int>{0, 1, 2, 3}));
-        QTest::keyClick(ansicht(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(markierteZeilen(), (QList<int>{0, 1, 2, 3}));
+        QTest::keyClick(ansicht(), Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(markierteZeilen(), (QList<int>{0, 1, 2}));
+        QTest::mouseClick(ansicht()->viewport(), Qt::LeftButton, Qt::ControlModifier, mitte(1));
+        QCOMPARE(markierteZeilen(), (QList<int>{0, 2}));
     }
 
     // The Delete key on the delete page keeps the rows for undo, as "Löschen" does.

@@ -87,17 +87,41 @@ private Q_SLOTS:
         QCOMPARE(::loeschaufzaehlung(liste), text);
     }
 
-    // 300 rows of "wort" make 1 800 characters: the first and last 400 stay, the "..." between
-    // them stands on a line of its own.
+    // Five rows of 300 letters make 1 510 characters: the first and last 400 stay, the "..."
+    // between them stands on a line of its own.
     void langeLoeschaufzaehlungWirdGekuerzt() {
+        QStringList zeilen;
+        QString alle;
+        for (const char buchstabe : {'a', 'b', 'c', 'd', 'e'}) {
+            const QString wort(300, QLatin1Char(buchstabe));
+            zeilen << wort + QStringLiteral("|W|1|1");
+            alle += wort + QStringLiteral("\r\n");
+        }
         Vokabelliste liste;
-        listeFuellen(liste, QStringList(300, QStringLiteral("wort|W|1|1")));
-        std::vector<bool> alle(300, true);
-        liste.markierungSetzen(alle);
-        const QString text = ::loeschaufzaehlung(liste);
-        const QString wiederholt = QStringLiteral("wort\r\n").repeated(300);
-        QCOMPARE(text,
-                 wiederholt.left(400) + QStringLiteral("\r\n...\r\n") + wiederholt.right(400));
+        listeFuellen(liste, zeilen);
+        liste.markierungSetzen(std::vector<bool>(5, true));
+        QCOMPARE(::loeschaufzaehlung(liste),
+                 alle.left(400) + QStringLiteral("\r\n...\r\n") + alle.right(400));
+    }
+
+    // Thirty short rows: the first and last twelve lines around a line "...".
+    void vieleZeilenWerdenGekuerzt() {
+        QStringList zeilen;
+        QString erwartet;
+        for (int i = 1; i <= 30; ++i) {
+            zeilen << QStringLiteral("w%1|W|1|1").arg(i);
+            if (i <= 12 || i >= 19)
+                erwartet += QStringLiteral("w%1\r\n").arg(i);
+            if (i == 12)
+                erwartet += QStringLiteral("...\r\n");
+        }
+        Vokabelliste liste;
+        listeFuellen(liste, zeilen);
+        liste.markierungSetzen(std::vector<bool>(30, true));
+        QCOMPARE(::loeschaufzaehlung(liste), erwartet);
+        // Twenty-five lines still fit.
+        liste.markierungSetzen(std::vector<bool>(25, true));
+        QCOMPARE(::loeschaufzaehlung(liste).count(QStringLiteral("...")), 0);
     }
 
     void entfernen_data() {
