@@ -6,9 +6,9 @@
 
 #include "bearbeitungsmessung.h"
 #include "exportmessung.h"
-#include "exportmessung.h"
 #include "lernmessung.h"
 #include "listengenerator.h"
+#include "markierungsmessung.h"
 #include "messung.h"
 #include "stilleports.h"
 #include "zeitmessung.h"
@@ -518,6 +518,12 @@ int main(int argc, char* argv[]) {
         bericht.schluss();
         return 0;
     }
+    // Only the marked-row figures.
+    if (argumente.size() == 2 && argumente[1] == QStringLiteral("markieren")) {
+        markierungMessen(bericht);
+        bericht.schluss();
+        return 0;
+    }
     std::vector<Testliste> listen;
     for (const Groesse& groesse : kGroessen) {
         listen.push_back(testlisteSchreiben(ordner.path(), groesse.zeilen, kSaat));
@@ -552,6 +558,7 @@ int main(int argc, char* argv[]) {
     einstellungenMessen(ordner.path(), bericht);
     lernenMessen(bericht);
     bearbeitenMessen(bericht);
+    markierungMessen(bericht);
     zeitMessen(ordner.path(), bericht);
     exportMessen(ordner.path(), bericht);
 

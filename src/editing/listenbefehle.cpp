@@ -22,6 +22,9 @@ Listenbefehle::Listenbefehle(Programm& programm, Seitenelemente& elemente, Seite
     connect(ansicht->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Listenbefehle::auswahlUebernehmen);
     connect(&programm.liste, &Vokabelliste::umgeordnet, this, &Listenbefehle::markierungZeigen);
+    // New rows come marked as their command chose (an insert, a paste); the view shows that.
+    connect(&programm.liste, &Vokabelliste::zeilenEingefuegt, this,
+            &Listenbefehle::markierungZeigen);
 }
 
 void Listenbefehle::auswahlUebernehmen() {

@@ -107,6 +107,8 @@ qsizetype markierteLeeren(Vokabelliste& liste) {
     liste.alleZeilenAendern([&zahl](Listenzeile& zeile) {
         if (!zeile.markiert)
             return;
+        if (!zeile.leer())
+            zeile.aenderungAufzeichnen();
         leeren(zeile);
         zeile.zeilenmarkeSetzen(Zeilenmarke::Loeschen);
         ++zahl;

@@ -37,6 +37,8 @@ void zeileAendern(Vokabelliste& liste, qsizetype index, const QString& fremdspra
 // delete does not lose what the first one took.
 void zeileLoeschen(Vokabelliste& liste, qsizetype index);
 
-// The Delete key on the delete page: every marked row emptied and marked "LOESCHEN", without
-// an undo record, its colour kept. Returns how many rows were marked.
+// The Delete key on the delete page: every marked row emptied and marked "LOESCHEN", its colour
+// kept. A row that still held text keeps it for undo, as "Löschen" does, so that a slip of the
+// key can be taken back; an empty row keeps its earlier record. Returns how many rows were
+// marked.
 qsizetype markierteLeeren(Vokabelliste& liste);

@@ -3,6 +3,7 @@
 #include "editing/editorseiten.h"
 #include "editing/listenbefehle.h"
 #include "editing/loeschknoepfe.h"
+#include "editing/markierbefehle.h"
 #include "editing/titelfelder.h"
 #include "editing/zeilenbefehle.h"
 #include "einstellungen/optionen.h"
@@ -246,8 +247,12 @@ void Hauptfenster::bearbeitenAufbauen() {
     m_zeilenbefehle = new Zeilenbefehle(m_programm, m_e, *m_status, *m_oeffner, this);
     m_listenbefehle = new Listenbefehle(m_programm, m_e, *m_seiten, this);
     new Loeschknoepfe(m_programm, m_e, this);
-    listenmenueAufbauen(this, m_e, *m_listenbefehle,
-                        [this] { m_statistikbefehle->zeilenstatistikZeigen(); });
+    m_markierbefehle = new Markierbefehle(
+        m_programm, m_e, *m_status, [this] { m_lernsitzung->zeileZeigen(Richtung::Zeigen); }, this);
+    listenmenueAufbauen(
+        this, m_e, *m_listenbefehle, *m_markierbefehle,
+        [this] { m_statistikbefehle->zeilenstatistikZeigen(); },
+        [this] { m_oeffner->neuEinlesen(); });
     // "&Lernen" drills the picked row, as a double click on it does.
     connect(m_e.listenfeld.lernen, &QPushButton::clicked, this,
             [this] { m_seiten->umschalten(SeiteLernen); });
@@ -283,7 +288,7 @@ void Hauptfenster::menuesAufbauen() {
                             m_druckseite->vorschauAufbauen();
                         }});
     bearbeitenmenueAufbauen(*this, m_programm, *m_seiten, *m_lernbefehle, *m_zeilenbefehle,
-                            *m_listenbefehle);
+                            *m_listenbefehle, *m_markierbefehle);
     ansichtmenueAufbauen(*this, m_programm, *m_seiten, *m_listenseite,
                          {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
                           [this] {

@@ -63,6 +63,11 @@ bool istZahl(QStringView text) {
     return ende >= 0 && blanksUeberspringen(text, ende) == text.size();
 }
 
+bool beginntMitZahl(QStringView text) {
+    double wert = 0;
+    return zahlEnde(text, blanksUeberspringen(text, 0), &wert) >= 0;
+}
+
 QString zahlAlsText(double zahl) {
     if (!std::isfinite(zahl))
         return QStringLiteral("0");

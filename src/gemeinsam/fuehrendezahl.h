@@ -14,5 +14,8 @@ double fuehrendeZahl(QStringView text);
 // True when the whole text, blanks around it aside, is such a number ("12abc" and "" are not).
 bool istZahl(QStringView text);
 
+// True when the text begins with such a number ("12abc" does, "abc" and "" do not).
+bool beginntMitZahl(QStringView text);
+
 // A number as plain text: whole numbers without a decimal part, others with a ".".
 QString zahlAlsText(double zahl);

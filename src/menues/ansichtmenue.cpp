@@ -1,6 +1,7 @@
 #include "menues/ansichtmenue.h"
 
 #include "editing/listenbefehle.h"
+#include "editing/markierbefehle.h"
 #include "editing/zeilenbefehle.h"
 #include "einstellungen/optionen.h"
 #include "export/htmlexport.h"
@@ -32,7 +33,7 @@ std::function<bool()> eingeschaltet(Programm& programm, const Option& option) {
 
 QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
                                Lernbefehle& lernbefehle, Zeilenbefehle& zeilenbefehle,
-                               Listenbefehle& listenbefehle) {
+                               Listenbefehle& listenbefehle, Markierbefehle& markierbefehle) {
     QMenu* m = menue(fenster, QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
     eintraegeAnfuegen(
         m,
@@ -62,6 +63,11 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitens
              QString(),
              [&listenbefehle] {
                  listenbefehle.listeRueckgaengigMachen();
+             }},
+            {QStringLiteral("Sprachumkehrung A-B > B-A..."), QStringLiteral("mnuUmkehrenSprache"),
+             QString(),
+             [&markierbefehle] {
+                 markierbefehle.alleUmkehren();
              }},
             {},
             {QStringLiteral("Eingabehilfe (x)"), QStringLiteral("mnuEingabehilfe"), QString(),

@@ -5,6 +5,7 @@
 class Lernbefehle;
 class Listenbefehle;
 class Listenseite;
+class Markierbefehle;
 class QMainWindow;
 class QMenu;
 class Seitensteuerung;
@@ -18,10 +19,10 @@ struct Leistenbefehle {
     std::function<void()> symbolleisteAnpassen;
 };
 
-// "&Bearbeiten": the editor pages, the lock and the list's undo.
+// "&Bearbeiten": the editor pages, the lock, the list's undo and the language swap.
 QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
                                Lernbefehle& lernbefehle, Zeilenbefehle& zeilenbefehle,
-                               Listenbefehle& listenbefehle);
+                               Listenbefehle& listenbefehle, Markierbefehle& markierbefehle);
 // "&Ansicht": the pages to look at, the file panel, and the switches of the three bars.
 QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
                             Listenseite& listenseite, const Leistenbefehle& leisten,

@@ -2,6 +2,7 @@
 
 #include "editing/einfuegeart.h"
 #include "editing/listenbefehle.h"
+#include "editing/markierbefehle.h"
 #include "menues/menuetabelle.h"
 #include "oberflaeche/listenansicht.h"
 #include "seiten/seitenelemente.h"
@@ -37,10 +38,12 @@ int zwischenablagesumme(bool* rtfMitBild) {
 } // namespace
 
 QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle,
-                           const std::function<void()>& zeilenstatistik) {
+                           Markierbefehle& markierte, const std::function<void()>& zeilenstatistik,
+                           const std::function<void()>& neuEinlesen) {
     auto* m = new QMenu(fenster);
     m->setObjectName(QStringLiteral("mnuListeMenu"));
     Listenbefehle* b = &befehle;
+    Markierbefehle* z = &markierte;
     eintraegeAnfuegen(
         m, {
                {QStringLiteral("Rückgängig machen... "), QStringLiteral("mnuListerückgängigmachen"),
@@ -49,7 +52,31 @@ QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbef
                     b->rueckgaengigMachen();
                 }},
                {},
-               {QStringLiteral("Einfügen..."), QStringLiteral("mnuEinfügeninListe")},
+               {QStringLiteral("Markierte Zeilen ausschneiden..."),
+                QStringLiteral("mnuMarkierteZeilenAusschneiden"), QString(),
+                [z] {
+                    z->ausschneiden();
+                }},
+               {QStringLiteral("Markierte Zeilen kopieren..."),
+                QStringLiteral("mnuMarkierteZeilenkopieren"), QString(),
+                [z] {
+                    z->kopieren();
+                }},
+               {QStringLiteral("Markierte Zeilen löschen..."),
+                QStringLiteral("mnuMarkierteZeilenlöschen"), QString(),
+                [z] {
+                    z->loeschen();
+                }},
+               {QStringLiteral("Einfügen..."), QStringLiteral("mnuEinfügeninListe"), QString(),
+                [z] {
+                    z->einfuegen();
+                }},
+               {},
+               {QStringLiteral("Alle Zeilen markieren...         Ein/Aus"),
+                QStringLiteral("mnuMarkiereAlleZeilenEinAus"), QString(),
+                [z] {
+                    z->alleMarkieren();
+                }},
                {},
                {QStringLiteral("Anfangssortierung (1, 2, 3...)"),
                 QStringLiteral("mnuAnfangssortierung"), QString(),
@@ -61,6 +88,16 @@ QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbef
                 [b] {
                     b->anfangssortierungNeuSchreiben();
                 }},
+               {QStringLiteral("Markierte Zeilen als Block sortieren..."),
+                QStringLiteral("mnuMarkierteZeilenImBlocksortieren"), QString(),
+                [z] {
+                    z->blockSortieren();
+                }},
+               {QStringLiteral("Markierte Zeilen mit Sprachumkehrung A-B > B-A..."),
+                QStringLiteral("mnuMarkierteZeilenSprachumkehrung"), QString(),
+                [z] {
+                    z->markierteUmkehren();
+                }},
                {QStringLiteral("Zeilen-Statistik"), QStringLiteral("mnuZeilenStatstik"), QString(),
                 zeilenstatistik},
                {QStringLiteral("Sortieren nach Veränderungen"),
@@ -68,17 +105,34 @@ QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbef
                 [b] {
                     b->nachVeraenderungenSortieren();
                 }},
+               {QStringLiteral("Neu einlesen..."), QStringLiteral("mnuNeuEinlesen"), QString(),
+                neuEinlesen},
+               {},
+               {QStringLiteral("Markierte Zeilen eine Notenstufe zurücksetzen (+1)..."),
+                QStringLiteral("mnuMarkierteZeilenruntersetzen"), QString(),
+                [z] {
+                    z->notenSetzen(Notenziel::PlusEins);
+                }},
+               {QStringLiteral("Markierte Zeilen auf Stufe 0 setzen..."),
+                QStringLiteral("mnuMarkierteZeilenaufNullsetzen"), QString(),
+                [z] {
+                    z->notenSetzen(Notenziel::Null);
+                }},
+               {QStringLiteral("Markierte Zeilen auf Stufe 6  setzen..."),
+                QStringLiteral("mnuMarkierteZeilenaufSechssetzen"), QString(),
+                [z] {
+                    z->notenSetzen(Notenziel::Sechs);
+                }},
                {},
                {QStringLiteral("[ Abbrechen ]"), QStringLiteral("mnuListeMenuAbbrechen")},
            });
     QAction* einfuegen = m->findChild<QAction*>(QStringLiteral("mnuEinfügeninListe"));
-    // Pasting rows belongs to the marked-row commands; until they come the entry only tells
-    // what the clipboard holds.
+    // Rows are pasted only from plain text; the entry tells what the clipboard holds.
     QObject::connect(m, &QMenu::aboutToShow, einfuegen, [einfuegen] {
         bool rtfMitBild = false;
         const int summe = zwischenablagesumme(&rtfMitBild);
         einfuegen->setText(einfuegeeintrag(summe, rtfMitBild));
-        einfuegen->setEnabled(false);
+        einfuegen->setEnabled(einfuegenMoeglich(summe));
     });
     Listenansicht* liste = elemente.listenfeld.liste;
     liste->setContextMenuPolicy(Qt::CustomContextMenu);

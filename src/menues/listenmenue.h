@@ -3,11 +3,14 @@
 #include <functional>
 
 class Listenbefehle;
+class Markierbefehle;
 class QMenu;
 class QWidget;
 struct Seitenelemente;
 
 // The list's context menu "mnuListeMenu": on a right click in the list and under the "m" button.
-// `zeilenstatistik` shows the box of the list's row statistics.
+// `zeilenstatistik` shows the box of the list's row statistics, `neuEinlesen` reads the open file
+// again.
 QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle,
-                           const std::function<void()>& zeilenstatistik);
+                           Markierbefehle& markierte, const std::function<void()>& zeilenstatistik,
+                           const std::function<void()>& neuEinlesen);

@@ -62,7 +62,8 @@ void Listenansicht::zeileZeigen(qsizetype index) {
     if (!model() || index < 0 || index >= model()->rowCount())
         return;
     const QModelIndex ziel = model()->index(int(index), 0);
-    setCurrentIndex(ziel);
+    // Only the current row moves: the learner's marks stay through page switches and shows.
+    selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::NoUpdate);
     scrollTo(ziel, QAbstractItemView::PositionAtCenter);
 }
 

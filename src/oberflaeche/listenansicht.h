@@ -8,7 +8,7 @@ class Listenansicht : public QTreeView {
 public:
     explicit Listenansicht(QWidget* eltern = nullptr);
 
-    // Scrolls row `index` (from 0) into view and makes it the current row.
+    // Scrolls row `index` (from 0) into view and makes it the current row; the marks stay.
     void zeileZeigen(qsizetype index);
     // The hidden column of the initial ranks comes into sight, and stays while the view lives.
     void anfangsrangZeigen();

@@ -90,10 +90,10 @@ const QString& Listenzeile::zeilenmarke() const {
 void Listenzeile::zeilenmarkeSetzen(const QString& marke) {
     for (const QString* bekannt :
          {&Zeilenmarke::Keine, &Zeilenmarke::Haken, &Zeilenmarke::FrageRot, &Zeilenmarke::Gruen,
-          &Zeilenmarke::MenuPlusDatei, &Zeilenmarke::Plus, &Zeilenmarke::MenuEinfuegen,
-          &Zeilenmarke::MenuAendern, &Zeilenmarke::MenuLoeschen, &Zeilenmarke::MenuAusschneiden,
-          &Zeilenmarke::Loeschen, &Zeilenmarke::Einfuegen, &Zeilenmarke::Smiley, &Zeilenmarke::Undo,
-          &Zeilenmarke::UndoRechts}) {
+          &Zeilenmarke::MenuPlusDatei, &Zeilenmarke::Plus, &Zeilenmarke::Null, &Zeilenmarke::Sechs,
+          &Zeilenmarke::MenuEinfuegen, &Zeilenmarke::MenuAendern, &Zeilenmarke::MenuLoeschen,
+          &Zeilenmarke::MenuAusschneiden, &Zeilenmarke::Loeschen, &Zeilenmarke::Einfuegen,
+          &Zeilenmarke::Smiley, &Zeilenmarke::Undo, &Zeilenmarke::UndoRechts}) {
         if (marke == *bekannt) {
             m_zeilenmarke = bekannt;
             return;

@@ -224,8 +224,12 @@ void TestZeilenbearbeitung::markierteLeeren() {
     QCOMPARE(liste.zeile(0).zeilenmarke(), Zeilenmarke::Loeschen);
     QCOMPARE(liste.zeile(0).zeilenfarbe, Zeilenfarbe::Blau);
     QCOMPARE(liste.zeile(2).zeilenfarbe, Zeilenfarbe::Design);
-    QVERIFY(liste.zeile(0).zelle(Spalte::VorherNote).isEmpty());
+    QCOMPARE(vorher(liste.zeile(0)), (QStringList{"a", "A", "1"}));
+    QCOMPARE(vorher(liste.zeile(2)), (QStringList{"c", "C", "3"}));
     QVERIFY(liste.attribute().listeVeraendert);
+    // A second press on the emptied row keeps what the first one took.
+    QCOMPARE(::markierteLeeren(liste), qsizetype(2));
+    QCOMPARE(vorher(liste.zeile(0)), (QStringList{"a", "A", "1"}));
 }
 
 KARTUMA_KERNTEST_MAIN(TestZeilenbearbeitung)
