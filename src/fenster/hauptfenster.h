@@ -16,6 +16,7 @@ class Adresszeile;
 class Druckseite;
 class Editorseiten;
 class Listenbefehle;
+class Listensuche;
 class Loeschknoepfe;
 class Zeilenbefehle;
 class Listenmodell;
@@ -61,6 +62,7 @@ public:
     Lernbefehle& lernbefehle() { return *m_lernbefehle; }
     Zeilenbefehle& zeilenbefehle() { return *m_zeilenbefehle; }
     Listenbefehle& listenbefehle() { return *m_listenbefehle; }
+    Listensuche& listensuche() { return *m_listensuche; }
     Panelseiten& panelseiten() { return *m_panelseiten; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<Lernbefehle> m_lernbefehle;
     Zeilenbefehle* m_zeilenbefehle = nullptr;
     Listenbefehle* m_listenbefehle = nullptr;
+    Listensuche* m_listensuche = nullptr;
     // The page roles that other parts of the window talk to; the page switch owns them.
     Listenseite* m_listenseite = nullptr;
     Textseite* m_textseite = nullptr;
