@@ -28,7 +28,7 @@ QColor mischen(const QColor& a, const QColor& b, double anteilB) {
 
 Listensuche::Listensuche(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
                          Listenmodell& modell, QObject* eltern)
-    : QObject(eltern), m_programm(programm), m_e(elemente), m_status(status), m_modell(modell),
+    : QObject(eltern), m_e(elemente), m_status(status), m_modell(modell),
       m_box(elemente.listenfeld.suche), m_lauf(programm.liste),
       m_verlauf(programm.einstellungen, programm.fehlerliste) {
     m_box->setPlaceholderText(QStringLiteral("Suche"));

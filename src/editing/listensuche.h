@@ -38,7 +38,6 @@ private:
     void eintraegeAendern(const std::function<void()>& aenderung);
     void farbenSetzen();
 
-    Programm& m_programm;
     Seitenelemente& m_e;
     Statusleiste& m_status;
     Listenmodell& m_modell;
