@@ -1,8 +1,9 @@
 // Times reading, opening and saving generated lists of 1 000, 10 000 and 100 000 rows, the first
 // open of 100 000 and 1 000 000 rows in a freshly started process beside a bare Qt parse of the
 // same file, reading and writing a settings store of 500 keys, judging an answer and a step of the
-// drill, editing, undoing and sorting rows, and reports the peak memory. A report, not a test: it
-// always ends with exit code 0.
+// drill, editing, undoing and sorting rows, the marked-row commands, a keystroke of the list's
+// search, the pages for the browser and paper, and reports the peak memory. A report, not a test:
+// it always ends with exit code 0.
 
 #include "bearbeitungsmessung.h"
 #include "exportmessung.h"
@@ -11,6 +12,7 @@
 #include "markierungsmessung.h"
 #include "messung.h"
 #include "stilleports.h"
+#include "suchmessung.h"
 #include "zeitmessung.h"
 
 #include "einstellungen/einstellungsspeicher.h"
@@ -507,6 +509,12 @@ int main(int argc, char* argv[]) {
         return listeSchreibenImKind(argumente[2], argumente[3].toInt());
 
     Bericht bericht;
+    // Only the search figures, for a quick look after a change to them.
+    if (argumente.size() == 2 && argumente[1] == QStringLiteral("suchen")) {
+        suchenMessen(bericht);
+        bericht.schluss();
+        return 0;
+    }
     // Only the editing figures, for a quick look after a change to them.
     if (argumente.size() == 2 && argumente[1] == QStringLiteral("bearbeiten")) {
         bearbeitenMessen(bericht);
@@ -559,6 +567,7 @@ int main(int argc, char* argv[]) {
     lernenMessen(bericht);
     bearbeitenMessen(bericht);
     markierungMessen(bericht);
+    suchenMessen(bericht);
     zeitMessen(ordner.path(), bericht);
     exportMessen(ordner.path(), bericht);
 

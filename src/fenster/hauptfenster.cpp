@@ -2,6 +2,7 @@
 
 #include "editing/editorseiten.h"
 #include "editing/listenbefehle.h"
+#include "editing/listensuche.h"
 #include "editing/loeschknoepfe.h"
 #include "editing/markierbefehle.h"
 #include "editing/titelfelder.h"
@@ -246,6 +247,8 @@ void Hauptfenster::lernenAufbauen() {
 void Hauptfenster::bearbeitenAufbauen() {
     m_zeilenbefehle = new Zeilenbefehle(m_programm, m_e, *m_status, *m_oeffner, this);
     m_listenbefehle = new Listenbefehle(m_programm, m_e, *m_seiten, this);
+    // Before the clear buttons: the search writes its waiting terms before they clear them.
+    m_listensuche = new Listensuche(m_programm, m_e, *m_status, *m_modell, this);
     new Loeschknoepfe(m_programm, m_e, this);
     m_markierbefehle = new Markierbefehle(
         m_programm, m_e, *m_status, [this] { m_lernsitzung->zeileZeigen(Richtung::Zeigen); }, this);
@@ -377,6 +380,7 @@ void Hauptfenster::adresslisteVerbinden() {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    m_listensuche->verlaufSichern();
     if (m_lebenslauf->beenden())
         ereignis->accept();
     else

@@ -16,6 +16,7 @@ class Adresszeile;
 class Druckseite;
 class Editorseiten;
 class Listenbefehle;
+class Listensuche;
 class Markierbefehle;
 class Loeschknoepfe;
 class Zeilenbefehle;
@@ -65,6 +66,7 @@ public:
     Zeilenbefehle& zeilenbefehle() { return *m_zeilenbefehle; }
     Listenbefehle& listenbefehle() { return *m_listenbefehle; }
     Markierbefehle& markierbefehle() { return *m_markierbefehle; }
+    Listensuche& listensuche() { return *m_listensuche; }
     Panelseiten& panelseiten() { return *m_panelseiten; }
     Statusleiste* statusleiste() const { return m_status; }
     Adresszeile* adresszeile() const { return m_adresse; }
@@ -116,6 +118,7 @@ private:
     Zeilenbefehle* m_zeilenbefehle = nullptr;
     Listenbefehle* m_listenbefehle = nullptr;
     Markierbefehle* m_markierbefehle = nullptr;
+    Listensuche* m_listensuche = nullptr;
     // The page roles that other parts of the window talk to; the page switch owns them.
     Listenseite* m_listenseite = nullptr;
     Textseite* m_textseite = nullptr;

@@ -45,6 +45,11 @@ Listenmodell::Listenmodell(Vokabelliste& liste, QObject* eltern)
             [this] { Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1); });
 }
 
+void Listenmodell::suchfarbenSetzen(const QColor& treffer, const QColor& blass) {
+    m_treffer = treffer;
+    m_blass = blass;
+}
+
 QString Listenmodell::pfeilbild(Pfeilrichtung richtung) {
     switch (richtung) {
     case Pfeilrichtung::Unten:
@@ -85,6 +90,10 @@ QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
             return QColor(Qt::blue);
         case Zeilenfarbe::Schwarz:
             return QColor(Qt::black);
+        case Zeilenfarbe::Suchtreffer:
+            return m_treffer.isValid() ? QVariant(m_treffer) : QVariant();
+        case Zeilenfarbe::Blass:
+            return QColor(m_blass);
         case Zeilenfarbe::Design:
             break;
         }

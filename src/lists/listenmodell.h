@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 class Vokabelliste;
 enum class Pfeilrichtung;
@@ -17,9 +18,14 @@ public:
     QVariant headerData(int spalte, Qt::Orientation richtung,
                         int rolle = Qt::DisplayRole) const override;
 
+    // The colours of the search's two looks: the hits', and the grey of the rows not found.
+    void suchfarbenSetzen(const QColor& treffer, const QColor& blass);
+
     // The picture key of the arrow on column 1's header.
     static QString pfeilbild(Pfeilrichtung richtung);
 
 private:
     Vokabelliste& m_liste;
+    QColor m_treffer;
+    QColor m_blass = QColor(0x66, 0x66, 0x66);
 };

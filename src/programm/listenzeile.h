@@ -20,8 +20,14 @@ enum class Spalte : int {
 inline constexpr int kSpaltenzahl = 8;
 
 // Text colour of a row. Rows read from a file take the design's answer-field colour, which the
-// view resolves, so a change of design recolours them.
-enum class Zeilenfarbe : quint8 { Design, Blau, Schwarz };
+// view resolves, so a change of design recolours them; so do the two looks of the search.
+enum class Zeilenfarbe : quint8 {
+    Design,
+    Blau,
+    Schwarz,
+    Suchtreffer, // the search box's text colour
+    Blass,       // a row the search did not find
+};
 
 // Which of its two triples a row with an undo record shows. Kept apart from the colour, which
 // the search repaints: undo reads this to know which way it goes.

@@ -287,6 +287,7 @@ void Vokabelliste::umordnen(const std::vector<qsizetype>& alt, const Sortierzust
             m_attribute.zeilenstand = QString::number(neu - alt.begin() + 1);
     }
     umstellen(m_zeilen, alt);
+    Q_EMIT zeilenUmgestellt(alt);
     Q_EMIT umgeordnet();
 }
 

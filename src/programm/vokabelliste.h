@@ -156,6 +156,9 @@ Q_SIGNALS:
     void ersetzt();
     // The same rows in another order.
     void umordnenBeginnt();
+    // Just before `umgeordnet`: row i is the row that stood at `alt[i]`, for those who keep
+    // something per row beside the list.
+    void zeilenUmgestellt(const std::vector<qsizetype>& alt);
     void umgeordnet();
     void zeilenEinfuegenBeginnt(qsizetype erste, qsizetype letzte);
     void zeilenEingefuegt();

@@ -70,7 +70,7 @@ Listenfeld listenfeldAufbauen(QWidget* flaeche) {
     auto* feld = element<QWidget>(flaeche, QStringLiteral("Picture1"));
     auto* liste = new Listenansicht(feld);
     auto* suche = new QComboBox(feld);
-    suche->setObjectName(QStringLiteral("Combo1"));
+    suche->setObjectName(QStringLiteral("Combo1c"));
     suche->setEditable(true);
     suche->setAccessibleName(QStringLiteral("Suche in der Liste"));
     suche->setInsertPolicy(QComboBox::NoInsert);
