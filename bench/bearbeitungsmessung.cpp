@@ -19,17 +19,6 @@ constexpr double kZielAlleRueckgaengigS = 0.2;
 constexpr double kZielSpalteS = 0.1;
 constexpr double kZielAnfangS = 0.05;
 
-// A list as the reader makes it from a generated file, in initial order.
-void listeLaden(Vokabelliste& liste) {
-    int doppelte = 0;
-    DekodierterText text = textDekodieren(listentextErzeugen(kZeilen, 4711, &doppelte));
-    Leseergebnis ergebnis =
-        listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}});
-    liste.einlesenBeginnt(QString());
-    liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
-    liste.anfangssortierung();
-}
-
 void zeilenaktionen(Vokabelliste& liste, Bericht& bericht) {
     const qsizetype mitte = liste.anzahl() / 2;
     const QString fremdsprache = liste.zeile(mitte).fremdsprache();
@@ -105,7 +94,7 @@ void sortierungen(Vokabelliste& liste, Bericht& bericht) {
 
 void bearbeitenMessen(Bericht& bericht) {
     Vokabelliste liste;
-    listeLaden(liste);
+    generierteListeLaden(liste, kZeilen);
     zeilenaktionen(liste, bericht);
     sortierungen(liste, bericht);
     alleNotenZuruecksetzen(liste, true);

@@ -11,7 +11,7 @@
 #include "listengenerator.h"
 #include "markierungsmessung.h"
 #include "messung.h"
-#include "stilleports.h"
+#include "stillesfenster.h"
 #include "suchmessung.h"
 #include "zeitmessung.h"
 
@@ -108,22 +108,9 @@ QString zeilenName(const QString& was, int zeilen) {
     return was + u' ' + QString::number(zeilen) + QStringLiteral(" Zeilen");
 }
 
-// The real main window over ports that never wait for anyone.
-struct Messfenster {
-    StilleRueckfrage rueckfrage;
-    LeereDateiwahl dateiwahl;
-    RuhigerEingabewaechter eingabewaechter;
-    Echtzeituhr uhr;
-    UntaetigeSchale schale;
-    Stille klang;
-    KeinDrucker druckdialog;
-    Programm programm{
-        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
-    Hauptfenster fenster{programm};
-
+// The real main window on the list page, where an opened list is seen and painted.
+struct Messfenster : Stillesfenster<> {
     Messfenster() {
-        fenster.show();
-        // The list page, where an opened list is seen and painted.
         fenster.seiten().umschalten(SeiteListe);
         QCoreApplication::processEvents();
     }

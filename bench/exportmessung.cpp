@@ -1,7 +1,7 @@
 #include "exportmessung.h"
 
 #include "messung.h"
-#include "stilleports.h"
+#include "stillesfenster.h"
 
 #include "export/druckmaler.h"
 #include "export/druckseite.h"
@@ -83,19 +83,10 @@ void lernseiteMessen(const QString& ordner, Bericht& bericht) {
 }
 
 void druckvorschauMessen(const QString& ordner, Bericht& bericht) {
-    StilleRueckfrage rueckfrage;
-    rueckfrage.zustimmen(true);
-    LeereDateiwahl dateiwahl;
-    RuhigerEingabewaechter eingabewaechter;
-    Echtzeituhr uhr;
-    UntaetigeSchale schale;
-    Stille klang;
-    KeinDrucker druckdialog;
-    Programm programm{
-        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
-    Hauptfenster fenster{programm};
-    fenster.show();
-    QCoreApplication::processEvents();
+    Stillesfenster<> w;
+    w.rueckfrage.zustimmen(true);
+    Hauptfenster& fenster = w.fenster;
+    Programm& programm = w.programm;
     std::vector<Listenzeile> zeilen(kZeilen);
     for (int i = 0; i < kZeilen; ++i) {
         zeilen[size_t(i)].zelleSetzen(Spalte::Fremdsprache, QStringLiteral("word %1").arg(i));

@@ -1,5 +1,9 @@
 #include "listengenerator.h"
 
+#include "gemeinsam/textkodierung.h"
+#include "lists/listenleser.h"
+#include "programm/vokabelliste.h"
+
 #include <QFile>
 #include <QList>
 #include <QStringList>
@@ -137,4 +141,14 @@ Testliste testlisteSchreiben(const QString& ordner, int zeilen, std::uint32_t sa
     liste.pfad = pfad;
     liste.bytes = text.size();
     return liste;
+}
+
+void generierteListeLaden(Vokabelliste& liste, int zeilen) {
+    int doppelte = 0;
+    DekodierterText text = textDekodieren(listentextErzeugen(zeilen, 4711, &doppelte));
+    Leseergebnis ergebnis =
+        listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}});
+    liste.einlesenBeginnt(QString());
+    liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
+    liste.anfangssortierung();
 }

@@ -2,7 +2,7 @@
 
 #include "listengenerator.h"
 #include "messung.h"
-#include "stilleports.h"
+#include "stillesfenster.h"
 
 #include "editing/markierbefehle.h"
 #include "fenster/hauptfenster.h"
@@ -25,17 +25,7 @@ constexpr double kZielEinfuegenS = 0.3;
 constexpr double kZielLoeschenS = 0.2;
 
 // The real main window on the list page, over ports that say yes to every question.
-struct Markierfenster {
-    StilleRueckfrage rueckfrage;
-    LeereDateiwahl dateiwahl;
-    RuhigerEingabewaechter eingabewaechter;
-    Echtzeituhr uhr;
-    UntaetigeSchale schale;
-    Stille klang;
-    KeinDrucker druckdialog;
-    Programm programm{
-        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
-    Hauptfenster fenster{programm};
+struct Markierfenster : Stillesfenster<> {
     std::vector<Listenzeile> zeilen;
 
     Markierfenster() {
@@ -44,7 +34,6 @@ struct Markierfenster {
         DekodierterText text = textDekodieren(listentextErzeugen(kZeilen, 4711, &doppelte));
         zeilen = listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}})
                      .zeilen;
-        fenster.show();
         fenster.seiten().umschalten(SeiteListe);
         neuLaden();
     }

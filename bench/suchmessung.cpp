@@ -2,7 +2,7 @@
 
 #include "listengenerator.h"
 #include "messung.h"
-#include "stilleports.h"
+#include "stillesfenster.h"
 
 #include "editing/suchlauf.h"
 #include "fenster/hauptfenster.h"
@@ -23,16 +23,6 @@ constexpr double kZielTasteMs = 50;
 const QStringList kTasten{QStringLiteral("e"),   QStringLiteral("er"), QStringLiteral("ere"),
                           QStringLiteral("er "), QStringLiteral("er"), QStringLiteral("\"e")};
 
-void listeLaden(Vokabelliste& liste) {
-    int doppelte = 0;
-    DekodierterText text = textDekodieren(listentextErzeugen(kZeilen, 4711, &doppelte));
-    Leseergebnis ergebnis =
-        listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}});
-    liste.einlesenBeginnt(QString());
-    liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
-    liste.anfangssortierung();
-}
-
 // Runs `taste` with the next text each time, and the median of `laeufe` runs in ms.
 double tasteMs(int laeufe, const std::function<void(const QString&)>& taste) {
     int i = 0;
@@ -44,7 +34,7 @@ double tasteMs(int laeufe, const std::function<void(const QString&)>& taste) {
 
 void regelMessen(Bericht& bericht) {
     Vokabelliste liste;
-    listeLaden(liste);
+    generierteListeLaden(liste, kZeilen);
     Suchlauf lauf(liste);
     const double erste = sekunden([&] { lauf.suchen(QStringLiteral("e")); }) * 1000;
     bericht.hinweis(
@@ -58,19 +48,11 @@ void regelMessen(Bericht& bericht) {
 }
 
 void fensterMessen(Bericht& bericht) {
-    StilleRueckfrage rueckfrage;
-    LeereDateiwahl dateiwahl;
-    RuhigerEingabewaechter eingabewaechter;
-    Echtzeituhr uhr;
-    UntaetigeSchale schale;
-    Stille klang;
-    KeinDrucker druckdialog;
-    Programm programm{
-        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
-    Hauptfenster fenster{programm};
-    fenster.show();
+    Stillesfenster<> w;
+    Hauptfenster& fenster = w.fenster;
+    Programm& programm = w.programm;
     fenster.seiten().umschalten(SeiteListe);
-    listeLaden(programm.liste);
+    generierteListeLaden(programm.liste, kZeilen);
     QCoreApplication::processEvents();
     QComboBox* box = fenster.elemente().listenfeld.suche;
     box->setFocus();

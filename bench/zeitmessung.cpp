@@ -1,7 +1,7 @@
 #include "zeitmessung.h"
 
 #include "messung.h"
-#include "stilleports.h"
+#include "stillesfenster.h"
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "fenster/hauptfenster.h"
@@ -39,19 +39,9 @@ private:
 };
 
 void taktMessen(Bericht& bericht) {
-    StilleRueckfrage rueckfrage;
-    LeereDateiwahl dateiwahl;
-    RuhigerEingabewaechter eingabewaechter;
-    Handuhr uhr;
-    UntaetigeSchale schale;
-    Stille klang;
-    KeinDrucker druckdialog;
-    Programm programm{
-        Plattform{rueckfrage, dateiwahl, eingabewaechter, uhr, schale, klang, druckdialog}};
-    Hauptfenster fenster{programm};
-    fenster.show();
-    QCoreApplication::processEvents();
-    Sekundentakt& takt = fenster.sekundentakt();
+    Stillesfenster<Handuhr> w;
+    Handuhr& uhr = w.uhr;
+    Sekundentakt& takt = w.fenster.sekundentakt();
     takt.starten();
     constexpr int kWiederholungen = 100000;
     const double gleich = medianSekunden(

@@ -1,5 +1,6 @@
 #include "editing/markiertezeilen.h"
 
+#include "editing/zeilenbearbeitung.h"
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/kurztext.h"
 #include "gemeinsam/textzeilen.h"
@@ -29,10 +30,6 @@ QString zeilenGekuerzt(const QString& text) {
            QStringLiteral("...") + kZeilenende +
            zeilen.last(kAufzaehlungZeilenHaelfte).join(kZeilenende) +
            (abgeschlossen ? kZeilenende : QString());
-}
-
-qint64 ganzzahl(double zahl) {
-    return qint64(std::floor(zahl));
 }
 
 void seitenTauschen(Listenzeile& zeile) {
@@ -67,13 +64,6 @@ const QString& notenmarke(Notenziel ziel) {
         break;
     }
     return Zeilenmarke::Sechs;
-}
-
-qint64 hoechsterRang(const Vokabelliste& liste) {
-    qint64 hoechster = 0;
-    for (qsizetype i = 0; i < liste.anzahl(); ++i)
-        hoechster = std::max(hoechster, ganzzahl(liste.zeile(i).eingangsrangZahl()));
-    return hoechster;
 }
 
 } // namespace

@@ -12,6 +12,8 @@ void leeren(Listenzeile& zeile) {
     zeile.zelleSetzen(Spalte::Note, QString());
 }
 
+} // namespace
+
 qint64 ganzzahl(double zahl) {
     return qint64(std::floor(zahl));
 }
@@ -22,8 +24,6 @@ qint64 hoechsterRang(const Vokabelliste& liste) {
         hoechster = std::max(hoechster, ganzzahl(liste.zeile(i).eingangsrangZahl()));
     return hoechster;
 }
-
-} // namespace
 
 qsizetype doppelteZeile(const Vokabelliste& liste, const QString& fremdsprache,
                         const QString& uebersetzung) {

@@ -16,6 +16,11 @@ class Vokabelliste;
 qsizetype doppelteZeile(const Vokabelliste& liste, const QString& fremdsprache,
                         const QString& uebersetzung);
 
+// A rank read as a whole number, its fraction cut off.
+qint64 ganzzahl(double zahl);
+// The highest initial rank of the list, 0 when empty.
+qint64 hoechsterRang(const Vokabelliste& liste);
+
 // A new row with grade 6 and the mark "MENUEINFUEGEN", the only marked row and the current
 // row. Without `unter` it goes to the end with the highest initial rank + 1; below the row at
 // `unter` it gets that row's rank + 1, and every row ranked that high or higher moves one rank
