@@ -10,12 +10,26 @@
 #include "seiten/seitenelemente.h"
 #include "seiten/seitensteuerung.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <vector>
+
+namespace {
+
+// A long list keeps the window busy for seconds while its pages are built; the pointer says so.
+class Wartezeiger {
+public:
+    Wartezeiger() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Wartezeiger() { QGuiApplication::restoreOverrideCursor(); }
+    Wartezeiger(const Wartezeiger&) = delete;
+    Wartezeiger& operator=(const Wartezeiger&) = delete;
+};
+
+} // namespace
 
 Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
                        Statusleiste& status)
@@ -54,6 +68,7 @@ void Druckseite::vorschauAufbauen() {
     if (m_programm.seiteaktuell != SeiteDruck)
         return;
 
+    const Wartezeiger warten;
     QTextDocument* dokument = m_e.textbox->document();
     dokument->clear();
     // One edit for the whole page: the layout then runs once, not once for every row, and the
@@ -91,6 +106,7 @@ void Druckseite::drucken() {
     Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
     const Druckergebnis ergebnis =
         m_programm.plattform.druckdialog.drucken([&](QPagedPaintDevice& geraet, bool druck) {
+            const Wartezeiger warten;
             if (!druck)
                 return druckseitenMalen(geraet, text, jetzt).has_value();
             const LangeArbeit arbeit(waechter);
