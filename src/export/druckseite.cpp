@@ -71,11 +71,8 @@ void Druckseite::vorschauAufbauen() {
     const Wartezeiger warten;
     QTextDocument* dokument = m_e.textbox->document();
     dokument->clear();
-    // One edit for the whole page: the layout then runs once, not once for every row, and the
-    // learner's own edits keep their undo steps.
     dokument->setUndoRedoEnabled(false);
     QTextCursor cursor(dokument);
-    cursor.beginEditBlock();
     QTextCharFormat schlicht;
     schlicht.setFontWeight(QFont::Normal);
     schlicht.setFontItalic(false);
@@ -85,6 +82,12 @@ void Druckseite::vorschauAufbauen() {
     kursiv.setFontItalic(true);
     cursor.insertText(liste.titelSpalte1() + QStringLiteral("  -  ") + liste.titelSpalte2() + u'\n',
                       schlicht);
+    // The box's own cursor goes to the top before the rows come in behind it; moved there
+    // afterwards, it would lay out a long page to its end at once.
+    m_e.textbox->setTextCursor(QTextCursor(dokument));
+    // One edit for the rows: the layout then runs once, not once for every row, and the
+    // learner's own edits keep their undo steps.
+    cursor.beginEditBlock();
     for (const qsizetype i : zeilen) {
         const Listenzeile& zeile = liste.zeile(i);
         cursor.insertText(zeile.fremdsprache() + u'\n', fett);
@@ -96,7 +99,6 @@ void Druckseite::vorschauAufbauen() {
                       schlicht);
     cursor.endEditBlock();
     dokument->setUndoRedoEnabled(true);
-    m_e.textbox->moveCursor(QTextCursor::Start);
 }
 
 void Druckseite::drucken() {

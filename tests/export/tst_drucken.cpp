@@ -132,6 +132,21 @@ private Q_SLOTS:
         }
     }
 
+    // The filled page starts at its top, and what the learner types there goes where the cursor
+    // stands and moves it on.
+    void eingabeAufDerGefuelltenSeite() {
+        oeffnen(40);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        QTextBrowser* box = e().textbox;
+        QCOMPARE(box->textCursor().position(), 0);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QCOMPARE(box->textCursor().position(), 2);
+        QVERIFY2(box->toPlainText().startsWith(QStringLiteral("abEnglisch  -  Deutsch\n")),
+                 qPrintable(box->toPlainText().left(40)));
+    }
+
     void abbrechenBleibtAufDerSeite() {
         oeffnen(2);
         const int vorher = m_t->programm.seiteaktuell;
