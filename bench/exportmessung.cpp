@@ -16,6 +16,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -100,21 +102,34 @@ void druckvorschauMessen(const QString& ordner, Bericht& bericht) {
     // printer's paper.
     const double fuellen = medianSekunden(
         3, [] {}, [&] { fenster.druckseite().vorschauAufbauen(); });
-    // The preview paints every page once; a PDF of the same pages costs about as much.
+    // Qt's preview paints every page once before it shows the first, as here; printing into a
+    // PDF paints them again.
     const QTextDocument& text = *fenster.elemente().textbox->document();
     int seiten = 0;
-    const double umbrechen = medianSekunden(
+    const auto malen = [&](QPagedPaintDevice& geraet) {
+        seiten = druckseitenMalen(geraet, text, QDateTime::currentDateTime()).value_or(0);
+    };
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setFullPage(true);
+    QPrintPreviewWidget vorschau(&drucker);
+    QObject::connect(&vorschau, &QPrintPreviewWidget::paintRequested, &vorschau,
+                     [&](QPrinter* geraet) { malen(*geraet); });
+    const double zeigen = medianSekunden(
+        3, [] {}, [&] { vorschau.updatePreview(); });
+    const double pdf = medianSekunden(
         3, [] {},
         [&] {
             QPdfWriter geraet(ordner + QStringLiteral("/mass.pdf"));
-            seiten = druckseitenMalen(geraet, text, QDateTime::currentDateTime()).value_or(0);
+            malen(geraet);
         });
-    bericht.hinweis(QStringLiteral("Druckseite fuellen %1 s, %2 Seiten malen %3 s")
+    bericht.hinweis(QStringLiteral("Druckseite fuellen %1 s, %2 Seiten in der Vorschau %3 s, als "
+                                   "PDF %4 s")
                         .arg(fuellen, 0, 'f', 3)
                         .arg(seiten)
-                        .arg(umbrechen, 0, 'f', 3));
-    bericht.hoechstens(QStringLiteral("Druckvorschau, %1 Zeilen").arg(kZeilen), fuellen + umbrechen,
-                       3, QStringLiteral("s"), kZielDruckvorschauS);
+                        .arg(zeigen, 0, 'f', 3)
+                        .arg(pdf, 0, 'f', 3));
+    bericht.hoechstens(QStringLiteral("Druckvorschau, %1 Zeilen").arg(kZeilen), fuellen + zeigen, 3,
+                       QStringLiteral("s"), kZielDruckvorschauS);
 }
 
 } // namespace
