@@ -26,7 +26,7 @@ struct Raender {
     qreal unten = 1000;
 };
 
-// Paints the part of the laid-out `dokument` that falls on page `nummer` of height `hoehe`,
+// Paints the part of the laid-out `dokument` that falls on page `nummer` of the size `seite`,
 // starting the search at `block`, which is left at the first block reaching into the next page.
 // Walking on from page to page keeps a long list's pages linear; drawing the whole document
 // with a clip would visit every block above the page again for every page.
@@ -84,8 +84,7 @@ std::optional<int> druckseitenMalen(QPagedPaintDevice& geraet, const QTextDocume
 
     // Paragraphs alone, as the print page fills it, are painted block by block; a table or list
     // the learner pasted in goes the document's own way.
-    const bool einfach =
-        dokument->rootFrame()->childFrames().isEmpty() && dokument->allFormats().size() < 64;
+    const bool einfach = dokument->rootFrame()->childFrames().isEmpty();
     QTextBlock block = dokument->begin();
     QPainter maler(&geraet);
     QFont fussschrift(QStringLiteral("Courier New"));

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 
 namespace {
 
@@ -214,6 +215,26 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
+    }
+
+    // A table pasted into the page prints too, with the rows around it.
+    void tabelleImTextWirdGedruckt() {
+        oeffnen(3);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        QTextCursor cursor(e().textbox->document());
+        cursor.movePosition(QTextCursor::End);
+        QTextTable* tabelle = cursor.insertTable(1, 2);
+        tabelle->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Zelle links"));
+        tabelle->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Zelle rechts"));
+        const QString pdf = m_ordner.filePath(QStringLiteral("tabelle.pdf"));
+        m_t->druckdialog.pdf = pdf;
+        e().textspeichern->click();
+        const QString text = pdfSeitentext(pdf, 1);
+        QVERIFY2(text.contains(QStringLiteral("word 3")) &&
+                     text.contains(QStringLiteral("Zelle links")) &&
+                     text.contains(QStringLiteral("Zelle rechts")),
+                 qPrintable(text));
     }
 
     // An empty list still gives one page: the title, "0 von 0" and the footer.
