@@ -78,8 +78,7 @@ void Schalenbefehle::programmDateiStarten(const QString& programm, const QString
 
 bool Schalenbefehle::textprogrammStarten(const std::optional<Textprogramm>& editor,
                                          const QString& datei) const {
-    if (editor && m_schale.programmStarten(editor->programm,
-                                           editor->argumente + QStringList{alsArgument(datei)}))
+    if (editor && m_schale.programmStarten(editor->programm, editor->aufruf(alsArgument(datei))))
         return true;
     Fehlerbericht bericht(m_fehlerliste);
     bericht.fehlschlag(editor ? Fehlerart::UngueltigesArgument : Fehlerart::DateiNichtGefunden);

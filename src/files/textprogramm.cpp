@@ -6,7 +6,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-std::optional<QStringList> desktopBefehl(const QString& eintrag) {
+#include <algorithm>
+
+QStringList Textprogramm::aufruf(const QString& datei) const {
+    QStringList ergebnis = argumente;
+    ergebnis.insert(dateiStelle >= 0 ? std::min(dateiStelle, ergebnis.size()) : ergebnis.size(),
+                    datei);
+    return ergebnis;
+}
+
+std::optional<Textprogramm> desktopBefehl(const QString& eintrag) {
     bool hauptgruppe = false;
     Textzeilen zeilen(eintrag);
     QStringView zeile;
@@ -21,14 +30,22 @@ std::optional<QStringList> desktopBefehl(const QString& eintrag) {
         const QStringView rest = z.mid(4).trimmed();
         if (!rest.startsWith(u'='))
             continue;
-        QStringList befehl;
+        Textprogramm befehl;
+        bool erstes = true;
         for (QString teil : QProcess::splitCommand(rest.mid(1))) {
-            // A field code stands for the files; the file is added at the end instead.
-            if (teil.size() == 2 && teil.startsWith(u'%') && teil != u"%%")
+            if (teil.size() == 2 && teil.startsWith(u'%') && teil != u"%%") {
+                if (befehl.dateiStelle < 0 && QStringLiteral("fFuU").contains(teil.at(1)))
+                    befehl.dateiStelle = befehl.argumente.size();
                 continue;
-            befehl << teil.replace(QStringLiteral("%%"), QStringLiteral("%"));
+            }
+            teil.replace(QStringLiteral("%%"), QStringLiteral("%"));
+            if (erstes)
+                befehl.programm = teil;
+            else
+                befehl.argumente << teil;
+            erstes = false;
         }
-        if (befehl.isEmpty())
+        if (befehl.programm.isEmpty())
             return std::nullopt;
         return befehl;
     }
@@ -51,10 +68,10 @@ QStringList bekannteTexteditoren() {
 std::optional<Textprogramm>
 textprogrammWaehlen(const QString& standardEintrag,
                     const std::function<QString(const QString&)>& finden) {
-    if (const std::optional<QStringList> befehl = desktopBefehl(standardEintrag)) {
-        const QString programm = finden(befehl->first());
-        if (!programm.isEmpty())
-            return Textprogramm{programm, befehl->mid(1)};
+    if (std::optional<Textprogramm> befehl = desktopBefehl(standardEintrag)) {
+        befehl->programm = finden(befehl->programm);
+        if (!befehl->programm.isEmpty())
+            return befehl;
     }
     for (const QString& editor : bekannteTexteditoren()) {
         const QString programm = finden(editor);

@@ -11,13 +11,20 @@
 struct Textprogramm {
     QString programm; // an executable's path
     QStringList argumente;
+    // Where the file goes among the arguments; after them when negative.
+    qsizetype dateiStelle = -1;
+
+    // The arguments that open `datei`.
+    QStringList aufruf(const QString& datei) const;
 
     bool operator==(const Textprogramm&) const = default;
 };
 
-// The command of the "Exec" key of a desktop entry's text, without its field codes ("%f", "%U"
-// ...), so that the file goes after the arguments; nothing when the entry has no command.
-std::optional<QStringList> desktopBefehl(const QString& eintrag);
+// The command of the "Exec" key of a desktop entry's text: its first word as the program, as
+// written, and the file where the first field code for files ("%f", "%F", "%u", "%U") stands, as
+// a sandboxed program needs it between its markers; other field codes go. Nothing when the
+// entry has no command.
+std::optional<Textprogramm> desktopBefehl(const QString& eintrag);
 
 // The editors tried in order when the desktop names none.
 QStringList bekannteTexteditoren();

@@ -5,7 +5,16 @@
 #include <QObject>
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<QStringList>)
+Q_DECLARE_METATYPE(std::optional<Textprogramm>)
+
+namespace {
+
+std::optional<Textprogramm> befehl(const QString& programm, const QStringList& argumente,
+                                   qsizetype dateiStelle = -1) {
+    return Textprogramm{programm, argumente, dateiStelle};
+}
+
+} // namespace
 
 class TestTextprogramm : public QObject {
     Q_OBJECT
@@ -13,26 +22,41 @@ class TestTextprogramm : public QObject {
 private Q_SLOTS:
     void desktopBefehl_data() {
         QTest::addColumn<QString>("eintrag");
-        QTest::addColumn<std::optional<QStringList>>("befehl");
+        QTest::addColumn<std::optional<Textprogramm>>("befehl");
         QTest::newRow("Feldcode am Ende")
             << QStringLiteral("[Desktop Entry]\nName=Text\nExec=gedit %U\n")
-            << std::optional<QStringList>(QStringList{"gedit"});
+            << befehl("gedit", {}, 0);
         QTest::newRow("Optionen bleiben, Anführung, %%")
             << QStringLiteral(
                    "[Desktop Entry]\r\nExec = \"/opt/mein editor/ed\" --neu 100%% %f\r\n")
-            << std::optional<QStringList>(QStringList{"/opt/mein editor/ed", "--neu", "100%"});
+            << befehl("/opt/mein editor/ed", {"--neu", "100%"}, 2);
+        QTest::newRow("Flatpak: die Datei zwischen ihren Marken")
+            << QStringLiteral("[Desktop Entry]\nExec=/usr/bin/flatpak run --file-forwarding "
+                              "org.gnome.TextEditor @@u %U @@\n")
+            << befehl("/usr/bin/flatpak",
+                      {"run", "--file-forwarding", "org.gnome.TextEditor", "@@u", "@@"}, 4);
+        QTest::newRow("andere Feldcodes fallen weg, ohne Dateicode ans Ende")
+            << QStringLiteral("[Desktop Entry]\nExec=kate -b %i %c\n") << befehl("kate", {"-b"});
         QTest::newRow("nur die Hauptgruppe zählt")
             << QStringLiteral(
                    "[Desktop Action neu]\nExec=falsch\n[Desktop Entry]\nExec=kate -b %U\n")
-            << std::optional<QStringList>(QStringList{"kate", "-b"});
+            << befehl("kate", {"-b"}, 1);
         QTest::newRow("ExecPath ist kein Befehl")
-            << QStringLiteral("[Desktop Entry]\nExecPath=/x\n") << std::optional<QStringList>();
-        QTest::newRow("leer") << QString() << std::optional<QStringList>();
+            << QStringLiteral("[Desktop Entry]\nExecPath=/x\n") << std::optional<Textprogramm>();
+        QTest::newRow("leer") << QString() << std::optional<Textprogramm>();
     }
     void desktopBefehl() {
         QFETCH(QString, eintrag);
-        QFETCH(std::optional<QStringList>, befehl);
+        QFETCH(std::optional<Textprogramm>, befehl);
         QCOMPARE(::desktopBefehl(eintrag), befehl);
+    }
+
+    // The file takes the field code's place, else it follows the arguments.
+    void aufruf() {
+        QCOMPARE((Textprogramm{"/usr/bin/flatpak", {"run", "@@u", "@@"}, 2}).aufruf("/a b.csv"),
+                 (QStringList{"run", "@@u", "/a b.csv", "@@"}));
+        QCOMPARE((Textprogramm{"/usr/bin/kate", {"-b"}}).aufruf("/x.csv"),
+                 (QStringList{"-b", "/x.csv"}));
     }
 
     void waehlen_data() {
@@ -67,7 +91,7 @@ private Q_SLOTS:
         }
         QVERIFY(gewaehlt);
         QCOMPARE(gewaehlt->programm, programm);
-        QCOMPARE(gewaehlt->argumente, argumente);
+        QCOMPARE(gewaehlt->aufruf(QStringLiteral("DATEI")), argumente + QStringList{"DATEI"});
     }
 };
 
