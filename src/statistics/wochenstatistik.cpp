@@ -265,17 +265,16 @@ Tabelle tabelleBauen(const std::vector<Tabellenzeile>& tabelle, const QDate& heu
             bestwert = dauer;
             beste = qsizetype(index);
         }
-        if (t.datum.isValid() && t.datum.dayOfWeek() == Qt::Saturday) {
-            z.ende += summenzeile(woche, gesamt, t.datum, k);
-            woche = 0;
-            ++k;
-        }
         zeilen.push_back(std::move(z));
         if (fuehrendeZahl(roh[1]) > 0)
             reihenfolge.push_back(index);
         else
             reihenfolge.push_front(index);
+        // A Saturday closes its week.
         if (t.datum.isValid() && t.datum.dayOfWeek() == Qt::Saturday) {
+            zeilen.back().ende += summenzeile(woche, gesamt, t.datum, k);
+            woche = 0;
+            ++k;
             if (wochenbeste >= 0)
                 zeilen[size_t(wochenbeste)].farbe = Farbe::Wochenbestwert;
             wochenbestwert = 0;

@@ -31,6 +31,10 @@ const QString kKopierfrage = QStringLiteral(
     "Markierte Zeilen kopieren?\r\n\r\nTipp: Die Kopie aus der Zwischenablage in ein "
     "Textprogramm oder Tabellenprogramm einfügen.\r\n");
 
+// The undo question of the list menu.
+const QString kRueckgaengigFrage = QStringLiteral(
+    "Ja = Markierte Zeile(n) rückgängig machen\r\n\r\nNein = Alle Zeilen rückgängig machen\r\n");
+
 Frage okAbbrechen(const QString& text) {
     return abbrechbareFrage(text);
 }
@@ -244,9 +248,7 @@ private Q_SLOTS:
                  (QStringList{"|||1", "house|Haus|2|2", "|||3", "cat|Katze|1|4"}));
         QCOMPARE(liste().zeile(0).zeilenmarke(), Zeilenmarke::MenuLoeschen);
         // Undo brings the rows back.
-        erwarten(jaNeinAbbrechen(QStringLiteral("Ja = Markierte Zeile(n) rückgängig machen\r\n\r\n"
-                                                "Nein = Alle Zeilen rückgängig machen\r\n")),
-                 Antwort::Ja);
+        erwarten(jaNeinAbbrechen(kRueckgaengigFrage), Antwort::Ja);
         ausloesen(QStringLiteral("mnuListerückgängigmachen"));
         QCOMPARE(zeilenDerListe(liste()), kVier);
     }
@@ -518,9 +520,7 @@ private Q_SLOTS:
         QTest::keyClick(ansicht(), Qt::Key_Delete);
         QCOMPARE(zeilenDerListe(liste()),
                  (QStringList{"tree|Baum|3|1", "|||2", "|||3", "cat|Katze|1|4"}));
-        erwarten(jaNeinAbbrechen(QStringLiteral("Ja = Markierte Zeile(n) rückgängig machen\r\n\r\n"
-                                                "Nein = Alle Zeilen rückgängig machen\r\n")),
-                 Antwort::Nein);
+        erwarten(jaNeinAbbrechen(kRueckgaengigFrage), Antwort::Nein);
         ausloesen(QStringLiteral("mnuListerückgängigmachen"));
         QCOMPARE(zeilenDerListe(liste()), kVier);
     }
