@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -132,7 +133,8 @@ struct Einstellungsspeicher::Daten {
     Ladung geschrieben(Inidaten&& inhalt) const;
     void melden(const QString& text) const;
     void schreibfehler(const Fehlschlag& fehlschlag);
-    // Takes the store's lock for a write; after a lock that could not be taken, without waiting.
+    // Takes the store's lock for a write (held already inside `unterSperre`); after a lock that
+    // could not be taken, without waiting.
     bool schreibsperreNehmen(QLockFile& sperre);
 
     const QString m_pfad;
@@ -149,6 +151,8 @@ struct Einstellungsspeicher::Daten {
     bool m_schreibfehlerGemeldet = false;
     // The lock could not be taken last time; until it can, no write waits for it.
     bool m_sperreKlemmt = false;
+    // Inside `unterSperre`: the lock file is ours, and taking it again would wait for ourselves.
+    bool m_gesperrt = false;
 };
 
 // The cheap check that keeps reads fast and never stale: one stat() while nothing changed.
@@ -160,7 +164,7 @@ void Einstellungsspeicher::Daten::aktualisieren() {
         // Looked at again under the lock: another copy may have moved the file aside and written
         // a new one meanwhile, and that one must not be moved aside in turn.
         QLockFile sperre(sperrdatei());
-        if (sperreNehmen(sperre)) {
+        if (m_gesperrt || sperreNehmen(sperre)) {
             ladung = laden(m_pfad, m_pfadBytes);
             if (!brauchbar(ladung))
                 beiseitelegen(ladung);
@@ -170,16 +174,24 @@ void Einstellungsspeicher::Daten::aktualisieren() {
 }
 
 Fehlschlag Einstellungsspeicher::unterSperre(const std::function<void()>& arbeit) {
+    if (m_d->m_gesperrt) {
+        arbeit();
+        return {};
+    }
     if (!QDir().mkpath(m_d->ordner()))
         return dateiFehlschlag(m_d->m_pfad, QFileDevice::OpenError);
     QLockFile sperre(m_d->sperrdatei());
     if (!m_d->schreibsperreNehmen(sperre))
         return sperrFehlschlag(sperre);
+    m_d->m_gesperrt = true;
+    const auto freigabe = qScopeGuard([this] { m_d->m_gesperrt = false; });
     arbeit();
     return {};
 }
 
 bool Einstellungsspeicher::Daten::schreibsperreNehmen(QLockFile& sperre) {
+    if (m_gesperrt)
+        return true;
     m_sperreKlemmt = !sperreNehmen(sperre, !m_sperreKlemmt);
     return !m_sperreKlemmt;
 }

@@ -62,8 +62,10 @@ public:
     QList<std::pair<QString, QString>> bereichAuflisten(const QString& bereich) const;
 
     // Runs `arbeit` under the store's lock, for a file beside the store that two running copies
-    // change (the remembered files). A lock that cannot be taken is a failure, and `arbeit`
-    // does not run.
+    // change (the remembered files), or for a value read and written back as one step (a count
+    // that both copies add to). Inside `arbeit` the store reads and writes as usual and a nested
+    // call runs at once: the lock is held already. A lock that cannot be taken is a failure, and
+    // `arbeit` does not run.
     Fehlschlag unterSperre(const std::function<void()>& arbeit);
 
 private:

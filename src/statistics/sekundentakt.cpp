@@ -1,6 +1,5 @@
 #include "statistics/sekundentakt.h"
 
-#include "einstellungen/optionen.h"
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/dauertext.h"
 #include "lists/speicherbefehle.h"
@@ -38,21 +37,19 @@ QString laufzeitText(qint64 sekunden) {
 Sekundentakt::Sekundentakt(Programm& programm, Statusleiste& status, Speicherbefehle& speicher,
                            Fenster fenster)
     : m_programm(programm), m_status(status), m_speicher(speicher), m_fenster(std::move(fenster)),
-      m_statistik(programm.einstellungen) {
+      m_statistik(programm.einstellungen, QString(), &programm.fehlerliste),
+      m_kasse(programm.einstellungen, m_statistik) {
     m_konto.pausentaktSetzen(pausentakt());
     m_zeitgeber.setInterval(kTakt);
     connect(&m_zeitgeber, &QTimer::timeout, this, &Sekundentakt::takt);
 }
 
 void Sekundentakt::starten() {
-    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
     const Uhr& uhr = m_programm.plattform.uhr;
     const QDateTime jetzt = uhr.jetzt();
-    if (const auto rest =
-            ungebuchteZeit(einstellungen.lesen(Optionen::Zeitvergangene), jetzt.date()))
-        m_statistik.buchen(rest->tag, rest->sekunden, jetzt.date());
+    m_kasse.abrechnen(jetzt.date(), true);
     m_konto.starten(jetzt, uhr.monotonMs());
-    ungebuchtSpeichern();
+    m_offeneTage.clear();
     m_status.uhrSetzen(jetzt.toString(QStringLiteral("hh:mm:ss")));
     lernzeitZeigen();
     m_gestartet = true;
@@ -66,8 +63,21 @@ void Sekundentakt::beenden() {
     m_gestartet = false;
     const Uhr& uhr = m_programm.plattform.uhr;
     const QDateTime jetzt = uhr.jetzt();
-    tageBuchen(m_konto.abschliessen(jetzt, uhr.monotonMs()));
-    ungebuchtSpeichern();
+    const std::vector<Tageszeit> tage = m_konto.abschliessen(jetzt, uhr.monotonMs());
+    m_offeneTage.insert(m_offeneTage.end(), tage.begin(), tage.end());
+    einzahlen();
+    // What could not be paid in is booked as it is, a last try: nothing stays with a run that
+    // ends. Today needs no line, so its seconds are booked even when the file cannot be written.
+    for (const Tageszeit& tag : m_offeneTage)
+        m_statistik.buchen(tag.tag, tag.sekunden, jetzt.date());
+    m_offeneTage.clear();
+    m_kasse.abrechnen(jetzt.date(), true);
+}
+
+qint64 Sekundentakt::ungebuchteSekunden() const {
+    const QDate heute = m_programm.plattform.uhr.jetzt().date();
+    const Tageszeit eigene = m_konto.ungebucht();
+    return (eigene.tag == heute ? eigene.sekunden : 0) + m_kasse.offen(heute);
 }
 
 // Inside a long loop or a question box the timer still runs (both let events through); its own
@@ -85,6 +95,7 @@ void Sekundentakt::takt() {
     if (!m_konto.sekundeFaellig(uhr.monotonMs()))
         return;
     const int seite = m_programm.seiteaktuell;
+    // A minimised window is no learning: the list is out of sight, whatever page it shows.
     const bool lernzeit =
         (seite == SeiteLesen || seite == SeiteLernen || seite == SeiteEinfuegen) &&
         !(m_fenster.minimiert && m_fenster.minimiert());
@@ -98,7 +109,7 @@ void Sekundentakt::takt() {
     Q_EMIT sekundeVergangen();
     tageBuchen(e.abgeschlosseneTage);
     if (e.speichern)
-        ungebuchtSpeichern();
+        einzahlen();
     if (e.minutenkopie)
         m_speicher.minutenkopieSchreiben(m_fenster.listenseiteSichtbar &&
                                          m_fenster.listenseiteSichtbar());
@@ -112,18 +123,26 @@ void Sekundentakt::lernzeitZeigen() {
                          wochentagKurz(m_programm.plattform.uhr.jetzt().date()));
 }
 
+// The old day's last seconds join what was paid in for it, and the day is booked as a whole,
+// with its line.
 void Sekundentakt::tageBuchen(const std::vector<Tageszeit>& tage) {
     if (tage.empty())
         return;
-    const QDate heute = m_programm.plattform.uhr.jetzt().date();
-    for (const Tageszeit& tag : tage)
-        m_statistik.buchen(tag.tag, tag.sekunden, heute);
-    ungebuchtSpeichern();
+    m_offeneTage.insert(m_offeneTage.end(), tage.begin(), tage.end());
+    einzahlen();
+    m_kasse.abrechnen(m_programm.plattform.uhr.jetzt().date(), false);
 }
 
-void Sekundentakt::ungebuchtSpeichern() {
-    m_programm.einstellungen.schreiben(Optionen::Zeitvergangene,
-                                       zeitvergangeneText(m_konto.ungebucht()));
+void Sekundentakt::einzahlen() {
+    const QDate heute = m_programm.plattform.uhr.jetzt().date();
+    std::vector<Tageszeit> bleiben;
+    for (const Tageszeit& tag : m_offeneTage)
+        if (!m_kasse.einzahlen(tag, heute))
+            bleiben.push_back(tag);
+    m_offeneTage = std::move(bleiben);
+    const Tageszeit eigene = m_konto.ungebucht();
+    if (eigene.sekunden > 0 && m_kasse.einzahlen(eigene, heute))
+        m_konto.abgegeben(eigene.sekunden);
 }
 
 void Sekundentakt::pausenhinweis() {

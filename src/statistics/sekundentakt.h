@@ -1,6 +1,7 @@
 #pragma once
 
 #include "statistics/tagesstatistik.h"
+#include "statistics/zeitkasse.h"
 #include "statistics/zeitkonto.h"
 
 #include <QObject>
@@ -37,8 +38,9 @@ public:
     void pausenhinweis();
 
     qint64 zeitVergangene() const { return m_konto.zeitVergangene(); }
-    // Today's run seconds not yet in the daily statistics.
-    qint64 ungebuchteSekunden() const { return m_konto.ungebucht().sekunden; }
+    // Today's run seconds not yet in the daily statistics, also those another running copy paid
+    // in.
+    qint64 ungebuchteSekunden() const;
     Tagesstatistik& statistik() { return m_statistik; }
     bool laeuft() const { return m_zeitgeber.isActive(); }
 
@@ -50,7 +52,7 @@ private:
     bool beschaeftigt() const;
     void lernzeitZeigen();
     void tageBuchen(const std::vector<Tageszeit>& tage);
-    void ungebuchtSpeichern();
+    void einzahlen();
 
     Programm& m_programm;
     Statusleiste& m_status;
@@ -58,6 +60,10 @@ private:
     Fenster m_fenster;
     Zeitkonto m_konto;
     Tagesstatistik m_statistik;
+    Zeitkasse m_kasse;
+    // Finished days of this run that could not be paid in yet (the statistics file could not be
+    // written); tried again at every save.
+    std::vector<Tageszeit> m_offeneTage;
     QTimer m_zeitgeber;
     bool m_gestartet = false;
     bool m_pauseOffen = false;

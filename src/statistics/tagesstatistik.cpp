@@ -3,10 +3,12 @@
 #include "einstellungen/einstellungsspeicher.h"
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/dauertext.h"
+#include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/ganzschreiben.h"
 #include "gemeinsam/programmordner.h"
 #include "gemeinsam/textkodierung.h"
 #include "gemeinsam/textzeilen.h"
+#include "statistics/statistikdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,55 +25,102 @@ const QString kKopf2 =
 
 } // namespace
 
-Tagesstatistik::Tagesstatistik(Einstellungsspeicher& einstellungen, QString datei)
+Tagesstatistik::Tagesstatistik(Einstellungsspeicher& einstellungen, QString datei,
+                               Fehlerliste* fehlerliste)
     : m_einstellungen(einstellungen),
       m_datei(datei.isEmpty() ? programmordner() + QStringLiteral("Kartuma_Statistik.csv")
-                              : std::move(datei)) {}
+                              : std::move(datei)),
+      m_fehlerliste(fehlerliste) {}
 
 Wochentagseintrag Tagesstatistik::eintrag(int nummer) const {
     return eintragLesen(m_einstellungen.einstellungLesen(
         kSchluesselStatistik, statistikSchluessel(nummer), QStringLiteral("0@0@0@0")));
 }
 
-void Tagesstatistik::buchen(const QDate& datum, qint64 sekunden, const QDate& heute) {
-    if (!datum.isValid())
-        return;
-    const int nummer = wochentagNummer(datum);
-    const Wochentagseintrag neu = eintragBuchen(eintrag(nummer), datum, sekunden);
-    m_einstellungen.einstellungSchreiben(kSchluesselStatistik, statistikSchluessel(nummer),
-                                         eintragText(neu));
-    if (datum != heute)
-        anfuegen(wochentagKurz(datum) + u'\t' + eintragText(neu, u'\t'));
-    else if (!QFileInfo::exists(m_datei))
+// Under the lock, so that the entry read and the entry written are one step even while another
+// running copy books.
+bool Tagesstatistik::buchen(const QDate& datum, qint64 sekunden, const QDate& heute) {
+    bool gebucht = false;
+    const Fehlschlag sperre =
+        m_einstellungen.unterSperre([&] { gebucht = buchenGesperrt(datum, sekunden, heute); });
+    if (sperre.nummer != 0)
+        melden(sperre, QStringLiteral("Zeit nicht gebucht, Einstellungsdatei gesperrt: ") +
+                           m_einstellungen.datei());
+    return gebucht;
+}
+
+bool Tagesstatistik::buchenGesperrt(const QDate& datum, qint64 sekunden, const QDate& heute) {
+    const QDate tag = statistiktag(datum, heute) ? datum : heute;
+    const int nummer = wochentagNummer(tag);
+    const Wochentagseintrag neu = eintragBuchen(eintrag(nummer), tag, sekunden);
+    if (tag != heute) {
+        if (!anfuegen(wochentagKurz(tag) + u'\t' + eintragText(neu, u'\t')))
+            return false;
+    } else if (!QFileInfo::exists(m_datei)) {
+        // Only the header lines: no day is lost when they cannot be written.
         anfuegen(QString());
+    }
+    return m_einstellungen
+               .einstellungSchreiben(kSchluesselStatistik, statistikSchluessel(nummer),
+                                     eintragText(neu))
+               .nummer == 0;
 }
 
 // Rewritten whole beside the old file and renamed over it, under the settings store's lock, so
 // that a crash or a second running copy never leaves half a line or loses one; the file keeps
 // the encoding it was found in.
-void Tagesstatistik::anfuegen(const QString& zeile) {
-    const QString ordner = QFileInfo(m_datei).absolutePath();
-    if (!QDir().mkpath(ordner))
+bool Tagesstatistik::anfuegen(const QString& zeile) {
+    const QString was = zeile.isEmpty()
+                            ? QStringLiteral("Statistik-Datei nicht angelegt")
+                            : QStringLiteral("Tageszeile nicht geschrieben, die Zeit bleibt offen");
+    if (!QDir().mkpath(QFileInfo(m_datei).absolutePath())) {
+        melden(dateiFehlschlag(m_datei, QFileDevice::OpenError),
+               was + QStringLiteral(": ") + m_datei);
+        return false;
+    }
+    const Statistiklesung alt = statistikdateiLesen(m_datei, false);
+    if (alt.fehlschlag.nummer != 0) {
+        const QString grund =
+            alt.grund.isEmpty() ? QString() : QStringLiteral(" (") + alt.grund + u')';
+        melden(alt.fehlschlag, was + grund + QStringLiteral(": ") + m_datei);
+        return false;
+    }
+    DekodierterText bisher;
+    if (alt.vorhanden)
+        bisher = textDekodieren(alt.bytes);
+    if (bisher.text.isEmpty())
+        bisher.text = kKopf1 + kZeilenende + kKopf2 + kZeilenende;
+    else if (!bisher.text.endsWith(u'\n') && !bisher.text.endsWith(u'\r'))
+        bisher.text += kZeilenende;
+    if (!zeile.isEmpty())
+        bisher.text += zeile + kZeilenende;
+    QSaveFile neu(m_datei);
+    if (!neu.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // QSaveFile calls a read-only file a write error.
+        const bool schreibgeschuetzt = alt.vorhanden && !QFileInfo(m_datei).isWritable();
+        melden(schreibgeschuetzt ? fehlschlagVon(Fehlerart::ZugriffVerweigert)
+                                 : dateiFehlschlag(m_datei, neu.error()),
+               was + QStringLiteral(": ") + m_datei);
+        return false;
+    }
+    if (!ganzSchreiben(neu, {textKodieren(bisher.text, bisher.kodierung)}) || !neu.commit()) {
+        const QFileDevice::FileError fehler = neu.error();
+        melden(dateiFehlschlag(m_datei,
+                               fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler),
+               was + QStringLiteral(": ") + m_datei);
+        return false;
+    }
+    m_gemeldet = false;
+    return true;
+}
+
+void Tagesstatistik::melden(const Fehlschlag& fehlschlag, const QString& kontext) {
+    if (m_gemeldet || !m_fehlerliste)
         return;
-    m_einstellungen.unterSperre([&] {
-        DekodierterText bisher;
-        QFile alt(m_datei);
-        if (alt.exists()) {
-            if (!alt.open(QIODevice::ReadOnly))
-                return;
-            bisher = textDekodieren(alt.readAll());
-        }
-        if (bisher.text.isEmpty())
-            bisher.text = kKopf1 + kZeilenende + kKopf2 + kZeilenende;
-        else if (!bisher.text.endsWith(u'\n') && !bisher.text.endsWith(u'\r'))
-            bisher.text += kZeilenende;
-        if (!zeile.isEmpty())
-            bisher.text += zeile + kZeilenende;
-        QSaveFile neu(m_datei);
-        if (neu.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-            ganzSchreiben(neu, {textKodieren(bisher.text, bisher.kodierung)}))
-            neu.commit();
-    });
+    m_gemeldet = true;
+    Fehlerbericht bericht(*m_fehlerliste);
+    bericht.fehlschlag(fehlschlag);
+    bericht.melden(kontext);
 }
 
 QString Tagesstatistik::wochentagstabelle(const QDate& heute, qint64 laufend) const {
@@ -81,6 +130,8 @@ QString Tagesstatistik::wochentagstabelle(const QDate& heute, qint64 laufend) co
     const int heuteNummer = wochentagNummer(heute);
     for (int nummer = 1; nummer <= 7; ++nummer) {
         const Wochentagseintrag gespeichert = eintrag(nummer);
+        // Today's row reads as if this run were booked already: with today's date and today's
+        // seconds, not with the date of last week's same weekday and its seconds added to them.
         const Wochentagseintrag e =
             nummer == heuteNummer ? eintragBuchen(gespeichert, heute, laufend) : gespeichert;
         const qint64 mittel = e.summe > 0 && e.tage > 0 ? e.summe / e.tage : e.summe;

@@ -15,6 +15,9 @@ struct Tageszeit {
 };
 
 QString zeitvergangeneText(const Tageszeit& zeit);
+// The stored value read: a date and its seconds (0 for seconds that are negative or absurd);
+// nothing without a valid date ("0@0", an unreadable value).
+std::optional<Tageszeit> tageszeitLesen(const QString& zeitvergangene);
 
 // What a start still has to book from the stored value: an earlier day always (even with no
 // seconds left, its line of the statistics file is still to be written), today only when a run

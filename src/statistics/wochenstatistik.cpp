@@ -4,6 +4,7 @@
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/pfadteile.h"
 #include "gemeinsam/textzeilen.h"
+#include "statistics/wochentagseintrag.h"
 
 #include <QHash>
 #include <QLocale>
@@ -14,12 +15,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <vector>
 
 namespace {
 
 constexpr qint64 kTag = 86400;
+// The most seconds one line can hold: the day the clocks go back has 25 hours, and a run over all
+// of it books them on that date. More comes from a damaged or hand-edited file, and summing it
+// would overflow the week.
+constexpr double kLaengsterTag = 25 * 3600;
+// A count beyond this is no count of this program's, and could not be turned into a whole number.
+constexpr double kHoechsteZahl = 1e15;
 
 // The columns' widths and the cells' alignment are given once for the table, not in every
 // cell: a page of ten years stays at half the size.
@@ -42,7 +50,16 @@ QString dateiadresse(const QString& pfad) {
 }
 
 qint64 sekunden(const QString& wert) {
-    return qint64(fuehrendeZahl(wert));
+    const double zahl = fuehrendeZahl(wert);
+    return std::isfinite(zahl) && std::fabs(zahl) <= kHoechsteZahl ? qint64(zahl) : 0;
+}
+
+// Whether a line of the file can be a day of use: a date that is a day of use when it has one,
+// and the seconds of at most one day.
+bool taugt(const Tabellenzeile& zeile, const QDate& heute) {
+    const double dauer = fuehrendeZahl(zeile.spalten[4]);
+    return (!zeile.datum.isValid() || statistiktag(zeile.datum, heute)) && dauer >= 0 &&
+           dauer <= kLaengsterTag;
 }
 
 // A duration shown as a time of day; a whole day and more is counted in days before it, so that
@@ -87,10 +104,11 @@ struct Eingelesen {
     qsizetype zeilen = 0;
 };
 
-// Every line with a TAB becomes a row unless the same line came before; of two lines for the
-// same date the later one holds, since each line carries the weekday's totals up to its day.
-// What is left out is listed above the table, so no line of the file goes unseen.
-Eingelesen einlesen(const QString& text) {
+// Every line with a TAB becomes a row unless the same line came before, or its date or its
+// seconds cannot be a day of use; of two lines for the same date the later one holds, since each
+// line carries the weekday's totals up to its day. What is left out is listed above the table,
+// so no line of the file goes unseen.
+Eingelesen einlesen(const QString& text, const QDate& heute) {
     Eingelesen e;
     QSet<QString> gesehen;
     QHash<QDate, size_t> nachDatum;
@@ -105,6 +123,10 @@ Eingelesen einlesen(const QString& text) {
         }
         gesehen.insert(std::move(klein));
         Tabellenzeile neu = zeileLesen(zeile);
+        if (!taugt(neu, heute)) {
+            e.einleitung += html(neu.text) % QStringLiteral("<br>") % kZeilenende;
+            continue;
+        }
         if (neu.datum.isValid()) {
             const auto frueher = nachDatum.constFind(neu.datum);
             if (frueher != nachDatum.cend()) {
@@ -341,7 +363,7 @@ QString verweis(const QString& pfad, const QString& farbe) {
 } // namespace
 
 Wochenstatistik wochenstatistik(const Wochenstatistikquelle& quelle) {
-    Eingelesen e = einlesen(quelle.text);
+    Eingelesen e = einlesen(quelle.text, quelle.heute);
     sortieren(e.tabelle);
     const qsizetype tage = luekenFuellen(e.tabelle, quelle.heute);
     const Tabelle tabelle = tabelleBauen(e.tabelle, quelle.heute, quelle.heuteSekunden);
@@ -366,11 +388,12 @@ Wochenstatistik wochenstatistik(const Wochenstatistikquelle& quelle) {
         QStringLiteral(" Wochen") % z % QStringLiteral("</font>") % z %
         QStringLiteral("<hr color=\"Silver\">") % z % z %
         QStringLiteral("</p><table width=\"100%\" border=\"0\">") % z % kSpalten % z %
-        tabelle.html % z %
-        // The last week's link forward leads to the end of the table.
+        tabelle.html % z % QStringLiteral("</table>") % z %
+        // The last week's link forward leads below the table. Not inside it: a browser moves
+        // what stands between a table's rows to above the table.
         QStringLiteral("<a name=\"") % QString::number(tabelle.wochen) % QStringLiteral("\"></a>") %
-        z % QStringLiteral("</table>") % z % QStringLiteral("<br>") % z % QStringLiteral("<>") % z %
-        QStringLiteral("</font>") % z % QStringLiteral("</body>") % z % QStringLiteral("</html>");
+        z % QStringLiteral("<br>") % z % QStringLiteral("<>") % z % QStringLiteral("</font>") % z %
+        QStringLiteral("</body>") % z % QStringLiteral("</html>");
     return w;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/rueckfrage.h"
 #include "platform/uhr.h"
 #include "programm/programm.h"
+#include "statistics/statistikdatei.h"
 #include "statistics/tagesstatistik.h"
 #include "statistics/wochenstatistik.h"
 
@@ -71,16 +72,18 @@ void Wochenstatistikbefehle::seiteErstellen(const QString& datei) {
     Fehlerbericht bericht(m_programm.fehlerliste);
     Wochenstatistikquelle q{QString(), quelle, kopie, m_programm.plattform.uhr.jetzt().date(), 0};
     if (vorhanden) {
-        QFile lesen(quelle);
-        if (lesen.open(QIODevice::ReadOnly))
-            q.text = textDekodieren(lesen.readAll()).text;
-        else
-            bericht.fehlschlag(dateiFehlschlag(quelle, lesen.error()));
-        // The spreadsheet copy is always the file as it is now.
-        QFile::remove(kopie);
-        QFile kopieren(quelle);
-        if (!kopieren.copy(kopie))
-            bericht.fehlschlag(dateiFehlschlag(kopie, kopieren.error()));
+        const Statistiklesung lesung = statistikdateiLesen(quelle, true);
+        if (lesung.fehlschlag.nummer != 0) {
+            bericht.fehlschlag(lesung.fehlschlag);
+            // No copy of an older state.
+            QFile::remove(kopie);
+        } else {
+            q.text = textDekodieren(lesung.bytes).text;
+            // The spreadsheet copy holds what the page shows, and the file is opened only once.
+            Fehlschlag kopieren;
+            if (kodierteDateiSchreiben(kopie, lesung.bytes, &kopieren).isEmpty())
+                bericht.fehlschlag(kopieren);
+        }
     }
     const Wochentagseintrag eintrag = m_statistik.eintrag(wochentagNummer(q.heute));
     if (eintrag.datum == q.heute)

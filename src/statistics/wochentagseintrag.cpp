@@ -38,6 +38,10 @@ QString statistikSchluessel(int nummer) {
     return QStringLiteral("Statistik_") + wochentagName(nummer);
 }
 
+bool statistiktag(const QDate& datum, const QDate& heute) {
+    return datum.isValid() && datum >= QDate(1990, 1, 1) && datum <= heute.addDays(1);
+}
+
 Wochentagseintrag eintragLesen(const QString& wert) {
     const QStringList felder = wert.split(u'@');
     const auto feld = [&felder](qsizetype i) {

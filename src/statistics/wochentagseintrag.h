@@ -23,6 +23,10 @@ int wochentagNummer(const QDate& datum);
 QString wochentagName(int nummer);
 // The key of a weekday's entry: "Statistik_" and its name.
 QString statistikSchluessel(int nummer);
+// Whether `datum` can be a day of use: from 1990 up to tomorrow (a clock a little ahead). Other
+// dates come from a mistyped or damaged file or setting; the days up to them would fill the
+// weekly page with centuries.
+bool statistiktag(const QDate& datum, const QDate& heute);
 
 // A missing field or one that is no number reads as 0, a date that is none as no date.
 Wochentagseintrag eintragLesen(const QString& wert);

@@ -27,7 +27,7 @@ struct Taktergebnis {
 // midnight falls.
 //
 // Each second is booked once: a day change books the old day only up to midnight, the end books
-// what is left, and what `ungebucht` gives for a crash is only what is not yet booked.
+// what is left, and what was paid in for a crash (`abgegeben`) is no longer counted here.
 //
 // Work that must not run inside another command (a save, an open, a question box) waits while
 // `beschaeftigt` is given: such a tick only tells the time. Periods are counted, not matched, so
@@ -55,8 +55,12 @@ public:
 
     // Whole seconds since the start (`ZeitVergangene`).
     qint64 zeitVergangene() const { return m_laufMs / 1000; }
-    // The day being counted and its seconds not yet booked, for the setting "Zeitvergangene".
+    // The day being counted and its seconds not yet booked nor paid in (see Zeitkasse).
     Tageszeit ungebucht() const { return {m_tag, m_offenMs / 1000}; }
+    // `sekunden` of the day being counted were paid in and are no longer this run's to book.
+    void abgegeben(qint64 sekunden) {
+        m_offenMs = std::max<qint64>(0, m_offenMs - sekunden * 1000);
+    }
 
 private:
     // Adds the time since the last step to the day it belongs to, splitting it at midnight.

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void volleFestplatteLaesstDieDateiGanz();
     void verwaisteSperreHaeltNichtAuf();
     void klemmendeSperreHaeltNurEinmalAuf();
+    void schreibenUnterDerSperre();
     void gleicherWertLaesstDieDateiInRuhe();
     void leereNamenWerdenNichtGespeichert();
     void langerSchluessel();
@@ -943,6 +944,32 @@ void TestEinstellungsspeicher::klemmendeSperreHaeltNurEinmalAuf() {
     QVERIFY(QDir().rmdir(ablage.datei() + QStringLiteral(".lock")));
     speicher.einstellungSchreiben(kOptionen, QStringLiteral("Design"), QStringLiteral("3"));
     QCOMPARE(inhaltVon(ablage.datei()), QByteArray("[Optionen]\nDesign=3\n"));
+}
+
+// A value read and written back under the lock, as a count that two copies add to: the store
+// writes inside without waiting for its own lock, and takes it again afterwards.
+void TestEinstellungsspeicher::schreibenUnterDerSperre() {
+    Ablage ablage;
+    Fehlerliste fehlerliste;
+    Einstellungsspeicher speicher(ablage.datei(), &fehlerliste);
+    speicher.einstellungSchreiben(kOptionen, QStringLiteral("Zaehler"), QStringLiteral("1"));
+    QElapsedTimer uhr;
+    uhr.start();
+    bool innen = false;
+    const Fehlschlag sperre = speicher.unterSperre([&] {
+        const double zaehler = speicher.zahlLesen(kOptionen, QStringLiteral("Zaehler"), 0);
+        speicher.einstellungSchreiben(kOptionen, QStringLiteral("Zaehler"),
+                                      QString::number(zaehler + 1));
+        innen = speicher.unterSperre([] {}).nummer == 0;
+    });
+    QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(sperre.nummer, 0);
+    QVERIFY(innen);
+    QCOMPARE(inhaltVon(ablage.datei()), QByteArray("[Optionen]\nZaehler=2\n"));
+    QVERIFY(!QFile::exists(ablage.datei() + QStringLiteral(".lock")));
+    QVERIFY(fehlerliste.text().isEmpty());
+    Einstellungsspeicher anderer(ablage.datei());
+    QCOMPARE(anderer.unterSperre([] {}).nummer, 0);
 }
 
 void TestEinstellungsspeicher::gleicherWertLaesstDieDateiInRuhe() {

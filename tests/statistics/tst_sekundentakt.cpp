@@ -1,3 +1,4 @@
+#include "einstellungen/optionen.h"
 #include "fenster/lebenslauf.h"
 #include "leiste/werkzeugleiste.h"
 #include "lists/listenoeffner.h"
@@ -117,6 +118,47 @@ private Q_SLOTS:
         }
         m_t->rueckfrage.erwarten(pausenfrage(QStringLiteral("0:45:11")), Antwort::Ok);
         laufen(1);
+    }
+
+    void zweiKopien_data() {
+        QTest::addColumn<QTime>("beginn");
+        QTest::addColumn<bool>("ersteAbgebrochen");
+        QTest::addColumn<qint64>("gebucht");
+        // The first copy runs 130 s alone, then both 120 s, then 10 s more.
+        QTest::newRow("beide enden") << QTime(17, 45) << false << qint64(260 + 130);
+        // The first is killed after its save at 240 s: only its last 10 s are lost.
+        QTest::newRow("die erste wird abgebrochen") << QTime(17, 45) << true << qint64(240 + 130);
+        QTest::newRow("über Mitternacht") << QTime(23, 58) << false << qint64(260 + 130);
+    }
+
+    // Two running copies share the run time not yet booked: each adds only its own seconds, so
+    // neither books the other's twice nor overwrites them.
+    void zweiKopien() {
+        QFETCH(QTime, beginn);
+        QFETCH(bool, ersteAbgebrochen);
+        QFETCH(qint64, gebucht);
+        takt().beenden();
+        m_t->programm.einstellungen.bereichLoeschen(kSchluesselStatistik);
+        m_t->uhr.stellen(QDateTime(QDate(2025, 2, 3), beginn));
+        takt().starten();
+        laufen(130);
+        Sekundentakt zweite(m_t->programm, status(), m_t->fenster->speicher(), {});
+        zweite.starten();
+        for (int s = 0; s < 130; ++s) {
+            m_t->uhr.weiter(1);
+            if (!ersteAbgebrochen || s < 120)
+                takt().takt();
+            zweite.takt();
+        }
+        zweite.beenden();
+        if (!ersteAbgebrochen)
+            takt().beenden();
+        Tagesstatistik statistik(m_t->programm.einstellungen);
+        const Wochentagseintrag montag = statistik.eintrag(wochentagNummer(QDate(2025, 2, 3)));
+        const Wochentagseintrag dienstag = statistik.eintrag(wochentagNummer(QDate(2025, 2, 4)));
+        QCOMPARE(montag.tagesdauer + dienstag.tagesdauer, gebucht);
+        QVERIFY(m_t->programm.einstellungen.lesen(Optionen::Zeitvergangene)
+                    .endsWith(QStringLiteral("@0")));
     }
 
     void minutenkopieDerVeraendertenListe() {

@@ -1,14 +1,22 @@
 #include "kerntestmain.h"
 
+#include "ohnesonderrechte.h"
+
 #include "einstellungen/einstellungsspeicher.h"
+#include "gemeinsam/fehlerliste.h"
 #include "statistics/tagesstatistik.h"
 #include "statistics/tageszeit.h"
+#include "statistics/zeitkasse.h"
 #include "statistics/zeitkonto.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +39,7 @@ class TestTagesstatistik : public QObject {
 private:
     QTemporaryDir m_ordner;
     std::unique_ptr<Einstellungsspeicher> m_speicher;
+    std::unique_ptr<Fehlerliste> m_fehler;
     std::unique_ptr<Tagesstatistik> m_statistik;
 
     QString datei() const { return m_statistik->datei(); }
@@ -49,11 +58,14 @@ private Q_SLOTS:
     void init() {
         QVERIFY(m_ordner.isValid());
         QFile::remove(m_ordner.filePath(QStringLiteral("Kartuma.ini")));
-        QFile::remove(m_ordner.filePath(QStringLiteral("Kartuma_Statistik.csv")));
+        // The file in a folder of its own, which a test can make read-only alone.
+        const QString daten = m_ordner.filePath(QStringLiteral("daten"));
+        QVERIFY(QDir(daten).removeRecursively() && QDir().mkpath(daten));
         m_speicher = std::make_unique<Einstellungsspeicher>(
             m_ordner.filePath(QStringLiteral("Kartuma.ini")));
+        m_fehler = std::make_unique<Fehlerliste>();
         m_statistik = std::make_unique<Tagesstatistik>(
-            *m_speicher, m_ordner.filePath(QStringLiteral("Kartuma_Statistik.csv")));
+            *m_speicher, daten + QStringLiteral("/Kartuma_Statistik.csv"), m_fehler.get());
     }
 
     void wochentagsnummer_data() {
@@ -138,6 +150,131 @@ private Q_SLOTS:
         m_statistik->buchen(kMontag, 1000, kMontag);
         starten(QStringLiteral("2025-02-03@240"), kMontag);
         QCOMPARE(eintragText(QStringLiteral("Mo")), QStringLiteral("2025-02-03@1@1240@1240"));
+    }
+
+    void statistiktag_data() {
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<bool>("tag");
+        QTest::newRow("letzter Tag von 1989") << QDate(1989, 12, 31) << false;
+        QTest::newRow("erster Tag von 1990") << QDate(1990, 1, 1) << true;
+        QTest::newRow("heute") << kMontag << true;
+        QTest::newRow("morgen") << kMontag.addDays(1) << true;
+        QTest::newRow("übermorgen") << kMontag.addDays(2) << false;
+        QTest::newRow("kein Datum") << QDate() << false;
+    }
+    void statistiktag() {
+        QFETCH(QDate, datum);
+        QFETCH(bool, tag);
+        QCOMPARE(::statistiktag(datum, kMontag), tag);
+    }
+
+    void fernesDatumZaehltHeute_data() {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("Jahr 1") << QStringLiteral("0001-01-01@5");
+        QTest::newRow("1025 statt 2025") << QStringLiteral("1025-02-03@5");
+        QTest::newRow("nächstes Jahr") << QStringLiteral("2026-02-03@5");
+    }
+
+    // A stored run time dated far away books its seconds on today, and no line of that date
+    // reaches the file.
+    void fernesDatumZaehltHeute() {
+        QFETCH(QString, gespeichert);
+        m_speicher->einstellungSchreiben(QStringLiteral("Optionen"),
+                                         QStringLiteral("Zeitvergangene"), gespeichert);
+        Zeitkasse kasse(*m_speicher, *m_statistik);
+        QVERIFY(kasse.abrechnen(kMontag, true));
+        QCOMPARE(eintragText(QStringLiteral("Mo")), QStringLiteral("2025-02-03@1@5@5"));
+        QCOMPARE(lesen(datei()), kKopf);
+        QCOMPARE(m_speicher->einstellungLesen(QStringLiteral("Optionen"),
+                                              QStringLiteral("Zeitvergangene"), QString()),
+                 QStringLiteral("2025-02-03@0"));
+    }
+
+    void zeileNichtGeschrieben_data() {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("meldung");
+        const QString offen =
+            QStringLiteral(", Tageszeile nicht geschrieben, die Zeit bleibt offen");
+        QTest::newRow("Verknüpfung auf eine Datei")
+            << "verknuepfung"
+            << "70 = Zugriff verweigert" + offen + " (symbolische Verknüpfung)";
+        QTest::newRow("Verknüpfung ins Leere")
+            << "leer"
+            << "70 = Zugriff verweigert" + offen + " (symbolische Verknüpfung)";
+        QTest::newRow("Verknüpfung auf /dev/zero")
+            << "null"
+            << "70 = Zugriff verweigert" + offen + " (symbolische Verknüpfung)";
+        QTest::newRow("FIFO") << "fifo"
+                              << "75 = Fehler beim Zugriff auf Pfad/Datei" + offen +
+                                     " (keine gewöhnliche Datei)";
+        QTest::newRow("Ordner") << "ordner"
+                                << "75 = Fehler beim Zugriff auf Pfad/Datei" + offen +
+                                       " (keine gewöhnliche Datei)";
+        QTest::newRow("schreibgeschützter Ordner") << "ordnerschutz"
+                                                   << "70 = Zugriff verweigert" + offen;
+        QTest::newRow("schreibgeschützte Datei") << "dateischutz"
+                                                 << "70 = Zugriff verweigert" + offen;
+    }
+
+    // A finished day whose line cannot be written stays unbooked: the entry is unchanged, the
+    // error list says why, the stored run time keeps its seconds, and the next try books them
+    // once the file can be written. Nothing is written through a link.
+    void zeileNichtGeschrieben() {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, meldung);
+        const OhneSonderrechte ohneSonderrechte;
+        const QString ziel = m_ordner.filePath(QStringLiteral("wichtig.txt"));
+        QFile::remove(ziel);
+        QFile anlegen(this->datei());
+        if (hindernis == QStringLiteral("verknuepfung")) {
+            QVERIFY(anlegen.open(QIODevice::WriteOnly));
+            anlegen.close();
+            QVERIFY(QFile::rename(this->datei(), ziel));
+            QVERIFY(QFile::link(ziel, this->datei()));
+        } else if (hindernis == QStringLiteral("leer")) {
+            QVERIFY(QFile::link(ziel, this->datei()));
+        } else if (hindernis == QStringLiteral("null")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), this->datei()));
+        } else if (hindernis == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(this->datei()).constData(), 0600), 0);
+        } else if (hindernis == QStringLiteral("ordner")) {
+            QVERIFY(QDir().mkdir(this->datei()));
+        } else {
+            QVERIFY(anlegen.open(QIODevice::WriteOnly));
+            anlegen.write(kKopf);
+            anlegen.close();
+            const QString geschuetzt = hindernis == QStringLiteral("ordnerschutz")
+                                           ? QFileInfo(this->datei()).absolutePath()
+                                           : this->datei();
+            QVERIFY(QFile::setPermissions(geschuetzt, QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        QVERIFY(!m_statistik->buchen(kMontag, 600, kMontag.addDays(1)));
+        QCOMPARE(eintragText(QStringLiteral("Mo")), QStringLiteral("fehlt"));
+        QVERIFY2(m_fehler->text().contains(meldung + QStringLiteral(": ") + this->datei()),
+                 qPrintable(m_fehler->text()));
+        m_speicher->einstellungSchreiben(QStringLiteral("Optionen"),
+                                         QStringLiteral("Zeitvergangene"),
+                                         QStringLiteral("2025-02-03@240"));
+        Zeitkasse kasse(*m_speicher, *m_statistik);
+        QVERIFY(!kasse.abrechnen(kMontag.addDays(1), true));
+        QCOMPARE(eintragText(QStringLiteral("Mo")), QStringLiteral("fehlt"));
+        QCOMPARE(m_speicher->einstellungLesen(QStringLiteral("Optionen"),
+                                              QStringLiteral("Zeitvergangene"), QString()),
+                 QStringLiteral("2025-02-03@240"));
+        QVERIFY(!QFile::exists(ziel) || lesen(ziel).isEmpty());
+
+        QVERIFY(QFile::setPermissions(QFileInfo(this->datei()).absolutePath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QFileInfo weg(this->datei());
+        QVERIFY(weg.isDir() && !weg.isSymLink() ? QDir(this->datei()).removeRecursively()
+                                                : QFile::remove(this->datei()));
+        QVERIFY(kasse.abrechnen(kMontag.addDays(1), true));
+        QCOMPARE(eintragText(QStringLiteral("Mo")), QStringLiteral("2025-02-03@1@240@240"));
+        QCOMPARE(lesen(datei()), kKopf + "Mo\t2025-02-03\t1\t240\t240\r\n");
+        QCOMPARE(m_speicher->einstellungLesen(QStringLiteral("Optionen"),
+                                              QStringLiteral("Zeitvergangene"), QString()),
+                 QStringLiteral("2025-02-04@0"));
     }
 
     void kodierungBleibt_data() {

@@ -126,7 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, titel);
         QFETCH(QString, summe);
         const QString zeile = QStringLiteral("Sa|2025-02-08|1|%1|%1").arg(sekunden);
-        const Wochenstatistik w = bauen({zeile}, QDate(2025, 2, 4));
+        const Wochenstatistik w = bauen({zeile}, QDate(2025, 2, 9));
         QVERIFY(w.html.contains(QStringLiteral("<font title=\"%1\"").arg(titel)));
         const QJsonArray zeilen = zeilenVon(htmlBaum(w.html));
         QVERIFY(zellen(zeilen[2].toObject()).value(4).startsWith(summe + u' '));
@@ -159,6 +159,101 @@ private Q_SLOTS:
         QCOMPARE(zellen(zeilen[2].toObject()).value(1), QStringLiteral("2025-02-04"));
         QVERIFY(w.html.contains(QStringLiteral("MO\t2025-02-03\t1\t600\t600<br>")));
         QVERIFY(w.html.contains(QStringLiteral("Mo\t2025-02-03\t1\t600\t600<br>")));
+    }
+
+    // Each week's link forward leads to an anchor below its summary row, also the last week's:
+    // an anchor between a table's rows would be moved above the table by a browser.
+    void vorwaertsVerweiseFuehrenNachUnten() {
+        const Wochenstatistik w = bauen({QStringLiteral("Mo|2025-02-03|1|3600|3600"),
+                                         QStringLiteral("Mi|2025-02-12|1|600|600")},
+                                        QDate(2025, 2, 14));
+        QCOMPARE(w.wochen, 3);
+        const QJsonArray folge = htmlBaum(w.html).value("folge").toArray();
+        int summenzeilen = 0;
+        int letzteSumme = -1;
+        for (int i = 0; i < folge.size(); ++i) {
+            const QStringList teil = texte(folge[i]);
+            if (teil.value(0) == QStringLiteral("zeile")) {
+                letzteSumme = teil.value(1) == QStringLiteral("Summe") ? i : -1;
+                summenzeilen += letzteSumme >= 0;
+            }
+            if (letzteSumme < 0 || teil.value(0) != QStringLiteral("verweis") ||
+                teil.value(2) != QStringLiteral("Eine_Woche_vorwärts"))
+                continue;
+            const QString ziel = teil.value(1).mid(1);
+            bool darunter = false;
+            for (int j = letzteSumme + 1; j < folge.size(); ++j)
+                darunter = darunter || texte(folge[j]) == QStringList{"anker", ziel};
+            QVERIFY2(darunter, qPrintable(QStringLiteral("#") + ziel));
+        }
+        QCOMPARE(summenzeilen, 3);
+    }
+
+    void ferneDaten_data() {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("genommen");
+        QTest::newRow("1025 statt 2025") << QStringLiteral("Mo|1025-02-03|1|600|600") << false;
+        QTest::newRow("Jahr 1") << QStringLiteral("Mo|0001-01-01|1|5|5") << false;
+        QTest::newRow("morgen") << QStringLiteral("Fr|2025-02-07|1|5|5") << true;
+        QTest::newRow("übermorgen") << QStringLiteral("Sa|2025-02-08|1|5|5") << false;
+        QTest::newRow("2125") << QStringLiteral("Mo|2125-02-03|1|5|5") << false;
+    }
+
+    // A date from far away is listed above the table and fills no days up to it.
+    void ferneDaten() {
+        QFETCH(QString, zeile);
+        QFETCH(bool, genommen);
+        const QString datum = zeile.section(u'|', 1, 1);
+        const Wochenstatistik w =
+            bauen({QStringLiteral("Mo|2025-02-03|1|600|600"), zeile}, QDate(2025, 2, 6));
+        const QJsonArray zeilen = zeilenVon(htmlBaum(w.html));
+        // Filled-in days have no count of days.
+        bool alsZeile = false;
+        for (const QJsonValue& z : zeilen)
+            alsZeile = alsZeile || zellen(z.toObject()).mid(1, 2) == QStringList{datum, "1"};
+        QCOMPARE(alsZeile, genommen);
+        QCOMPARE(w.html.contains(QString(zeile).replace(u'|', u'\t') + QStringLiteral("<br>")),
+                 !genommen);
+        if (!genommen) {
+            QCOMPARE(w.tage, 5);
+            QCOMPARE(w.wochen, 1);
+        }
+    }
+
+    void tagesdauer_data() {
+        QTest::addColumn<QString>("dauer");
+        QTest::addColumn<bool>("genommen");
+        QTest::newRow("ein ganzer Tag") << QStringLiteral("86400") << true;
+        QTest::newRow("der Tag der Zeitumstellung") << QStringLiteral("90000") << true;
+        QTest::newRow("mehr als ein Tag") << QStringLiteral("90001") << false;
+        QTest::newRow("größte Zahl") << QStringLiteral("9223372036854775807") << false;
+        QTest::newRow("negativ") << QStringLiteral("-9223372036854775807") << false;
+    }
+
+    // A day's line holds at most the seconds of a day; more is listed above the table and not
+    // summed into the week.
+    void tagesdauer() {
+        QFETCH(QString, dauer);
+        QFETCH(bool, genommen);
+        const QString zeile = QStringLiteral("Di|2025-02-04|1|%1|%1").arg(dauer);
+        const Wochenstatistik w =
+            bauen({QStringLiteral("Mo|2025-02-03|1|600|600"), zeile}, QDate(2025, 2, 6));
+        const QJsonArray zeilen = zeilenVon(htmlBaum(w.html));
+        QCOMPARE(zellen(zeilen[2].toObject()).value(2), genommen ? QStringLiteral("1") : QString());
+        QCOMPARE(w.html.contains(QString(zeile).replace(u'|', u'\t') + QStringLiteral("<br>")),
+                 !genommen);
+        if (!genommen)
+            QCOMPARE(zellen(zeilen.last().toObject()).value(4),
+                     QStringLiteral("00:10:00 0,17 Std. "));
+    }
+
+    // A weekday's sum far beyond any count is shown as it stands, not as an average.
+    void riesigeSumme() {
+        const Wochenstatistik w =
+            bauen({QStringLiteral("Mo|2025-02-03|1|9223372036854775807|600")}, QDate(2025, 2, 4));
+        const QJsonArray zeilen = zeilenVon(htmlBaum(w.html));
+        QCOMPARE(zellen(zeilen[1].toObject()),
+                 (QStringList{"Mo", "2025-02-03", "1", "9223372036854775807", "00:10:00"}));
     }
 
     void ohneDatum_data() {

@@ -1,6 +1,7 @@
 """Reads an HTML page on stdin the way a browser does (html5lib follows the HTML standard's
 parsing rules) and prints what the tests look at as JSON: the text of every table cell by row,
-the anchors, the links, the script elements and the charset the page declares."""
+the anchors, the links, the script elements and the charset the page declares, and the rows,
+anchors and links in the order in which the parser placed them."""
 import json
 import sys
 
@@ -11,6 +12,17 @@ NS = "{http://www.w3.org/1999/xhtml}"
 
 def text(element):
     return "".join(element.itertext())
+
+
+def folge(baum):
+    """Rows (with their title), anchors and links (with their title) in document order."""
+    for element in baum.iter():
+        if element.tag == NS + "tr":
+            yield ["zeile", element.get("title") or ""]
+        elif element.tag == NS + "a" and element.get("name") is not None:
+            yield ["anker", element.get("name")]
+        elif element.tag == NS + "a" and element.get("href") is not None:
+            yield ["verweis", element.get("href"), element.get("title") or ""]
 
 
 def main():
@@ -33,6 +45,7 @@ def main():
         "titel": [text(t) for t in baum.iter(NS + "title")],
         "farbige": [[f.get("color"), text(f)] for f in baum.iter(NS + "font")
                     if f.get("color") in ("RoyalBlue", "red")],
+        "folge": list(folge(baum)),
     }, sys.stdout, ensure_ascii=False)
 
 
