@@ -263,7 +263,10 @@ void Lernsitzung::nullschalter() {
 void Lernsitzung::feldhoeheAnpassen(QPlainTextEdit* feld) {
     const QFontMetrics schrift(m_e.eingabe[1]->font());
     const int rand = feld->frameWidth() * 2 + 2 * int(feld->document()->documentMargin());
-    const bool breit = schrift.horizontalAdvance(feld->toPlainText()) > feld->width() - rand;
+    // An empty field shows its placeholder, the first-start hint, which is read whole.
+    const QString text =
+        feld->document()->isEmpty() ? feld->placeholderText() : feld->toPlainText();
+    const bool breit = schrift.horizontalAdvance(text) > feld->width() - rand;
     const int hoehe = breit ? m_e.seitentitel->y() - m_e.frage->y() : m_e.navigation[1]->height();
     if (hoehe > 0 && feld->height() != hoehe)
         feld->resize(feld->width(), hoehe);

@@ -236,6 +236,8 @@ private Q_SLOTS:
         QVERIFY(e().frage->isVisible());
         QVERIFY(antwortfeld()->placeholderText().startsWith(
             QStringLiteral("Noch keine Liste geöffnet.")));
+        // Tall enough to read the hint whole.
+        QVERIFY(antwortfeld()->height() > e().navigation[1]->height());
         seite(SeiteEinfuegen);
         QVERIFY(antwortfeld()->placeholderText().isEmpty());
         seite(SeiteLernen);
@@ -244,6 +246,7 @@ private Q_SLOTS:
         oeffnen(listeMit({"6"}));
         QCOMPARE(e().frage->text(), QStringLiteral("house"));
         QVERIFY(antwortfeld()->placeholderText().isEmpty());
+        QCOMPARE(antwortfeld()->height(), e().navigation[1]->height());
     }
 
     // The last correct answer finishes the list: a sound, the bar rises, and the completion
