@@ -48,7 +48,7 @@ void Editorseiten::einrichten(int seite) {
         m_e.editorknopf->setToolTip(QStringLiteral("Liste gesperrt. Siehe im Menü BEARBEITEN"));
         m_e.lampeSetzen(QStringLiteral("SCHLOSS"));
     } else {
-        m_e.uebersetzungssymbol->setText(QStringLiteral("⇄"));
+        m_e.uebersetzungssymbol->setText(QStringLiteral("?"));
     }
     zeigen({m_e.editorknopf, m_e.uebersetzungssymbol});
     if (seite == SeiteAendern || seite == SeiteLoeschen) {

@@ -23,7 +23,7 @@
 namespace {
 
 const QString kSymbolGefuellt = QStringLiteral("✓");
-const QString kSymbolHalb = QStringLiteral("⇄");
+const QString kSymbolHalb = QStringLiteral("?");
 const QString kSymbolGesperrt = QStringLiteral("✕");
 
 bool eingabetaste(int taste) {

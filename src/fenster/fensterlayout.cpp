@@ -233,13 +233,16 @@ void symboleSetzen(const Layoutmasse& m, Fensterlayout& l) {
     l.loeschC[1] = rechteck(0, l.titel1.y(), l.hm, hoehe);
     l.loeschC[2] = rechteck(0, l.eingabe0.y(), l.hm, hoehe);
     l.hinweis = rechteck(l.eingabe1.x(), unten(l.eingabe1), l.eingabe1.width(), m.hinweisHoehe);
-    l.sonderzeichenSymbol =
-        rechteck(m.innenBreite - m.fragezeichenSymbol.width(), l.inhalt.y() + 2 * l.vm,
-                 m.sonderzeichenSymbol.width(), m.sonderzeichenSymbol.height());
+    // The "z" and the "P" stand in the margin right of the grade column, in its middle: flush
+    // with the window's edge a letter reads as cut off.
+    const auto imRechtenRand = [&m, &l](const QSize& symbol, int oben) {
+        return rechteck(m.innenBreite - l.hm + (l.hm - symbol.width()) / 2, oben, symbol.width(),
+                        symbol.height());
+    };
+    l.sonderzeichenSymbol = imRechtenRand(m.sonderzeichenSymbol, l.inhalt.y() + 2 * l.vm);
     l.fragezeichenSymbol = rechteck(0, l.inhalt.y() + l.vm, m.fragezeichenSymbol.width(),
                                     m.fragezeichenSymbol.height());
-    l.pausenSymbol = rechteck(m.innenBreite - m.pausenSymbol.width(), l.vorKnopf.y(),
-                              m.pausenSymbol.width(), m.pausenSymbol.height());
+    l.pausenSymbol = imRechtenRand(m.pausenSymbol, l.vorKnopf.y());
     allesEinpassen({&l.komma, &l.lautsprecher, &l.loeschC[0], &l.loeschC[1], &l.loeschC[2],
                     &l.hinweis, &l.sonderzeichenSymbol, &l.fragezeichenSymbol, &l.pausenSymbol},
                    l.inhalt);

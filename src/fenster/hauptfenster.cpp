@@ -372,6 +372,11 @@ void Hauptfenster::adresslisteVerbinden() {
     connect(m_adressliste, &Adressliste::dateiOeffnen, this,
             [this](const QString& pfad) { m_oeffner->listeEinlesen(pfad); });
     connect(m_adressliste, &Adressliste::abgebrochen, m_status, &Statusleiste::abgebrochen);
+    // The special characters take the room the rolled-down list covers.
+    connect(m_sonderzeichen.get(), &Sonderzeichenfeld::eingeblendet, m_adressliste, [this] {
+        if (m_adressliste->isVisible() && m_adressliste->rollrichtung() != u'-')
+            m_adressliste->ohneOeffnenEinrollen();
+    });
     connect(m_adressliste, &Adressliste::dateiInfoGewuenscht, this, [this](const QString& pfad) {
         m_programm.plattform.rueckfrage.fragen(
             hinweis(pfad + kZeilenende + kZeilenende +

@@ -3,6 +3,7 @@
 #include "gemeinsam/kurztext.h"
 #include "gemeinsam/textzeilen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,20 @@ const QStringList& alleSonderzeichen() {
         return zeichen;
     }();
     return kZeichen;
+}
+
+QString auswahlBegrenzt(const QString& gespeichert) {
+    // A count of up to seven digits, a blank, and each character with its blank.
+    constexpr qsizetype kHoechstlaenge = 8 + 2 * kHoechsteAuswahl;
+    const qsizetype laenge = std::min(gespeichert.size(), kHoechstlaenge);
+    int blanks = 0;
+    for (qsizetype i = 0; i < laenge; ++i)
+        if (gespeichert[i] == u' ' && ++blanks > kHoechsteAuswahl)
+            return gespeichert.left(i + 1);
+    qsizetype ende = laenge;
+    if (ende < gespeichert.size() && gespeichert[ende - 1].isHighSurrogate())
+        --ende;
+    return gespeichert.left(ende);
 }
 
 QString auswahlwert(const QString& gespeichert) {

@@ -11,6 +11,14 @@
 // Selection 0: the 64 letters and signs from À to ÿ, then £, ¡ and ¿.
 const QStringList& alleSonderzeichen();
 
+// The most characters a kept selection holds.
+constexpr int kHoechsteAuswahl = 300;
+
+// A kept value as far as a selection holds: cut behind its `kHoechsteAuswahl`-th character, and
+// never longer than the stored form of that many single characters. A damaged or hand-edited
+// setting would otherwise fill the panel with as many cells as it has characters.
+QString auswahlBegrenzt(const QString& gespeichert);
+
 // A kept selection as the panel reads it: a missing or empty value stands for " Leer".
 QString auswahlwert(const QString& gespeichert);
 

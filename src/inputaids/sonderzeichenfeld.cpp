@@ -96,12 +96,15 @@ void Sonderzeichenfeld::umschalten() {
         return;
     m_auswahlmodus = false;
     panel->setStyleSheet(QString());
+    Q_EMIT eingeblendet();
     aufbauen();
     panel->raise();
 }
 
 void Sonderzeichenfeld::aufbauen() {
     QWidget* panel = m_e.sonderzeichen;
+    // The preview stood under the caret before the fields moved.
+    m_vorschau->hide();
     const QRect liste = m_e.listenfeld.feld->geometry();
     const QWidget* seitenbild = panel->parentWidget()->findChild<QWidget*>(
         QStringLiteral("Picture3"), Qt::FindDirectChildrenOnly);
@@ -124,7 +127,7 @@ void Sonderzeichenfeld::aufbauen() {
     QStringList zeichen = alleSonderzeichen();
     bool linksbuendig = false;
     if (auswahl >= 1 && auswahl <= 3) {
-        const QString gespeichert = m_programm.einstellungen.lesen(merkoption(auswahl));
+        const QString gespeichert = auswahlGespeichert(auswahl);
         linksbuendig = gespeichert.isEmpty();
         zeichen = auswahlzellen(auswahlwert(gespeichert));
     }
@@ -164,6 +167,7 @@ void Sonderzeichenfeld::zellenAnpassen(int anzahl) {
         return;
     qDeleteAll(m_zellen);
     m_zellen.clear();
+    m_merkfolge.clear();
     for (int k = 0; k < anzahl; ++k) {
         auto* zelle = new Klickfeld(m_innen);
         zelle->setObjectName(QStringLiteral("Label8_") + QString::number(k));
@@ -223,18 +227,28 @@ void Sonderzeichenfeld::zellGeklickt(Klickfeld* zelle) {
     if (zeichen.isEmpty())
         return;
     if (m_auswahlmodus) {
-        const bool neu = !gemerkt(zelle);
-        zelle->setProperty("gemerkt", neu);
-        if (neu)
-            m_markiert += zeichen;
-        else
-            m_markiert.remove(zeichen);
+        merkenSetzen(zelle, !gemerkt(zelle));
         zelleFaerben(zelle, true);
         return;
     }
     einfuegen(zeichen);
-    zelle->setProperty("gemerkt", true);
+    merkenSetzen(zelle, true);
     zelleFaerben(zelle, true);
+}
+
+void Sonderzeichenfeld::merkenSetzen(Klickfeld* zelle, bool an) {
+    zelle->setProperty("gemerkt", an);
+    if (!an)
+        m_merkfolge.removeAll(zelle);
+    else if (!m_merkfolge.contains(zelle))
+        m_merkfolge << zelle;
+}
+
+QString Sonderzeichenfeld::markierte() const {
+    QString zeichen;
+    for (const Klickfeld* zelle : m_merkfolge)
+        zeichen += zelle->text();
+    return zeichen;
 }
 
 bool Sonderzeichenfeld::einfuegen(const QString& zeichen) {
@@ -252,10 +266,9 @@ void Sonderzeichenfeld::auswaehlen() {
         return;
     auswahlAktivieren(0);
     for (Klickfeld* zelle : m_zellen) {
-        zelle->setProperty("gemerkt", false);
+        merkenSetzen(zelle, false);
         zelleFaerben(zelle, false);
     }
-    m_markiert.clear();
     m_auswahlmodus = true;
     m_e.sonderzeichen->setStyleSheet(
         QStringLiteral("QWidget#Picture2 { border: 2px solid #c00000; }"));
@@ -266,13 +279,11 @@ void Sonderzeichenfeld::merkenIn(int slot) {
     if (slot < 1 || slot > 3)
         return;
     QStringList markiert;
-    for (const Klickfeld* zelle : m_zellen)
-        if (gemerkt(zelle) && !zelle->text().isEmpty())
+    for (const Klickfeld* zelle : m_merkfolge)
+        if (!zelle->text().isEmpty())
             markiert << zelle->text();
-    // Marked in selection mode: in the order of marking; else in the order of the cells.
-    const QString reihenfolge = m_markiert.isEmpty() ? markiert.join(QString()) : m_markiert;
     int anzahl = 0;
-    const QString wert = auswahlSpeicherform(reihenfolge, markiert, &anzahl);
+    const QString wert = auswahlSpeicherform(markiert.join(QString()), markiert, &anzahl);
     const QString auswahl = wert.section(u' ', 1);
     const QString auswahltext =
         anzahl == 0 || m_zellen.isEmpty()
@@ -294,10 +305,10 @@ void Sonderzeichenfeld::merkenIn(int slot) {
 
 QString Sonderzeichenfeld::auswahlGespeichert(int index) const {
     if (index < 1 || index > 3)
-        return m_programm.einstellungen.einstellungLesen(
+        return auswahlBegrenzt(m_programm.einstellungen.einstellungLesen(
             QStringLiteral("Optionen"),
-            QStringLiteral("Sonderzeichenmerkenin") + QString::number(index), QString());
-    return m_programm.einstellungen.lesen(merkoption(index));
+            QStringLiteral("Sonderzeichenmerkenin") + QString::number(index), QString()));
+    return auswahlBegrenzt(m_programm.einstellungen.lesen(merkoption(index)));
 }
 
 void Sonderzeichenfeld::auswahlAktivieren(int index) {
@@ -346,6 +357,9 @@ QStringList Sonderzeichenfeld::zellen() const {
 }
 
 bool Sonderzeichenfeld::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // However the panel goes (its switch, Esc, another page), its preview goes with it.
+    if (objekt == m_e.sonderzeichen && ereignis->type() == QEvent::Hide)
+        m_vorschau->hide();
     if (ereignis->type() == QEvent::ContextMenu) {
         Q_EMIT menueGewuenscht(static_cast<QContextMenuEvent*>(ereignis)->globalPos());
         return true;

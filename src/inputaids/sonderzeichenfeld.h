@@ -50,8 +50,8 @@ public:
     // The characters of the cells, in order; the cells themselves.
     QStringList zellen() const;
     const QList<Klickfeld*>& zellfelder() const { return m_zellen; }
-    // The marked characters in the order they were marked (selection mode).
-    const QString& markierte() const { return m_markiert; }
+    // The characters of the flagged cells, in the order they were flagged.
+    QString markierte() const;
 
 Q_SIGNALS:
     // A right click on the panel: the "&Sonderzeichen" menu as a pop-up at `ort`.
@@ -60,12 +60,15 @@ Q_SIGNALS:
     void merkmenueGewuenscht(const QPoint& ort);
     // The window lays itself out again.
     void anordnenNoetig();
+    // The panel has just been shown.
+    void eingeblendet();
 
 private:
     void zellenAnpassen(int anzahl);
     void zellGeklickt(Klickfeld* zelle);
     void zelleUeberfahren(Klickfeld* zelle);
     void zelleFaerben(Klickfeld* zelle, bool blau);
+    void merkenSetzen(Klickfeld* zelle, bool an);
     QPlainTextEdit* zielfeld() const;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -75,6 +78,7 @@ private:
     QWidget* m_innen;
     QLabel* m_vorschau;
     QList<Klickfeld*> m_zellen;
-    QString m_markiert;
+    // The flagged cells in the order they were flagged; "Auswahl merken  in..." keeps them so.
+    QList<Klickfeld*> m_merkfolge;
     bool m_auswahlmodus = false;
 };

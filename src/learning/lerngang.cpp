@@ -16,6 +16,18 @@ QString ohneEndblanks(QString text) {
     return text;
 }
 
+// `Zeilenstand` as a position: 0 when it names none, and anything beyond the list one past its
+// last row, which the rules of a step take as "beyond the last row". A damaged file may hold any
+// number there; read like this, no scan of a step runs longer than the list is.
+qsizetype positionLesen(const QString& zeilenstand, qsizetype anzahl) {
+    const double zahl = fuehrendeZahl(zeilenstand);
+    if (!(zahl >= 1))
+        return 0;
+    if (zahl >= double(anzahl + 1))
+        return anzahl + 1;
+    return qsizetype(zahl);
+}
+
 } // namespace
 
 bool Lerngang::vorhanden(qsizetype p) const {
@@ -57,7 +69,8 @@ void Lerngang::buchen(qsizetype p) {
 }
 
 // Forward from `p` to the end, then around from the first row; `fertig` when every row is
-// learned. Starting on the last row, the first pass looks at the last row itself.
+// learned. Starting on the last row, the first pass looks at the last row itself. `p` lies at
+// most one past the last row, so neither pass is longer than the list.
 qsizetype Lerngang::vorwaerts(qsizetype p, bool* fertig) const {
     const qsizetype anzahl = m_liste.anzahl();
     for (qsizetype i = anzahl - p + 1; i > 0; --i) {
@@ -100,7 +113,7 @@ bool Lerngang::nochZuLernen() const {
 
 Schritt Lerngang::schritt(Richtung richtung, const Schrittlage& lage) {
     const qsizetype anzahl = m_liste.anzahl();
-    qsizetype p = qsizetype(fuehrendeZahl(m_liste.attribute().zeilenstand));
+    qsizetype p = positionLesen(m_liste.attribute().zeilenstand, anzahl);
     const qsizetype alt = p;
     Schritt s;
     if (vorhanden(p) && note(p) == 0)

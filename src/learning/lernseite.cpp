@@ -16,8 +16,9 @@
 
 namespace {
 
+const QString kLeereListe = QStringLiteral("-Leere Liste-");
 const QString kErsterStartHinweis =
-    QStringLiteral("Noch keine Liste geöffnet.\n\nDatei › Öffnen... (Strg+O) öffnet eine Liste,\n"
+    QStringLiteral("Noch keine Liste geöffnet. Datei › Öffnen... (Strg+O) öffnet eine Liste, "
                    "Datei › Neu... (Strg+N) beginnt eine neue.");
 
 } // namespace
@@ -27,18 +28,21 @@ Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Vokabellis
     : m_einstellungen(einstellungen), m_liste(liste), m_e(elemente), m_sitzung(sitzung) {}
 
 void Lernseite::ersterStartHinweisZeigen() {
-    const bool ohneListe = m_liste.attribute().herkunft == Listenherkunft::Keine;
-    if (ohneListe) {
-        m_e.frage->setText(kErsterStartHinweis);
-        m_e.frage->setWordWrap(true);
+    if (m_liste.attribute().herkunft == Listenherkunft::Keine) {
+        m_e.frage->setText(kLeereListe);
         m_e.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_e.frage->setStyleSheet(
-            QStringLiteral("font-size: %1pt;").arg(m_e.eingabe[1]->font().pointSizeF(), 0, 'f', 1));
-    } else if (m_e.frage->text() == kErsterStartHinweis) {
-        m_e.frage->clear();
+        m_e.eingabe[1]->setPlaceholderText(kErsterStartHinweis);
+        return;
     }
-    if (!ohneListe)
-        m_e.frage->setStyleSheet(QString());
+    if (m_e.frage->text() == kLeereListe)
+        m_e.frage->clear();
+    m_e.eingabe[1]->setPlaceholderText(QString());
+}
+
+bool Lernseite::verlassen(int) {
+    // The editor pages type into the same field; the hint is the learn page's.
+    m_e.eingabe[1]->setPlaceholderText(QString());
+    return true;
 }
 
 void Lernseite::einrichten(int seite) {

@@ -14,8 +14,9 @@ public:
               Seitenelemente& elemente, Lernsitzung& sitzung);
 
     void einrichten(int seite) override;
-    // Until a list is opened or made, the question label tells how to get one; called when the
-    // list's origin changes.
+    bool verlassen(int seite) override;
+    // Until a list is opened or made, the question label reads "-Leere Liste-" and the empty
+    // answer field tells how to get one; called when the list's origin changes.
     void ersterStartHinweisZeigen();
 
 private:

@@ -62,14 +62,17 @@ Lernsitzung::Lernsitzung(Programm& programm, Seitenelemente& elemente, Statuslei
             farbeSetzen(m_e.frage, QPalette::WindowText,
                         m_e.frage->palette().color(QPalette::Highlight));
     });
-    connect(m_e.uebersetzungssymbol, &Klickfeld::geklickt, this, [this] {
-        if (lernseite() || leseseite())
-            uebersetzungUmschalten();
-    });
-    connect(m_e.seitentitel, &Klickfeld::geklickt, this, [this] {
-        if (lernseite() || leseseite())
-            fragefeldUmschalten();
-    });
+    for (Klickfeld* symbol : {m_e.uebersetzungssymbol, m_e.hinweis})
+        connect(symbol, &Klickfeld::geklickt, this, [this] {
+            if (lernseite() || leseseite())
+                uebersetzungUmschalten();
+        });
+    connect(m_e.seitentitel, &Klickfeld::geklickt, this, [this] { fragefeldUmschalten(); });
+    // The info field of the editor pages shows a long path or several; its tooltip shows them
+    // whole, and a click puts it out of the way.
+    connect(m_e.info, &QPlainTextEdit::textChanged, this,
+            [this] { m_e.info->setToolTip(m_e.info->toPlainText()); });
+    m_e.info->viewport()->installEventFilter(this);
     connect(m_e.trennsymbol, &Klickfeld::geklickt, this, [this] { antwortPruefen(); });
     connect(m_e.trennsymbol, &Klickfeld::ueberfahren, this, [this] { nullschalter(); });
     connect(m_e.navigation[1], &QPushButton::clicked, this, [this] { zeileZeigen(Richtung::Vor); });
@@ -228,6 +231,12 @@ void Lernsitzung::uebersetzungUmschalten() {
 }
 
 void Lernsitzung::fragefeldUmschalten() {
+    if (m_programm.seiteaktuell == SeitePlusDatei) {
+        m_e.info->setVisible(m_e.info->isHidden());
+        return;
+    }
+    if (!lernseite() && !leseseite())
+        return;
     QPlainTextEdit* fragefeld = m_e.eingabe[0];
     const bool feldZeigen = fragefeld->isHidden();
     fragefeld->setVisible(feldZeigen);
@@ -254,7 +263,10 @@ void Lernsitzung::nullschalter() {
 void Lernsitzung::feldhoeheAnpassen(QPlainTextEdit* feld) {
     const QFontMetrics schrift(m_e.eingabe[1]->font());
     const int rand = feld->frameWidth() * 2 + 2 * int(feld->document()->documentMargin());
-    const bool breit = schrift.horizontalAdvance(feld->toPlainText()) > feld->width() - rand;
+    // An empty field shows its placeholder, the first-start hint, which is read whole.
+    const QString text =
+        feld->document()->isEmpty() ? feld->placeholderText() : feld->toPlainText();
+    const bool breit = schrift.horizontalAdvance(text) > feld->width() - rand;
     const int hoehe = breit ? m_e.seitentitel->y() - m_e.frage->y() : m_e.navigation[1]->height();
     if (hoehe > 0 && feld->height() != hoehe)
         feld->resize(feld->width(), hoehe);
@@ -293,6 +305,8 @@ void Lernsitzung::antwortPruefen() {
 // The caret's place after a click, for a learner who counts characters; and the answer field
 // takes the keyboard when the mouse comes over it.
 bool Lernsitzung::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == m_e.info->viewport() && ereignis->type() == QEvent::MouseButtonRelease)
+        m_e.info->hide();
     if (!lernseite() && !leseseite())
         return QObject::eventFilter(objekt, ereignis);
     for (QPlainTextEdit* feld : m_e.eingabe) {

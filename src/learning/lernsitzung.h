@@ -27,7 +27,8 @@ public:
     void antwortPruefen();
     // Between the question and its solution, in the large label.
     void uebersetzungUmschalten();
-    // The question field in place of the large label, or back.
+    // The question field in place of the large label, or back; on the "+Datei" page the info
+    // field shown or hidden.
     void fragefeldUmschalten();
     // Hover highlights back to plain.
     void nullschalter();

@@ -28,7 +28,9 @@ protected:
 private:
     // What the key does on the page shown; true when it is the drill's.
     bool taste(const QKeyEvent* ereignis, QObject* objekt, bool ausfuehren);
-    // The learn page's own controls, where Esc toggles the solution.
+    // The learn page's own controls, where Esc toggles the solution. Elsewhere Esc stays the
+    // focused control's: the address line and the search box take back what was typed, a combo
+    // box closes its list, and a learner who does that must not see the solution too.
     bool eigenesElement(const QObject* objekt) const;
 
     Programm& m_programm;

@@ -300,10 +300,11 @@ void Listenoeffner::ergebnisMelden(const QString& pfad, const Leseergebnis& erge
         const QString text = leereListeText(pfad, ohneTabulatoren);
         rueckfrage.fragen(hinweis(text, kTitelListe));
     }
-    // The row the file was left on, not the one the drill has since taken up.
-    const QString zeilenstand = m_eingefuegt || !ergebnis.titelzeile
-                                    ? (m_eingefuegt ? liste.attribute().zeilenstand : QString())
-                                    : ergebnis.titelzeile->zeilenstand;
+    // The row the list now stands on: the file's row where the initial order has moved it, or the
+    // one the drill took up in place of a row beyond the list. A file that named no row reads 0.
+    const bool ohneZeile = !m_eingefuegt && (!ergebnis.titelzeile ||
+                                             fuehrendeZahl(ergebnis.titelzeile->zeilenstand) < 1);
+    const QString zeilenstand = ohneZeile ? QString() : liste.attribute().zeilenstand;
     m_ui.status->textSetzen(
         statustextNachEinlesen(zeilenstand, liste.anzahl(), ergebnis.doppelte, neueZeilen));
     if (m_eingefuegt && ergebnis.doppelte > 0)

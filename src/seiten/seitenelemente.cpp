@@ -28,8 +28,8 @@ W* element(QWidget* eltern, const QString& name, const QString& zugang = QString
 }
 
 // A label whose text changes: a screen reader reads that text, `aufgabe` is the description.
-QLabel* anzeige(QWidget* eltern, const QString& name, const QString& aufgabe) {
-    auto* label = element<QLabel>(eltern, name);
+Klickfeld* anzeige(QWidget* eltern, const QString& name, const QString& aufgabe) {
+    auto* label = element<Klickfeld>(eltern, name);
     label->setAccessibleDescription(aufgabe);
     return label;
 }
@@ -230,7 +230,7 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.frage->setAccessibleDescription(QStringLiteral("Frage"));
     e.frage->setMouseTracking(true);
     e.hinweis = anzeige(flaeche, QStringLiteral("Label3"), QStringLiteral("Hinweis"));
-    e.uebersetzungssymbol = symbolfeld(flaeche, QStringLiteral("Label1"), QStringLiteral("⇄"),
+    e.uebersetzungssymbol = symbolfeld(flaeche, QStringLiteral("Label1"), QStringLiteral("?"),
                                        QStringLiteral("Übersetzung anzeigen"));
     e.trennsymbol = element<Klickfeld>(flaeche, QStringLiteral("LabelPunkt"));
     e.trennsymbol->setText(QStringLiteral(","));

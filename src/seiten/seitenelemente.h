@@ -64,7 +64,8 @@ struct Seitenelemente {
     std::array<QLineEdit*, 2> titel;        // the two columns' titles
     QPlainTextEdit* info;
     Klickfeld* frage;
-    QLabel* hinweis; // the red line under the answer field: the error marker or the hint mask
+    // The red line under the answer field: the error marker or the hint mask.
+    Klickfeld* hinweis;
     Klickfeld* uebersetzungssymbol;
     Klickfeld* trennsymbol;
     Klickfeld* seitentitel;

@@ -198,6 +198,8 @@ private Q_SLOTS:
     void endeSymbol();
     void immerImFenster_data();
     void immerImFenster();
+    void symboleImRechtenRand_data();
+    void symboleImRechtenRand();
     void twipsProPixelNachDpi_data();
     void twipsProPixelNachDpi();
     void pixelRundreise_data();
@@ -633,6 +635,36 @@ void TestFensterlayout::immerImFenster() {
                                             .arg(text(a), text(b))));
             }
         }
+    }
+}
+
+void TestFensterlayout::symboleImRechtenRand_data() {
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe");
+    QTest::newRow("Vorgabe") << 960 << 680;
+    QTest::newRow("800x600") << 800 << 600;
+    QTest::newRow("640x480") << 640 << 480;
+    QTest::newRow("1920x1080") << 1920 << 1080;
+    QTest::newRow("schmaler als die Symbole") << 300 << 200;
+}
+
+// The "z" and the "P" (as wide as they are at 96 dpi) stand in the margin right of the grade
+// column, as far from the window's edge as from the column; a margin narrower than they are
+// still keeps them inside the window.
+void TestFensterlayout::symboleImRechtenRand() {
+    QFETCH(int, breite);
+    QFETCH(int, hoehe);
+    Layoutmasse m = fenster(breite, hoehe, 1);
+    m.sonderzeichenSymbol = QSize(105, 210);
+    m.pausenSymbol = QSize(135, 210);
+    const Fensterlayout l = fensterlayout(m);
+    for (const QRect& r : {l.sonderzeichenSymbol, l.pausenSymbol}) {
+        const int randLinks = r.x() - (l.notenspalte.x() + l.notenspalte.width());
+        const int randRechts = m.innenBreite - (r.x() + r.width());
+        QVERIFY2(randRechts >= 0, qPrintable(text(r)));
+        if (l.hm < r.width())
+            continue;
+        QVERIFY2(randLinks >= 0 && qAbs(randLinks - randRechts) <= 1, qPrintable(text(r)));
     }
 }
 

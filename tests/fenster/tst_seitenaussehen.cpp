@@ -98,16 +98,21 @@ private Q_SLOTS:
         QVERIFY(anleitung->alignment() & Qt::AlignTop);
     }
 
+    // The question label reads "-Leere Liste-"; the empty answer field tells how to get a list.
     void ersterStartZeigtWieManEineListeBekommt() {
         fenster().seiten().umschalten(SeiteLernen);
         const QLabel* frage = e().frage;
+        const QPlainTextEdit* antwort = e().eingabe[1];
         QVERIFY(frage->isVisible());
-        QVERIFY2(frage->text().contains(QStringLiteral("Strg+O")), qPrintable(frage->text()));
-        QVERIFY(frage->text().contains(QStringLiteral("Strg+N")));
+        QCOMPARE(frage->text(), QStringLiteral("-Leere Liste-"));
+        QVERIFY2(antwort->placeholderText().contains(QStringLiteral("Strg+O")),
+                 qPrintable(antwort->placeholderText()));
+        QVERIFY(antwort->placeholderText().contains(QStringLiteral("Strg+N")));
         m_t->programm.liste.neu();
-        QVERIFY(!frage->text().contains(QStringLiteral("Strg+O")));
+        QVERIFY(frage->text().isEmpty());
+        QVERIFY(antwort->placeholderText().isEmpty());
         fenster().seiten().umschalten(SeiteLernen);
-        QVERIFY(!frage->text().contains(QStringLiteral("Strg+O")));
+        QVERIFY(antwort->placeholderText().isEmpty());
     }
 };
 

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void liste();
     void raster_data();
     void raster();
+    void begrenzt_data();
+    void begrenzt();
 };
 
 void TestSonderzeichen::alleZeichen() {
@@ -136,6 +138,41 @@ void TestSonderzeichen::raster() {
     QCOMPARE(r.zeilen, zeilen);
     QCOMPARE(r.breite, breite);
     QCOMPARE(r.hoehe, hoehe);
+}
+
+namespace {
+
+QString gespeichert(int anzahl, const QString& zeichen) {
+    QString wert = QString::number(anzahl) + u' ';
+    for (int i = 0; i < anzahl; ++i)
+        wert += zeichen + u' ';
+    return wert;
+}
+
+} // namespace
+
+// A selection holds at most kHoechsteAuswahl characters, however long the setting is.
+void TestSonderzeichen::begrenzt_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<QString>("begrenzt");
+    QTest::newRow("kurz") << QStringLiteral("3 é ñ ç ") << QStringLiteral("3 é ñ ç ");
+    QTest::newRow("leer") << QString() << QString();
+    QTest::newRow("genau voll") << gespeichert(kHoechsteAuswahl, QStringLiteral("é"))
+                                << gespeichert(kHoechsteAuswahl, QStringLiteral("é"));
+    QString voll = gespeichert(kHoechsteAuswahl, QStringLiteral("é"));
+    voll.replace(0, 3, QStringLiteral("100000"));
+    QTest::newRow("hunderttausend") << gespeichert(100000, QStringLiteral("é")) << voll;
+    QTest::newRow("ohne Blanks") << QString(100000, u'x')
+                                 << QString(8 + 2 * kHoechsteAuswahl, u'x');
+    QString paar = QString(8 + 2 * kHoechsteAuswahl - 1, u'x') + QStringLiteral("😀😀");
+    QTest::newRow("kein halbes Zeichen") << paar << QString(8 + 2 * kHoechsteAuswahl - 1, u'x');
+}
+
+void TestSonderzeichen::begrenzt() {
+    QFETCH(QString, wert);
+    QFETCH(QString, begrenzt);
+    QCOMPARE(auswahlBegrenzt(wert), begrenzt);
+    QVERIFY(auswahlzellen(auswahlwert(auswahlBegrenzt(wert))).size() <= kHoechsteAuswahl + 1);
 }
 
 KARTUMA_KERNTEST_MAIN(TestSonderzeichen)

@@ -1,13 +1,17 @@
 #include "einstellungen/optionen.h"
+#include "inputaids/sonderzeichen.h"
 #include "inputaids/sonderzeichenfeld.h"
+#include "lists/adressliste.h"
 #include "oberflaeche/klickfeld.h"
 #include "seiten/seitenelemente.h"
 #include "testfenster.h"
 #include "testmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -35,6 +39,24 @@ private:
     Klickfeld* zelle(const QString& zeichen) {
         const qsizetype i = feld().zellen().indexOf(zeichen);
         return i < 0 ? nullptr : feld().zellfelder().at(i);
+    }
+    QLabel* vorschau() {
+        return m_t->fenster->findChild<QLabel*>(QStringLiteral("Sonderzeichenvorschau"));
+    }
+    // The mouse over a cell: its character is previewed under the caret.
+    void ueberfahren(const QString& zeichen) {
+        Klickfeld* z = zelle(zeichen);
+        QVERIFY(z);
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), z->mapToGlobal(QPointF(2, 2)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(z, &bewegung);
+        QVERIFY(vorschau()->isVisible());
+        QCOMPARE(vorschau()->text(), zeichen);
+    }
+    void merkenIn(int slot, const QString& text, Antwort antwort = Antwort::Ok) {
+        m_t->rueckfrage.erwarten(abbrechbareFrage(text), antwort);
+        menueOeffnen();
+        aktion(QStringLiteral("mnuSonderzeichenmerkenin_") + QString::number(slot))->trigger();
     }
     void antwortfeldBereit(const QString& text) {
         antwortfeld()->show();
@@ -204,6 +226,95 @@ private Q_SLOTS:
             Antwort(zweite));
         aktion(QStringLiteral("mnuSonderzeichen_4"))->trigger();
         QCOMPARE(einstellungen().lesen(Optionen::Sonderzeichenmerkenin1).isEmpty(), geloescht);
+    }
+
+    // Every flag counts for "Auswahl merken  in...", in the order the cells were flagged: those of
+    // selection mode and those a click sets afterwards.
+    void merkenFolgtJedemKlick() {
+        antwortfeldBereit(QString());
+        m_t->rueckfrage.erwarten(
+            abbrechbareFrage(QStringLiteral("Auswählen?\r\n\r\nSonderzeichen markieren und danach "
+                                            "''Auswahl merken in...'' \r\n")),
+            Antwort::Ok);
+        aktion(QStringLiteral("mnuSonderzeichenauswaehlen"))->trigger();
+        QTest::mouseClick(zelle(QStringLiteral("é")), Qt::LeftButton);
+        merkenIn(2, QStringLiteral("é \r\n\r\nSpeichern in 2. Auswahl: Leer?\r\n"));
+        aktion(QStringLiteral("mnuSonderzeichen_0"))->trigger();
+        antwortfeldBereit(QString());
+        QTest::mouseClick(zelle(QStringLiteral("ñ")), Qt::LeftButton);
+        QTest::mouseClick(zelle(QStringLiteral("à")), Qt::LeftButton);
+        QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("ñà"));
+        QCOMPARE(feld().markierte(), QStringLiteral("ñà"));
+        merkenIn(3, QStringLiteral("ñ à \r\n\r\nSpeichern in 3. Auswahl: Leer?\r\n"));
+        QCOMPARE(einstellungen().lesen(Optionen::Sonderzeichenmerkenin3), QStringLiteral("2 ñ à "));
+        QCOMPARE(einstellungen().lesen(Optionen::SonderzeichenX), QStringLiteral("3"));
+    }
+
+    // In selection mode a second click takes a character out again, and only that one.
+    void abwaehlenNimmtHeraus() {
+        m_t->rueckfrage.erwarten(
+            abbrechbareFrage(QStringLiteral("Auswählen?\r\n\r\nSonderzeichen markieren und danach "
+                                            "''Auswahl merken in...'' \r\n")),
+            Antwort::Ok);
+        aktion(QStringLiteral("mnuSonderzeichenauswaehlen"))->trigger();
+        for (const QString& z :
+             {QStringLiteral("ç"), QStringLiteral("é"), QStringLiteral("ç"), QStringLiteral("ñ")})
+            QTest::mouseClick(zelle(z), Qt::LeftButton);
+        QCOMPARE(feld().markierte(), QStringLiteral("éñ"));
+        merkenIn(1, QStringLiteral("é ñ \r\n\r\nSpeichern in 1. Auswahl: Leer?\r\n"));
+        QCOMPARE(einstellungen().lesen(Optionen::Sonderzeichenmerkenin1), QStringLiteral("2 é ñ "));
+    }
+
+    // The blue preview goes with the panel, with another page and with a new size of the window.
+    void vorschauVerschwindet_data() {
+        QTest::addColumn<int>("weg");
+        QTest::newRow("Feld aus") << 0;
+        QTest::newRow("andere Seite") << 1;
+        QTest::newRow("Größe") << 2;
+    }
+    void vorschauVerschwindet() {
+        QFETCH(int, weg);
+        feld().umschalten();
+        antwortfeldBereit(QStringLiteral("que"));
+        ueberfahren(QStringLiteral("¿"));
+        switch (weg) {
+        case 0:
+            feld().umschalten();
+            break;
+        case 1:
+            m_t->fenster->seiten().umschalten(SeiteLesen);
+            break;
+        default:
+            m_t->fenster->resize(m_t->fenster->width() + 120, m_t->fenster->height() + 80);
+            break;
+        }
+        QTRY_VERIFY(vorschau()->isHidden());
+    }
+
+    // A setting with a hundred thousand characters gives a panel of a few hundred.
+    void riesigeAuswahlWirdBegrenzt() {
+        QString wert = QStringLiteral("100000 ");
+        for (int i = 0; i < 100000; ++i)
+            wert += QStringLiteral("é ");
+        einstellungen().schreiben(Optionen::Sonderzeichenmerkenin1, wert);
+        einstellungen().schreiben(Optionen::SonderzeichenX, QStringLiteral("1"));
+        feld().umschalten();
+        QCOMPARE(feld().zellen().size(), kHoechsteAuswahl + 1);
+        QCOMPARE(feld().zellen().constLast(), QString());
+        menueOeffnen();
+        QCOMPARE(aktion(QStringLiteral("mnuSonderBuchstaben_7"))->text(), QStringLiteral("é"));
+    }
+
+    // The panel takes the room of the rolled-down address list.
+    void feldRolltDieAdresslisteEin() {
+        Adressliste* rolladen = m_t->fenster->adressliste();
+        rolladen->pfeilGeklickt();
+        QTRY_VERIFY(rolladen->rollrichtung().isNull());
+        QVERIFY(rolladen->isVisible());
+        feld().umschalten();
+        QCOMPARE(rolladen->rollrichtung(), QChar(u'-'));
+        QTRY_VERIFY(rolladen->isHidden());
+        QVERIFY(feld().gezeigt());
     }
 
     // The panel keeps its cells while their number stays.

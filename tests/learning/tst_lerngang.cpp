@@ -52,6 +52,8 @@ private Q_SLOTS:
     void notenzusatzUndLoesung();
     void lesenEinerGutGelerntenListe();
     void fertig();
+    void zeilenstandWeitHinterDemEnde_data();
+    void zeilenstandWeitHinterDemEnde();
 };
 
 // Steps on the learn page without an answer: where each one lands.
@@ -230,6 +232,43 @@ void TestLerngang::fertig() {
     QVERIFY(!gang.schritt(Richtung::Vor, {}).fertig);
     fuellen(liste, {}, "");
     QVERIFY(!gang.schritt(Richtung::Vor, {}).fertig);
+}
+
+// A damaged or hand-edited title row may name any position: far beyond the list it is beyond the
+// last row, below 1 it is none, and a step over a learned list ends at once on a row of the list.
+void TestLerngang::zeilenstandWeitHinterDemEnde_data() {
+    QTest::addColumn<QString>("zeilenstand");
+    QTest::addColumn<QString>("richtung");
+    QTest::addColumn<int>("position");
+    QTest::newRow("9e17 zeigen") << "900000000000000000"
+                                 << ":" << 1;
+    QTest::newRow("9e17 vor") << "900000000000000000"
+                              << "+" << 1;
+    QTest::newRow("9e17 zurück") << "900000000000000000"
+                                 << "-" << 3;
+    QTest::newRow("größte ganze zahl") << "9223372036854775807"
+                                       << "+" << 1;
+    QTest::newRow("über jede ganze zahl") << "99999999999999999999999999999"
+                                          << ":" << 1;
+    QTest::newRow("weit unter null") << "-900000000000000000"
+                                     << "+" << 3;
+    QTest::newRow("weit unter null zurück") << "-900000000000000000"
+                                            << "-" << 3;
+    QTest::newRow("bruch in der liste") << "2.5"
+                                        << ":" << 2;
+}
+
+void TestLerngang::zeilenstandWeitHinterDemEnde() {
+    QFETCH(QString, zeilenstand);
+    QFETCH(QString, richtung);
+    QFETCH(int, position);
+    Vokabelliste liste;
+    fuellen(liste, {"0", "0", "0"}, zeilenstand);
+    Lerngang gang(liste);
+    const Schritt s = gang.schritt(::richtung(richtung[0]), {});
+    QCOMPARE(s.position, position);
+    QVERIFY(s.zeileVorhanden);
+    QCOMPARE(liste.attribute().zeilenstand, QString::number(position));
 }
 
 KARTUMA_KERNTEST_MAIN(TestLerngang)

@@ -218,6 +218,37 @@ private Q_SLOTS:
         QCOMPARE(e().frage->text(), QStringLiteral("Haus, \nGebäude"));
     }
 
+    // The red marker under a wrong answer shows the solution as the state symbol does.
+    void roteMarkeZeigtDieLoesung() {
+        oeffnen(listeMit({"6", "6"}));
+        tippen(QStringLiteral("Hx"));
+        QVERIFY(e().hinweis->isVisible());
+        QTest::mouseClick(e().hinweis, Qt::LeftButton);
+        QCOMPARE(e().frage->text(), QStringLiteral("Haus, \nGebäude"));
+        QTest::mouseClick(e().uebersetzungssymbol, Qt::LeftButton);
+        QCOMPARE(e().frage->text(), QStringLiteral("house"));
+    }
+
+    // Until a list is opened the question label reads "-Leere Liste-", and the empty answer
+    // field of the learn page tells how to get one.
+    void leereListeBisZumOeffnen() {
+        QCOMPARE(e().frage->text(), QStringLiteral("-Leere Liste-"));
+        QVERIFY(e().frage->isVisible());
+        QVERIFY(antwortfeld()->placeholderText().startsWith(
+            QStringLiteral("Noch keine Liste geöffnet.")));
+        // Tall enough to read the hint whole.
+        QVERIFY(antwortfeld()->height() > e().navigation[1]->height());
+        seite(SeiteEinfuegen);
+        QVERIFY(antwortfeld()->placeholderText().isEmpty());
+        seite(SeiteLernen);
+        QCOMPARE(e().frage->text(), QStringLiteral("-Leere Liste-"));
+        QVERIFY(!antwortfeld()->placeholderText().isEmpty());
+        oeffnen(listeMit({"6"}));
+        QCOMPARE(e().frage->text(), QStringLiteral("house"));
+        QVERIFY(antwortfeld()->placeholderText().isEmpty());
+        QCOMPARE(antwortfeld()->height(), e().navigation[1]->height());
+    }
+
     // The last correct answer finishes the list: a sound, the bar rises, and the completion
     // text stands without being judged or counted.
     void fertig() {

@@ -5,6 +5,7 @@
 #include "lists/listenleser.h"
 #include "lists/listenmodell.h"
 #include "lists/listenoeffner.h"
+#include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "seiten/seitenelemente.h"
@@ -152,6 +153,36 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("Zeile 2 von 3 (4), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 3)"));
         QCOMPARE(m_t->fenster->listenansicht()->currentIndex().row(), 1);
+    }
+
+    // The status names the row the list stands on once it is open: the file's row where the
+    // initial order moved it, or the row the drill took up in place of one far beyond the list.
+    void statusNenntDieAktuelleZeile_data() {
+        QTest::addColumn<QByteArray>("zeilenstand");
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<int>("aktuell");
+        QTest::newRow("umsortiert") << QByteArray("0003") << QByteArray("6") << 7;
+        QTest::newRow("weit hinter dem Ende, alles gelernt")
+            << QByteArray("900000000000000000") << QByteArray("0") << 1;
+    }
+    void statusNenntDieAktuelleZeile() {
+        QFETCH(QByteArray, zeilenstand);
+        QFETCH(QByteArray, note);
+        QFETCH(int, aktuell);
+        QByteArray text =
+            kInfo + "Englisch\tDeutsch\t0 Sek.\t" + zeilenstand + " = Zeilenstand\r\n";
+        for (const int rang : {1, 2, 7, 3, 4, 5, 6, 8})
+            text += "wort " + QByteArray::number(rang) + "\tWort " + QByteArray::number(rang) +
+                    "\t" + note + "\t" + QByteArray::number(rang) + "\r\n";
+        oeffnen(datei(QStringLiteral("umsortiert.txt"), text));
+        QCOMPARE(liste().attribute().zeilenstand, QString::number(aktuell));
+        QCOMPARE(zelle(aktuell - 1, Spalte::Fremdsprache),
+                 QStringLiteral("wort ") + QString::number(aktuell));
+        QCOMPARE(status(), QStringLiteral("Zeile %1 von 8 (8), 0 doppelte Zeilen rausgefiltert "
+                                          "(Neue Zeilen = 8)")
+                               .arg(aktuell));
+        QCOMPARE(m_t->fenster->elemente().frage->text(),
+                 QStringLiteral("wort ") + QString::number(aktuell));
     }
 
     void zeilenInAnfangssortierungUndFrageRot() {

@@ -236,10 +236,43 @@ private Q_SLOTS:
         QCOMPARE(e().editorknopf->text(), knopf);
         QCOMPARE(e().lampe->property("schluessel").toString(), lampe);
         QCOMPARE(e().uebersetzungssymbol->text(),
-                 sperre == QStringLiteral("1") ? QStringLiteral("✕") : QStringLiteral("⇄"));
+                 sperre == QStringLiteral("1") ? QStringLiteral("✕") : QStringLiteral("?"));
         // Leaving resets the light.
         seiten().umschalten(SeiteHilfe);
         QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
+    }
+
+    // As on the learn page, the state symbol asks while one input is empty.
+    void zustandssymbolDerEditorseiten() {
+        seiten().umschalten(SeiteEinfuegen);
+        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
+        e().eingabe[0]->setPlainText(QStringLiteral("house"));
+        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
+        e().eingabe[1]->setPlainText(QStringLiteral("Haus"));
+        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("✓"));
+        e().eingabe[0]->clear();
+        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
+    }
+
+    // On the "+Datei" page the title shows and hides the info field; the field shows its text as
+    // tooltip, and a click puts it away.
+    void infofeldDerPlusDateiSeite() {
+        const QString pfad = listeOeffnen();
+        seiten().umschalten(SeitePlusDatei);
+        QVERIFY(e().info->isVisible());
+        QCOMPARE(e().info->toPlainText(), pfad);
+        QCOMPARE(e().info->toolTip(), pfad);
+        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
+        QVERIFY(e().info->isHidden());
+        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
+        QVERIFY(e().info->isVisible());
+        QTest::mouseClick(e().info->viewport(), Qt::LeftButton);
+        QVERIFY(e().info->isHidden());
+        // Elsewhere the title leaves the field alone.
+        seiten().umschalten(SeiteAendern);
+        QVERIFY(e().info->isVisible());
+        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
+        QVERIFY(e().info->isVisible());
     }
 
     void geaenderteTextseiteWirdGeschuetzt_data() {
