@@ -320,6 +320,7 @@ void Seitenelemente::listenhintergrundSetzen(const QString& farbe) {
 void Seitenelemente::textboxZeigen(bool beschreibbar) {
     textbox->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: black; }"));
     textbox->setReadOnly(!beschreibbar);
+    textbox->setLineWrapMode(QTextEdit::WidgetWidth);
     textbox->raise();
     textbox->show();
 }
