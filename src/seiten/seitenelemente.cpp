@@ -325,7 +325,6 @@ void Seitenelemente::listenhintergrundSetzen(const QString& farbe) {
 void Seitenelemente::textboxZeigen(bool beschreibbar) {
     textbox->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: black; }"));
     textbox->setReadOnly(!beschreibbar);
-    textbox->setLineWrapMode(QTextEdit::WidgetWidth);
     textbox->raise();
     textbox->show();
 }

@@ -91,8 +91,7 @@ struct Seitenelemente {
     void lampeSetzen(const QString& schluessel);
     // The list's background, as "#rrggbb"; its alternate rows a shade darker.
     void listenhintergrundSetzen(const QString& farbe);
-    // The text box in front, white and shown, its lines broken at its width; read-only unless
-    // `beschreibbar`.
+    // The text box in front, white and shown; read-only unless `beschreibbar`.
     void textboxZeigen(bool beschreibbar);
     // Around the text box of the help, text and print pages: the back button, and the grade
     // scale without its average.

@@ -311,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
         // A4 less the margins: 6.74 inches.
         QCOMPARE(box->lineWrapColumnOrWidth(), qRound(6.74 * box->logicalDpiX()));
-        m_t->fenster->seiten().umschalten(SeiteText);
+        m_t->fenster->seiten().umschalten(SeiteFehler);
         QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
     }
 
