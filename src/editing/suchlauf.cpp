@@ -117,9 +117,10 @@ Suchergebnis Suchlauf::suchen(const QString& eingabe) {
         zeile.zeilenfarbe = trifft[i] ? Zeilenfarbe::Suchtreffer : Zeilenfarbe::Blass;
         ++i;
     });
+    // The arrow tells the order: down for the initial order, ascending, up for the hits on top.
     const Sortierzustand zustand =
         eingabe.isEmpty() ? Sortierzustand{Spalte::Eingangsrang, Sortierreihenfolge::Aufsteigend,
-                                           true, Pfeilrichtung::Oben}
+                                           true, Pfeilrichtung::Unten}
                           : Sortierzustand{Spalte::Suchrang, Sortierreihenfolge::Absteigend, true,
                                            Pfeilrichtung::Oben};
     m_liste.umordnen(alt, zustand);

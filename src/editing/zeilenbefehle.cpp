@@ -154,7 +154,7 @@ void Zeilenbefehle::einfuegen() {
     }
     const qsizetype neu = zeileEinfuegen(liste, fremdsprache, uebersetzung, unter);
     m_e.listenfeld.liste->zeileZeigen(neu);
-    m_status.textSetzen(QStringLiteral("Zeile %1 von %2").arg(neu + 1).arg(liste.anzahl()));
+    m_status.textSetzen(QStringLiteral("%1 von %2").arg(neu + 1).arg(liste.anzahl()));
     for (QPlainTextEdit* feld : m_e.eingabe)
         feld->clear();
     m_e.eingabe[0]->setFocus();
@@ -187,7 +187,7 @@ void Zeilenbefehle::aendernOderLoeschen(bool loeschen) {
     }
     m_e.listenfeld.liste->setFocus();
     m_e.listenfeld.liste->zeileZeigen(stand);
-    m_status.textSetzen(QStringLiteral("Zeile %1 von %2").arg(stand + 1).arg(liste.anzahl()));
+    m_status.textSetzen(QStringLiteral("%1 von %2").arg(stand + 1).arg(liste.anzahl()));
 }
 
 QString Zeilenbefehle::doppelteFragen(const QString& fremdsprache, const QString& uebersetzung) {

@@ -38,6 +38,8 @@ QString markierteAlsText(const Vokabelliste& liste) {
 }
 
 QString eingefuegteNote(QStringView teil) {
+    // A line without a grade is a word still to learn, like a typed row; with 0 the drill would
+    // pass it by as learned.
     if (!beginntMitZahl(teil))
         return QStringLiteral("6");
     const double note = fuehrendeZahl(teil);

@@ -1,6 +1,9 @@
 #include "export/druckseite.h"
 
 #include "export/druckmaler.h"
+#include "export/druckseitenfuellung.h"
+#include "gemeinsam/textzeilen.h"
+#include "lists/statustext.h"
 #include "oberflaeche/statusleiste.h"
 #include "platform/druckdialog.h"
 #include "platform/eingabewaechter.h"
@@ -16,9 +19,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// As many pages as one page of text may fill. Far below the height where the box's layout
+// counts wrong, and no longer than a learner would wait for the preview of its pages.
+constexpr int kHoechstseiten = 5000;
 
 // A long list keeps the window busy for seconds while its pages are built; the pointer says so.
 class Wartezeiger {
@@ -29,6 +37,11 @@ public:
     Wartezeiger& operator=(const Wartezeiger&) = delete;
 };
 
+// The progress bar for a share from 0 to 100: the bar jumps to any value above 10.
+int balkenwert(int prozent) {
+    return std::clamp(11 + prozent * 88 / 100, 11, 99);
+}
+
 } // namespace
 
 Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
@@ -37,6 +50,11 @@ Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteue
 
 void Druckseite::einrichten(int) {
     m_e.textboxZeigen(true);
+    // The lines break as on the paper, and a narrow window does not break them anew: a long
+    // page grows no higher than it was filled.
+    m_e.textbox->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_e.textbox->setLineWrapColumnOrWidth(
+        qRound(druckkoerperA4().width() * m_e.textbox->logicalDpiX()));
     m_e.textspeichern->setText(QStringLiteral("&Drucken..."));
     m_e.textspeichern->show();
     m_e.textboxRahmenZeigen();
@@ -68,37 +86,44 @@ void Druckseite::vorschauAufbauen() {
     if (m_programm.seiteaktuell != SeiteDruck)
         return;
 
-    const Wartezeiger warten;
-    QTextDocument* dokument = m_e.textbox->document();
-    dokument->clear();
-    dokument->setUndoRedoEnabled(false);
-    QTextCursor cursor(dokument);
-    QTextCharFormat schlicht;
-    schlicht.setFontWeight(QFont::Normal);
-    schlicht.setFontItalic(false);
-    QTextCharFormat fett = schlicht;
-    fett.setFontWeight(QFont::Bold);
-    QTextCharFormat kursiv = schlicht;
-    kursiv.setFontItalic(true);
-    cursor.insertText(liste.titelSpalte1() + QStringLiteral("  -  ") + liste.titelSpalte2() + u'\n',
-                      schlicht);
-    // The box's own cursor goes to the top before the rows come in behind it; moved there
-    // afterwards, it would lay out a long page to its end at once.
-    m_e.textbox->setTextCursor(QTextCursor(dokument));
-    // One edit for the rows: the layout then runs once, not once for every row, and the
-    // learner's own edits keep their undo steps.
-    cursor.beginEditBlock();
-    for (const qsizetype i : zeilen) {
-        const Listenzeile& zeile = liste.zeile(i);
-        cursor.insertText(zeile.fremdsprache() + u'\n', fett);
-        cursor.insertText(zeile.uebersetzung() + u'\n', kursiv);
+    QTextBrowser* box = m_e.textbox;
+    QTextDocument* dokument = box->document();
+    const qreal hoechsthoehe = kHoechstseiten * druckkoerperA4().height() * box->logicalDpiY();
+    const auto gewaehlt = std::max(qsizetype(zeilen.size()), qsizetype(1));
+    Druckseitenfuellung fuellung;
+    {
+        const Wartezeiger warten;
+        Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
+        const LangeArbeit arbeit(waechter);
+        dokument->clear();
+        dokument->setUndoRedoEnabled(false);
+        fuellung =
+            druckseiteFuellen(*dokument, liste, zeilen, hoechsthoehe, [&](qsizetype gefuellt) {
+                m_status.fortschrittsanzeige(balkenwert(int(gefuellt * 100 / gewaehlt)));
+                return !waechter.eingabeAnstehend();
+            });
+        dokument->setUndoRedoEnabled(true);
+        // The page is laid out as it was filled: the top is at hand without a second layout.
+        box->setTextCursor(QTextCursor(dokument));
+        m_status.fortschrittsanzeige(0, false);
     }
-    cursor.insertText(QStringLiteral("+++ ") + QString::number(zeilen.size()) +
-                          QStringLiteral(" von ") + QString::number(liste.anzahl()) +
-                          QStringLiteral(" Zeilen +++"),
-                      schlicht);
-    cursor.endEditBlock();
-    dokument->setUndoRedoEnabled(true);
+    switch (fuellung.ende) {
+    case Druckseitenfuellung::Ende::Fertig:
+        break;
+    case Druckseitenfuellung::Ende::Voll:
+        m_programm.plattform.rueckfrage.fragen(hinweis(
+            QStringLiteral("Die Druckseite fasst nur ") + zahlGruppiert(fuellung.zeilen) +
+            QStringLiteral(" von ") + zahlGruppiert(qint64(zeilen.size())) +
+            QStringLiteral(" Zeilen (etwa ") + zahlGruppiert(kHoechstseiten) +
+            QStringLiteral(" Seiten).") + z + z +
+            QStringLiteral("Tipp: Zeilen markieren und mit \"Nein = nur markierte Zeilen\" in "
+                           "Teilen drucken.")));
+        break;
+    case Druckseitenfuellung::Ende::Abgebrochen:
+        m_status.abgebrochen();
+        m_programm.ton(Schalterton::Abgebrochen);
+        break;
+    }
 }
 
 void Druckseite::drucken() {
@@ -106,26 +131,27 @@ void Druckseite::drucken() {
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
     const QTextDocument& text = *m_e.textbox->document();
     Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
+    QWidget* fenster = m_e.textbox->window();
     const Druckergebnis ergebnis =
         m_programm.plattform.druckdialog.drucken([&](QPagedPaintDevice& geraet, bool druck) {
             const Wartezeiger warten;
-            if (!druck)
-                return druckseitenMalen(geraet, text, jetzt).has_value();
             const LangeArbeit arbeit(waechter);
-            return druckseitenMalen(geraet, text, jetzt,
-                                    [&waechter] { return waechter.eingabeAnstehend(); })
-                .has_value();
+            const QString titel = fenster->windowTitle();
+            if (druck) {
+                fenster->setWindowTitle(kProgrammtitel + QStringLiteral("  -  Drucken..."));
+                m_programm.ton(Schalterton::Blubb);
+            }
+            const bool fertig = druckseitenMalen(geraet, text, jetzt, [&](int prozent) {
+                                    m_status.fortschrittsanzeige(balkenwert(prozent));
+                                    return !waechter.eingabeAnstehend();
+                                }).has_value();
+            fenster->setWindowTitle(titel);
+            m_status.fortschrittsanzeige(0, false);
+            return fertig;
         });
-    switch (ergebnis) {
-    case Druckergebnis::Gedruckt:
-        m_programm.ton(Schalterton::Blubb);
-        break;
-    case Druckergebnis::NichtGedruckt:
-        m_programm.ton(Schalterton::Abgebrochen);
-        break;
-    case Druckergebnis::Abgebrochen:
+    if (ergebnis == Druckergebnis::Gedruckt)
+        return;
+    if (ergebnis == Druckergebnis::Abgebrochen)
         m_status.abgebrochen();
-        m_programm.ton(Schalterton::Abgebrochen);
-        break;
-    }
+    m_programm.ton(Schalterton::Abgebrochen);
 }

@@ -17,10 +17,12 @@ public:
     void einrichten(int seite) override;
     std::function<void()> speicherbefehl(int seite) override;
 
-    // "Drucken...": asks whether all rows or the marked ones, and shows them on this page.
+    // "Drucken...": asks whether all rows or the marked ones, and shows them on this page. A key
+    // or a click while they come in ends the rows there; at some 5 000 pages they end with a
+    // notice.
     void vorschauAufbauen();
     // "&Drucken...": the pages of the text box into the preview and to the printer. A key or a
-    // click while the pages go out stops the print run.
+    // click while the preview's pages are painted or while the pages go out stops them.
     void drucken();
 
 private:

@@ -7,7 +7,6 @@
 #include "programm/vokabelliste.h"
 
 #include <QStringBuilder>
-#include <QUrl>
 
 namespace {
 
@@ -82,9 +81,9 @@ QString htmlLernseite(const Vokabelliste& liste, const HtmlLernseitenwahl& wahl,
         QStringLiteral("</i></font><br>") % z %
         QStringLiteral("<font color=\"limegreen\"> Datei: </font><font color=\"limegreen\" "
                        "title=\"") %
-        html(QString::fromLatin1(QUrl::fromLocalFile(seitenpfad).toEncoded())) %
-        QStringLiteral("\">") % html(seitenpfad) % QStringLiteral("</font><br>") % z %
-        QStringLiteral("<font size=\"2\">") % QString::number(liste.anzahl()) %
+        html(QString(seitenpfad).replace(u' ', QStringLiteral("%20"))) % QStringLiteral("\">") %
+        html(seitenpfad) % QStringLiteral("</font><br>") % z % QStringLiteral("<font size=\"2\">") %
+        QString::number(liste.anzahl()) %
         QStringLiteral(" Einträge. <b><font size=\"1\">A</font><font size=\"3\">A</font><font "
                        "size=\"5\">A</font></b> Schriftgröße siehe Browsermenü</font>") %
         z % hinweis % QStringLiteral("</font>") % z % QStringLiteral("<hr color=\"Silver\">") % z %

@@ -77,13 +77,17 @@ QString pruefungsendeText(qsizetype zeilen, qsizetype listenzeilen) {
            QString::number(listenzeilen);
 }
 
+qint64 kilobyteGerundet(qint64 bytes) {
+    return std::llround(double(bytes) / 1000.0);
+}
+
 QString dateigroesse(const QString& pfad, const QDateTime& jetzt) {
     const QFileInfo info(pfad);
     const std::optional<QDateTime> geaendert = dateizeit(pfad);
     if (!geaendert)
         return QString();
     const qint64 bytes = info.size();
-    const qint64 kilo = bytes <= 1024 ? 1 : std::llround(double(bytes) / 1000.0);
+    const qint64 kilo = bytes <= 1024 ? 1 : kilobyteGerundet(bytes);
     const QDate tag = geaendert->date();
     const QString datum = tag == jetzt.date() ? QStringLiteral("Heute")
                                               : wochentagKurz(tag) + u' ' +

@@ -36,6 +36,9 @@ QString fehlerfrageText(const Zeilenbefund& befund);
 // The closing notice of a check that reached the end.
 QString pruefungsendeText(qsizetype zeilen, qsizetype listenzeilen);
 
+// A size in whole kilobytes of 1000 bytes, rounded: 1500 bytes are 2.
+qint64 kilobyteGerundet(qint64 bytes);
+
 // `Dateigröße`: "Heute, 14:05:33 Uhr,   1 KB" for a file changed today, else the weekday and the
 // date in front; a hint about moving out follows for a very large file. Empty when `pfad` names
 // no file.

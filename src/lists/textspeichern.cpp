@@ -156,7 +156,7 @@ void Textseite::speichernAbschliessen(const QString& pfad) {
     m_status.textSetzen(QString());
     if (!pfad.isEmpty())
         m_status.hinweisSetzen(pfad + QStringLiteral("  ") +
-                               zahlGruppiert(QFileInfo(buch).size() / 1000) +
+                               zahlGruppiert(kilobyteGerundet(QFileInfo(buch).size())) +
                                QStringLiteral(" KB"));
     m_status.fortschrittsanzeige(0, false);
 }

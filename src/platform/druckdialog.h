@@ -20,7 +20,7 @@ public:
     // Shows the pages that `malen` paints onto a device of the printer's paper, as often as the
     // preview needs them, and prints them when the learner asks. `druck` tells `malen` that the
     // pages go to the printer or a file rather than to the preview; it returns false when the
-    // learner stopped it.
+    // learner stopped it, and a preview stopped so closes.
     virtual Druckergebnis
     drucken(const std::function<bool(QPagedPaintDevice& geraet, bool druck)>& malen) = 0;
 };

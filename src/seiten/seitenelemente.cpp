@@ -172,11 +172,16 @@ Dateipanel dateipanelAufbauen(QWidget* flaeche) {
                                         QString(),
                                         QString(),
                                         QStringLiteral("Markieren")};
+    // The two symbols alone would not say what they do.
+    const std::array<QString, 2> tipps{QStringLiteral("markierte Zeilen löschen"),
+                                       QStringLiteral("Liste rückgängig machen")};
     for (int i = 0; i < 6; ++i) {
         panel.knoepfe[size_t(i)] = new QPushButton(beschriftung[size_t(i)], feld);
         panel.knoepfe[size_t(i)]->setObjectName(indiziert(QStringLiteral("Command4"), i));
         if (!zugang[size_t(i)].isEmpty())
             panel.knoepfe[size_t(i)]->setAccessibleName(zugang[size_t(i)]);
+        if (size_t(i) < tipps.size())
+            panel.knoepfe[size_t(i)]->setToolTip(tipps[size_t(i)]);
     }
     panel.datei = new QLineEdit(feld);
     panel.datei->setObjectName(QStringLiteral("Eingabefeld4"));

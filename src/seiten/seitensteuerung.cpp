@@ -119,6 +119,8 @@ void Seitensteuerung::umschalten(int seite) {
 void Seitensteuerung::elementeZuruecksetzen() {
     m_e.textbox->hide();
     m_e.textbox->clear();
+    // The print page breaks the lines at the paper's width, every other page at the box's edge.
+    m_e.textbox->setLineWrapMode(QTextEdit::WidgetWidth);
     zeigen({m_e.navigation[0],
             m_e.navigation[1],
             m_e.navigation[2],

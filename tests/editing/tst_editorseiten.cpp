@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(liste().zeile(4).zeilenmarke(), Zeilenmarke::MenuEinfuegen);
         QVERIFY(e().eingabe[0]->toPlainText().isEmpty());
         QVERIFY(e().eingabe[1]->toPlainText().isEmpty());
-        QCOMPARE(status(), QStringLiteral("Zeile 5 von 5"));
+        QCOMPARE(status(), QStringLiteral("5 von 5"));
         QVERIFY(liste().attribute().listeVeraendert);
     }
 
@@ -196,6 +196,7 @@ private Q_SLOTS:
         QTest::keyClick(e().eingabe[1], Qt::Key_Return);
         QCOMPARE(zeilenDerListe(liste())[2], QStringLiteral("dog|Hunde|6|3"));
         QCOMPARE(liste().zeile(2).zeilenmarke(), Zeilenmarke::MenuAendern);
+        QCOMPARE(status(), QStringLiteral("3 von 4"));
         // Unchanged texts: a smiley, and the grade is 6 all the same.
         erwarten(hinweis(QStringLiteral("Keine Veränderung. Text und Eintrag sind gleich.")),
                  Antwort::Ok);
@@ -220,6 +221,8 @@ private Q_SLOTS:
         QCOMPARE(liste().sortierung().reihenfolge, Sortierreihenfolge::Absteigend);
         QCOMPARE(ansicht()->currentIndex().row(), int(liste().zeilenstandIndex()));
         e().editorknopf->click();
+        QCOMPARE(status(),
+                 QString::number(liste().zeilenstandIndex() + 1) + QStringLiteral(" von 4"));
         QStringList zeilen = zeilenDerListe(liste());
         QVERIFY2(zeilen.contains(QStringLiteral("|||2")), qPrintable(zeilen.join(u' ')));
         QCOMPARE(zeilen.filter(QStringLiteral("|||")).size(), 1);

@@ -4,6 +4,7 @@
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
+#include "oberflaeche/symbole.h"
 #include "platform/rueckfrage.h"
 #include "testdaten.h"
 #include "testfenster.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -91,6 +93,13 @@ class TestListensuche : public QObject {
     bool fett(int zeile) {
         return modell()->data(modell()->index(zeile, 0), Qt::FontRole).value<QFont>().bold();
     }
+    // The picture on the first column's header.
+    qint64 kopfpfeil() {
+        return modell()
+            ->headerData(0, Qt::Horizontal, Qt::DecorationRole)
+            .value<QIcon>()
+            .cacheKey();
+    }
     QColor farbe(int zeile) {
         return modell()->data(modell()->index(zeile, 0), Qt::ForegroundRole).value<QColor>();
     }
@@ -148,9 +157,12 @@ private Q_SLOTS:
         const qsizetype treffer = status.section(u' ', 1, 1).toInt();
         for (int zeile = 0; zeile < 4; ++zeile)
             QCOMPARE(fett(zeile), zeile < treffer);
+        QCOMPARE(kopfpfeil(), symbol(QStringLiteral("PFEILOBEN")).cacheKey());
         leeren();
         QCOMPARE(this->status(), QStringLiteral("Suchergebnis: 4 von 4 Zeilen"));
         QCOMPARE(fremdsprachen(), (QStringList{"Haus", "Baum", "Rathaus", "Haustür"}));
+        // The initial order is ascending, and the arrow says so.
+        QCOMPARE(kopfpfeil(), symbol(QStringLiteral("PFEILUNTEN")).cacheKey());
         for (int zeile = 0; zeile < 4; ++zeile)
             QVERIFY(fett(zeile));
     }

@@ -101,7 +101,8 @@ private Q_SLOTS:
         QCOMPARE(fremdsprachen(liste), reihenfolge);
         QCOMPARE(::aussehen(liste), aussehen);
         QCOMPARE(suchraenge(liste), raenge);
-        QCOMPARE(liste.sortierung().pfeil, Pfeilrichtung::Oben);
+        QCOMPARE(liste.sortierung().pfeil,
+                 eingabe.isEmpty() ? Pfeilrichtung::Unten : Pfeilrichtung::Oben);
         QVERIFY(liste.sortierung().automatisch);
         QCOMPARE(liste.sortierung().schluessel,
                  eingabe.isEmpty() ? Spalte::Eingangsrang : Spalte::Suchrang);

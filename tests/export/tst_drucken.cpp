@@ -1,6 +1,7 @@
 #include "druckfrage.h"
 #include "export/druckmaler.h"
 #include "export/druckseite.h"
+#include "export/druckseitenfuellung.h"
 #include "lists/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
@@ -10,8 +11,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBuffer>
 #include <QFile>
 #include <QMenuBar>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +22,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -215,6 +221,140 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
+    }
+
+    // The pages go out under the caption "Kartuma  -  Drucken..." after "blubb"; the caption
+    // comes back when they are out.
+    void druckenImFenstertitel() {
+        oeffnen(150);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        const QString vorher = m_t->fenster->windowTitle();
+        QString titel;
+        QStringList klaenge;
+        m_t->eingabewaechter.beiFrage = [&] {
+            if (titel.isEmpty()) {
+                titel = m_t->fenster->windowTitle();
+                klaenge = m_t->klang.gespielt;
+            }
+        };
+        m_t->druckdialog.pdf = m_ordner.filePath(QStringLiteral("titel.pdf"));
+        e().textspeichern->click();
+        m_t->eingabewaechter.beiFrage = nullptr;
+        QCOMPARE(titel, QStringLiteral("Kartuma  -  Drucken..."));
+        QCOMPARE(klaenge.constLast(), QStringLiteral(":/sounds/blubb.wav"));
+        QCOMPARE(m_t->fenster->windowTitle(), vorher);
+        QVERIFY(pdfSeiten(m_t->druckdialog.pdf) >= 5);
+    }
+
+    // A key while the preview's pages are painted stops them: no preview, nothing printed, and
+    // the learner hears and reads why.
+    void tasteBrichtDieVorschauAb() {
+        oeffnen(150);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        m_t->druckdialog.vorschau = true;
+        const QString pdf = m_ordner.filePath(QStringLiteral("nie.pdf"));
+        m_t->druckdialog.pdf = pdf;
+        m_t->eingabewaechter.druckBeiFrage(2);
+        const qsizetype vorher = m_t->klang.gespielt.size();
+        e().textspeichern->click();
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
+        QCOMPARE(m_t->klang.gespielt.mid(vorher),
+                 QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
+    }
+
+    // A key while a long list fills the page ends the rows there: the count line tells how many
+    // came, the learner hears and reads it, and the page starts at its top.
+    void tasteBrichtDasFuellenAb() {
+        oeffnen(1200);
+        m_t->eingabewaechter.druckBeiFrage(2);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        const QStringList texte = bloecke();
+        QCOMPARE(texte.size(), 1 + 2 * 500 + 1);
+        QCOMPARE(texte[1000], QStringLiteral("Wort 500"));
+        QCOMPARE(texte.constLast(), QStringLiteral("+++ 500 von 1200 Zeilen +++"));
+        QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
+        QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
+        QCOMPARE(e().textbox->textCursor().position(), 0);
+    }
+
+    // The page fills no higher than it may: the rows end at the step that reached the height,
+    // and the count line names the rows that came.
+    void hoeheBegrenztDieZeilen() {
+        oeffnen(1200);
+        QTextBrowser box;
+        box.show();
+        std::vector<qsizetype> zeilen(1200);
+        std::iota(zeilen.begin(), zeilen.end(), qsizetype(0));
+        const Druckseitenfuellung fuellung =
+            druckseiteFuellen(*box.document(), m_t->programm.liste, zeilen, 200, {});
+        QCOMPARE(fuellung.ende, Druckseitenfuellung::Ende::Voll);
+        QCOMPARE(fuellung.zeilen, qsizetype(500));
+        QCOMPARE(box.document()->lastBlock().text(), QStringLiteral("+++ 500 von 1200 Zeilen +++"));
+        box.clear();
+        const Druckseitenfuellung ganz = druckseiteFuellen(
+            *box.document(), m_t->programm.liste, zeilen, 1e9, [](qsizetype) { return true; });
+        QCOMPARE(ganz.ende, Druckseitenfuellung::Ende::Fertig);
+        QCOMPARE(ganz.zeilen, qsizetype(1200));
+    }
+
+    // The print page breaks its lines as the paper will, at any width of the window; the other
+    // pages of the box break them at its edge again.
+    void zeilenbruchWieAufDemPapier() {
+        oeffnen(2);
+        m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
+        drucken();
+        QTextBrowser* box = e().textbox;
+        QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
+        // A4 less the margins: 6.74 inches.
+        QCOMPARE(box->lineWrapColumnOrWidth(), qRound(6.74 * box->logicalDpiX()));
+        m_t->fenster->seiten().umschalten(SeiteFehler);
+        QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
+    }
+
+    // A long text goes into the pages in several steps: every paragraph comes once, in its
+    // place, and the steps and pages report their share as it grows.
+    void langerTextKommtGanz() {
+        QTextDocument text;
+        QTextCursor cursor(&text);
+        for (int i = 1; i <= 4500; ++i)
+            cursor.insertText(QStringLiteral("Absatz %1\n").arg(i));
+        const QString pdf = m_ordner.filePath(QStringLiteral("lang.pdf"));
+        QList<int> anteile;
+        std::optional<int> seiten;
+        {
+            QPdfWriter geraet(pdf);
+            geraet.setResolution(300);
+            seiten = druckseitenMalen(geraet, text, QDateTime::currentDateTime(), [&](int anteil) {
+                anteile << anteil;
+                return true;
+            });
+        }
+        QVERIFY(seiten);
+        QCOMPARE(pdfSeiten(pdf), *seiten);
+        QList<int> nummern;
+        const QString alles = pdfWerkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const QRegularExpressionMatch& absatz :
+             QRegularExpression(QStringLiteral("Absatz (\\d+)")).globalMatch(alles))
+            nummern << absatz.captured(1).toInt();
+        QList<int> erwartet(4500);
+        std::iota(erwartet.begin(), erwartet.end(), 1);
+        QCOMPARE(nummern, erwartet);
+        // Three steps of the copy, then one ask for every page.
+        QCOMPARE(anteile.size(), 3 + *seiten);
+        QVERIFY(std::is_sorted(anteile.begin(), anteile.end()));
+        QVERIFY(anteile.constFirst() < 50 && anteile.constLast() >= 50 &&
+                anteile.constLast() < 100);
+
+        // Stopped while the text is copied: no pages.
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter halb(&puffer);
+        QVERIFY(!druckseitenMalen(halb, text, QDateTime::currentDateTime(),
+                                  [](int anteil) { return anteil >= 50; }));
     }
 
     // A table pasted into the page prints too, with the rows around it.

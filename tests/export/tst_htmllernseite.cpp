@@ -115,16 +115,17 @@ private Q_SLOTS:
                                maskiert + QStringLiteral("</i>")));
     }
 
-    // The page's own path: as a file address in the tooltip (blanks as %20, umlauts and "#"
-    // encoded), as typed in the text.
+    // The page's own path: in the tooltip with its blanks as %20 and every other character as
+    // it is (escaped for the attribute only), as typed in the text.
     void seitenpfad() {
         Vokabelliste liste;
         fuellen(liste, {});
-        const QString pfad = QStringLiteral("/home/jürgen/Listen #1/englisch 1.txt.html");
+        const QString pfad = QStringLiteral("/home/jürgen/Listen #1 & 2/englisch 1.txt.html");
         const QString seite = htmlLernseite(liste, {}, pfad, kJetzt);
-        QVERIFY(seite.contains(
-            QStringLiteral("title=\"file:///home/j%C3%BCrgen/Listen%20%231/englisch%201.txt.html\">"
-                           "/home/jürgen/Listen #1/englisch 1.txt.html</font><br>")));
+        QVERIFY2(seite.contains(QStringLiteral(
+                     "title=\"/home/jürgen/Listen%20#1%20&amp;%202/englisch%201.txt.html\">"
+                     "/home/jürgen/Listen #1 &amp; 2/englisch 1.txt.html</font><br>")),
+                 qPrintable(seite));
     }
 
     // Read as a browser reads it: hostile cells arrive as text in both forms, one table row per

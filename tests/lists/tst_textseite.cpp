@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -340,6 +341,22 @@ private Q_SLOTS:
         m_t->rueckfrage.erwarten(hinweis(dateigroesse(pfad, m_t->uhr.jetzt())), Antwort::Ok);
         Q_EMIT m_t->fenster->elemente().textlampe->geklickt();
         QVERIFY(dateigroesse(pfad, m_t->uhr.jetzt()).endsWith(QStringLiteral(" Uhr,   1 KB")));
+    }
+
+    // After the save the status names the file and its size in kilobytes, rounded as the file
+    // information rounds it: 1 700 bytes are 2 KB, not 1.
+    void statusNenntDieGerundeteGroesse() {
+        QByteArray inhalt = kListe.chopped(2) + "lang\tlong\t6\t0003\r\n";
+        inhalt.insert(inhalt.lastIndexOf("lang") + 4, QByteArray(1700 - inhalt.size(), 'g'));
+        const QString pfad = listeOeffnen(inhalt);
+        textseiteZeigen();
+        endeErwarten(5, 3);
+        m_t->dateiwahl.antwortSetzen(pfad);
+        ueberschreibenErwarten(pfad);
+        textseite().speichern();
+        QCOMPARE(QFileInfo(pfad).size(), 1700);
+        QCOMPARE(m_t->fenster->statusleiste()->findChild<QLabel*>("StatusBar1_1")->toolTip(),
+                 pfad + QStringLiteral("  2 KB"));
     }
 
     // "Datei-Info" of the list roll's menu: the path and its file information.

@@ -160,6 +160,12 @@ private Q_SLOTS:
                                 "\"Deutsch Lektion 001\""));
     }
 
+    // The panel's two symbol buttons say what they do from the start, before any panel page.
+    void panelknoepfeErklaerenSich() {
+        QCOMPARE(e().panel.knoepfe[0]->toolTip(), QStringLiteral("markierte Zeilen löschen"));
+        QCOMPARE(e().panel.knoepfe[1]->toolTip(), QStringLiteral("Liste rückgängig machen"));
+    }
+
     // The buttons by caption, so that a button that moves to another index still counts as itself.
     void panelseitenZeigenIhreKnoepfe_data() {
         QTest::addColumn<int>("seite");

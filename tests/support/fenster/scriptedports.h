@@ -6,6 +6,7 @@
 #include "platform/schale.h"
 #include "platform/uhr.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QList>
 #include <QPdfWriter>
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 // Answers the open dialog with scripted paths and keeps what it was asked.
 class ScriptedDateiwahl : public Dateiwahl {
@@ -46,8 +48,15 @@ public:
         ++m_tiefe;
     }
     void langeArbeitEndet() override { --m_tiefe; }
-    bool eingabeAnstehend() override { return m_druecke.contains(++m_gefragt); }
+    bool eingabeAnstehend() override {
+        if (beiFrage)
+            beiFrage();
+        return m_druecke.contains(++m_gefragt);
+    }
     bool arbeitLaeuft() const override { return m_tiefe > 0; }
+
+    // Runs at every ask: a look at the window while long work runs.
+    std::function<void()> beiFrage;
 
 private:
     int m_tiefe = 0;
@@ -55,12 +64,20 @@ private:
     int m_gefragt = 0;
 };
 
-// Prints as scripted: into the PDF file `pdf` when one is named, as the printer dialog's "print to
-// file" does, else nowhere; and answers whether it printed.
+// Prints as scripted: with `vorschau` it first paints the preview's pages, into nothing; then
+// into the PDF file `pdf` when one is named, as the printer dialog's "print to file" does, else
+// nowhere; and answers whether it printed.
 class ScriptedDruckdialog : public Druckdialog {
 public:
     Druckergebnis drucken(const std::function<bool(QPagedPaintDevice&, bool)>& malen) override {
         ++aufrufe;
+        if (vorschau) {
+            QBuffer seiten;
+            seiten.open(QIODevice::WriteOnly);
+            QPdfWriter geraet(&seiten);
+            if (!malen(geraet, false))
+                return Druckergebnis::Abgebrochen;
+        }
         if (!pdf.isEmpty()) {
             bool fertig = true;
             {
@@ -77,6 +94,7 @@ public:
     }
 
     QString pdf;
+    bool vorschau = false;
     bool druckt = true;
     int aufrufe = 0;
 };
