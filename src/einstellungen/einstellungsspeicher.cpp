@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -356,7 +357,7 @@ QString Einstellungsspeicher::lesen(const Option& option) const {
 }
 
 double Einstellungsspeicher::zahl(const Option& option) const {
-    return fuehrendeZahl(lesen(option));
+    return std::clamp(fuehrendeZahl(lesen(option)), option.kleinste, option.groesste);
 }
 
 bool Einstellungsspeicher::ein(const Option& option) const {
