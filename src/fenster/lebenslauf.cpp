@@ -61,6 +61,8 @@ void Lebenslauf::laden(const QString& startdatei, const QByteArray& unlesbarerNa
     m_takt.starten();
     m_startMono = m_programm.plattform.uhr.monotonMs();
     m_geladen = true;
+    if (m_aktiviertBeimLaden)
+        QTimer::singleShot(0, this, &Lebenslauf::aktiviert);
     if (!startdatei.isEmpty())
         QTimer::singleShot(0, this, [this, startdatei] { m_oeffner.listeEinlesen(startdatei); });
     else if (!unlesbarerName.isEmpty())
@@ -83,10 +85,16 @@ void Lebenslauf::startzeitgeberTick() {
 }
 
 void Lebenslauf::aktiviert() {
+    // The window may become active while the start is still going, behind the start's own
+    // notice; the announcement then follows once the start is through.
+    if (!m_geladen) {
+        m_aktiviertBeimLaden = true;
+        return;
+    }
     // Only the copy the start found is announced, once: while the program runs, the setting
     // names this run's own copy, and the notice itself activates the window again. The recent
     // files take the copy only when the learner opens it.
-    if (!m_geladen || m_abgebrochenGemeldet)
+    if (m_abgebrochenGemeldet)
         return;
     const QString kopie = m_programm.gemerkte.liegengebliebeneKopie();
     if (kopie.isEmpty() || !dateiVorhanden(kopie))

@@ -68,6 +68,7 @@ private:
     QTimer m_startzeitgeber;
     qint64 m_startMono = 0;
     bool m_geladen = false;
+    bool m_aktiviertBeimLaden = false;
     bool m_abgebrochenGemeldet = false;
     bool m_systemEnde = false;
     int m_abschiedspauseMs = 1000;

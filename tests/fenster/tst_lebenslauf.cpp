@@ -30,6 +30,10 @@ Frage frage(const QString& text) {
 }
 
 const Frage kBeenden = frage(QStringLiteral("Programm beenden?\r\n"));
+const Frage kLaeuftSchon{QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft schon oder war vor "
+                                        "dem Beenden abgestürtzt?\r\n\r\nTipp: Das Programm nur "
+                                        "einmal starten.\r\n"),
+                         QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok, Antwort::Ok};
 
 } // namespace
 
@@ -88,6 +92,17 @@ private:
                                   Antwort::Ok},
                                  Antwort::Ok);
     }
+    // Another window takes the focus and gives it back, as a question box or a context menu
+    // does.
+    void fokusHinUndZurueck() {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.close();
+        m_t->fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_t->fenster.get()));
+    }
     // "Datei > Sicherungskopie > 4.", labelled as the opened menu labels it.
     QAction* abgebrocheneKopieImMenue() {
         auto* datei = m_t->fenster->findChild<QMenu*>(QStringLiteral("mnuDatei"));
@@ -108,12 +123,7 @@ private Q_SLOTS:
     void zurueckgebliebeneMarkeWarnt() {
         einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
                                              QStringLiteral("4711"));
-        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft schon oder "
-                                                 "war vor dem Beenden abgestürtzt?\r\n\r\nTipp: "
-                                                 "Das Programm nur einmal starten.\r\n"),
-                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
-                                  Antwort::Ok},
-                                 Antwort::Ok);
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok);
         lebenslauf().laden();
         QCOMPARE(option(QStringLiteral("Programm ist AnAus")), eigeneKennung());
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - Leer"));
@@ -408,6 +418,19 @@ private Q_SLOTS:
         QCOMPARE(m_t->klang.gespielt.size(), 1);
     }
 
+    // After a crash the window becomes active again behind the start's first notice, before the
+    // start is through: the copy's notice follows all the same.
+    void abgebrocheneKopieNachDemStarthinweis() {
+        const QString kopie = datei(QStringLiteral("liste.txt_Abgebrochen"));
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("AbgebrocheneDatei"), kopie);
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
+                                             QStringLiteral("4711"));
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok, [this] { fokusHinUndZurueck(); });
+        abgebrocheneKopieErwarten(kopie);
+        lebenslauf().laden();
+        QTRY_COMPARE(m_t->klang.gespielt.size(), 1);
+    }
+
     // The copy this run writes every minute is no sign of an abandoned run: the window becoming
     // active again after it announces nothing, the recent files keep the list, and after a save
     // and an orderly end the next start opens the list again.
@@ -428,14 +451,7 @@ private Q_SLOTS:
         QVERIFY(m_t->fenster->statusleiste()->text().startsWith(
             QStringLiteral("autom. Sicherungskopie ")));
 
-        // A question box or a context menu takes the focus and gives it back.
-        QWidget box;
-        box.show();
-        box.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
-        box.close();
-        m_t->fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_t->fenster.get()));
+        fokusHinUndZurueck();
         QCOMPARE(m_t->programm.gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, pfad);
         QCOMPARE(einstellungen().einstellungLesen(QStringLiteral("Recent_Liste"),
                                                   QStringLiteral("Recent00"), QString()),
@@ -464,12 +480,7 @@ private Q_SLOTS:
         QVERIFY(lesen(kopie).contains("house\tHaus\t2\t0001"));
 
         naechsterStart();
-        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft schon oder "
-                                                 "war vor dem Beenden abgestürtzt?\r\n\r\nTipp: "
-                                                 "Das Programm nur einmal starten.\r\n"),
-                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
-                                  Antwort::Ok},
-                                 Antwort::Ok);
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok);
         lebenslauf().laden();
         abgebrocheneKopieErwarten(kopie);
         lebenslauf().aktiviert();
@@ -539,12 +550,7 @@ private Q_SLOTS:
     void systemEndeWaehrendDesStarthinweises() {
         einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
                                              QStringLiteral("4711"));
-        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft schon oder "
-                                                 "war vor dem Beenden abgestürtzt?\r\n\r\nTipp: "
-                                                 "Das Programm nur einmal starten.\r\n"),
-                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
-                                  Antwort::Ok},
-                                 Antwort::Ok, [this] { lebenslauf().systemEnde(); });
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok, [this] { lebenslauf().systemEnde(); });
         lebenslauf().laden();
         QVERIFY(lebenslauf().systemBeendet());
         QCOMPARE(option(QStringLiteral("Programm ist AnAus")), QStringLiteral("4711"));
