@@ -52,5 +52,9 @@ int main(int argc, char* argv[]) {
         qtUebrig.append(QByteArray(argv[i]));
     fenster.lebenslauf().laden(befehlszeile.startdatei(qtUebrig),
                                befehlszeile.unlesbarerName(qtUebrig));
+    // An end the system asked for while the start's notice was open is done; the event loop that
+    // exit() ended then was the notice's, and exec() would start a new one.
+    if (fenster.lebenslauf().systemBeendet())
+        return 0;
     return QApplication::exec();
 }

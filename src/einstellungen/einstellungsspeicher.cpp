@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -368,7 +369,7 @@ QString Einstellungsspeicher::lesen(const Option& option) const {
 }
 
 double Einstellungsspeicher::zahl(const Option& option) const {
-    return fuehrendeZahl(lesen(option));
+    return std::clamp(fuehrendeZahl(lesen(option)), option.kleinste, option.groesste);
 }
 
 bool Einstellungsspeicher::ein(const Option& option) const {

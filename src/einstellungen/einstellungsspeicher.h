@@ -44,7 +44,8 @@ public:
     Fehlschlag einstellungSchreiben(const QString& bereich, const QString& schluessel,
                                     const QString& wert);
     // The options by their entry of the settings table: the stored text (or the entry's
-    // default), its leading number, and whether it is on by the entry's reading rule.
+    // default), its leading number within the entry's range, and whether it is on by the entry's
+    // reading rule.
     QString lesen(const Option& option) const;
     double zahl(const Option& option) const;
     bool ein(const Option& option) const;

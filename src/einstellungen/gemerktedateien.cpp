@@ -4,6 +4,7 @@
 #include "einstellungen/optionen.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/ganzschreiben.h"
+#include "gemeinsam/pfadteile.h"
 #include "gemeinsam/programmordner.h"
 #include "gemeinsam/textkodierung.h"
 #include "gemeinsam/textzeilen.h"
@@ -89,6 +90,11 @@ bool GemerkteDateien::istZuletztGeoeffnet(const QString& pfad) const {
 
 void GemerkteDateien::abgebrocheneDateiMerken(const QString& pfad) {
     m_speicher.schreiben(Optionen::AbgebrocheneDatei, pfad);
+}
+
+void GemerkteDateien::liegengebliebeneKopieFeststellen() {
+    const QString kopie = m_speicher.lesen(Optionen::AbgebrocheneDatei);
+    m_liegengebliebeneKopie = dateiVorhanden(kopie) ? kopie : QString();
 }
 
 QString GemerkteDateien::merkdatei() {

@@ -44,6 +44,11 @@ public:
 
     // "Optionen" / "AbgebrocheneDatei".
     void abgebrocheneDateiMerken(const QString& pfad);
+    // The copy that a run which did not end properly left behind: the setting as the start finds
+    // it, when its file is there. Taken once at the start, before this run's first open names
+    // its own copy in the setting, and kept for the whole run.
+    void liegengebliebeneKopieFeststellen();
+    const QString& liegengebliebeneKopie() const { return m_liegengebliebeneKopie; }
 
     // Appends one line to the remembered-files file, keeping its encoding.
     void inMerkdateiAufnehmen(const QString& pfad, Fehlerbericht& bericht) const;
@@ -63,4 +68,5 @@ private:
     QList<Recenteintrag> m_ordner;
     QList<Recenteintrag> m_dateien;
     QList<Recenteintrag> m_liste;
+    QString m_liegengebliebeneKopie;
 };

@@ -40,8 +40,8 @@ Fehlschlag recentRotieren(Einstellungsspeicher& speicher, Merkliste liste, int f
 // 20 for the search histories.
 int rotationsfenster(Merkliste liste, int menueEintraege);
 
-// The entries a menu shows: up to 20, or "RecentAnzahl" (default 12) for the recent files;
-// empty and repeated entries skipped.
+// The entries a menu shows: up to 20, or "RecentAnzahl" (default 12, at most 99) for the recent
+// files; empty and repeated entries skipped.
 QStringList recentLesen(const Einstellungsspeicher& speicher, Merkliste liste);
 
 // The menu texts for a list's paths: the file name, and for a name shown before in the list

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <limits>
+
 // How the program reads a value of the options. One rule per key, so that no two commands can
 // disagree about whether a hand-edited "2" means on.
 enum class Leseregel {
@@ -11,11 +13,15 @@ enum class Leseregel {
     Text,      // the text as stored
 };
 
-// One key of the section "Optionen": its name, the value a missing key reads as, and its rule.
+// One key of the section "Optionen": its name, the value a missing key reads as, its rule, and
+// the numbers its use allows. A hand-edited number beyond them reads as the nearer end; every
+// number fits an int, so no reader's conversion can overflow.
 struct Option {
     QString name;
     QString vorgabe;
     Leseregel regel;
+    double kleinste = std::numeric_limits<int>::min();
+    double groesste = std::numeric_limits<int>::max();
 };
 
 // The keys of "Optionen" with their defaults, in the order of the settings table. A key that is
@@ -69,7 +75,8 @@ inline const Option AbgebrocheneDatei{QStringLiteral("AbgebrocheneDatei"), QStri
 inline const Option Zeitvergangene{QStringLiteral("Zeitvergangene"), QStringLiteral("0@0"), Text};
 inline const Option EinstellungenimPCbeimBeendenLoeschen{
     QStringLiteral("EinstellungenimPCbeimBeendenLoeschen"), QStringLiteral("0"), GenauEins};
-inline const Option RecentAnzahl{QStringLiteral("RecentAnzahl"), QStringLiteral("12"), Zahl};
+// The remembered lists' keys have two digits: "Recent01" to "Recent99".
+inline const Option RecentAnzahl{QStringLiteral("RecentAnzahl"), QStringLiteral("12"), Zahl, 0, 99};
 // Its default, the notes file in the documents folder, depends on the machine; the desktop
 // integration gives it.
 inline const Option Notizdatei{QStringLiteral("Notizdatei"), QString(), Text};

@@ -263,12 +263,10 @@ void Hauptfenster::bearbeitenAufbauen() {
 }
 
 void Hauptfenster::zeitAufbauen() {
-    m_takt = std::make_unique<Sekundentakt>(
-        m_programm, *m_status, *m_speicher,
-        Sekundentakt::Fenster{[this] { return m_e.listenfeld.feld->isVisible(); },
-                              [this] {
-                                  return isMinimized();
-                              }});
+    m_takt = std::make_unique<Sekundentakt>(m_programm, *m_status, *m_speicher,
+                                            Sekundentakt::Fenster{[this] {
+                                                return isMinimized();
+                                            }});
     const Lerngang& gang = m_lernsitzung->lerngang();
     m_statistikbefehle = std::make_unique<Statistikbefehle>(m_programm, *m_takt, [&gang] {
         return Lernstand{gang.richtige(), gang.gelernte(), gang.sitzungsschnitt()};

@@ -49,13 +49,20 @@ void Lebenslauf::laden(const QString& startdatei, const QByteArray& unlesbarerNa
                         kZeilenende + kZeilenende +
                         QStringLiteral("Tipp: Das Programm nur einmal starten.") + kZeilenende,
                     kProgrammtitel, Symbol::Warnung));
+    // The system asked the program to end while the notice was open: that end has been carried
+    // out, and a start that went on would leave a running mark behind.
+    if (m_systemEnde)
+        return;
     einstellungen.schreiben(Optionen::ProgrammIstAnAus, kennung());
+    m_programm.gemerkte.liegengebliebeneKopieFeststellen();
     m_programm.gemerkte.einlesen(Merkliste::Liste);
     Q_EMIT seiteZeigen(SeiteLernen);
 
     m_takt.starten();
     m_startMono = m_programm.plattform.uhr.monotonMs();
     m_geladen = true;
+    if (m_aktiviertBeimLaden)
+        QTimer::singleShot(0, this, &Lebenslauf::aktiviert);
     if (!startdatei.isEmpty())
         QTimer::singleShot(0, this, [this, startdatei] { m_oeffner.listeEinlesen(startdatei); });
     else if (!unlesbarerName.isEmpty())
@@ -78,15 +85,21 @@ void Lebenslauf::startzeitgeberTick() {
 }
 
 void Lebenslauf::aktiviert() {
-    // Announced once per run: the setting stays until the orderly end clears it, and the notice
-    // itself activates the window again.
-    if (!m_geladen || m_abgebrochenGemeldet)
+    // The window may become active while the start is still going, behind the start's own
+    // notice; the announcement then follows once the start is through.
+    if (!m_geladen) {
+        m_aktiviertBeimLaden = true;
         return;
-    const QString kopie = m_programm.einstellungen.lesen(Optionen::AbgebrocheneDatei);
+    }
+    // Only the copy the start found is announced, once: while the program runs, the setting
+    // names this run's own copy, and the notice itself activates the window again. The recent
+    // files take the copy only when the learner opens it.
+    if (m_abgebrochenGemeldet)
+        return;
+    const QString kopie = m_programm.gemerkte.liegengebliebeneKopie();
     if (kopie.isEmpty() || !dateiVorhanden(kopie))
         return;
     m_abgebrochenGemeldet = true;
-    m_programm.gemerkte.zuletztGeoeffnet(kopie);
     m_programm.ton(Schalterton::Blubb);
     m_programm.plattform.rueckfrage.fragen(
         hinweis(QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist unter Datei>  "
@@ -111,12 +124,14 @@ bool Lebenslauf::beenden() {
                                                    : Ausweg::Gespeichert;
     if (ausweg == Ausweg::Bleiben)
         return false;
+    // A new or sample list whose "Speichern unter..." was cancelled has nowhere else to live.
+    const bool ohneDatei = m_speicher.ohneEigeneDatei() && liste.attribute().listeVeraendert;
     if (rueckfrage.fragen(abbrechbareFrage(QStringLiteral("Programm beenden?") + kZeilenende)) !=
         Antwort::Ok)
         return false;
 
     // Changes the user gave up after a failed save are kept for the next start all the same.
-    if (ausweg == Ausweg::OhneSpeichern)
+    if (ausweg == Ausweg::OhneSpeichern || ohneDatei)
         m_programm.gemerkte.abgebrocheneDateiMerken(m_speicher.abgebrocheneKopieSichern());
     else
         m_speicher.abgebrocheneKopieAufraeumen();
@@ -148,6 +163,9 @@ void Lebenslauf::laufzeitBuchen() {
 }
 
 void Lebenslauf::systemEnde() {
+    if (m_systemEnde)
+        return;
+    m_systemEnde = true;
     const Listenattribute& attribute = m_programm.liste.attribute();
     if (attribute.listeVeraendert || attribute.notenVeraendert) {
         const QString kopie = m_speicher.abgebrocheneKopieSichern();

@@ -32,8 +32,10 @@ public:
     bool beenden();
     // The system ends the program (logout, shutdown): nothing asks. A changed list leaves its
     // abandoned-session copy, announced at the next start; the day's time is booked and the
-    // running mark removed.
+    // running mark removed. Once per run, also when it comes while the start still asks.
     void systemEnde();
+    // Whether the system's end has run: a start interrupted by it goes no further.
+    bool systemBeendet() const { return m_systemEnde; }
     // What the end asks of the text page first: false while its text holds unsaved changes.
     void textseiteSetzen(std::function<bool()> verlassen) { m_textseite = std::move(verlassen); }
     // "Programmstart mit Datei...".
@@ -66,6 +68,8 @@ private:
     QTimer m_startzeitgeber;
     qint64 m_startMono = 0;
     bool m_geladen = false;
+    bool m_aktiviertBeimLaden = false;
     bool m_abgebrochenGemeldet = false;
+    bool m_systemEnde = false;
     int m_abschiedspauseMs = 1000;
 };

@@ -49,18 +49,6 @@ QString abgebrocheneDateiIn(const QString& ordner, const QString& listenpfad) {
     return pfad;
 }
 
-bool abgebrocheneKopieSchreiben(bool listenseiteSichtbar, bool listeVeraendert,
-                                const std::optional<QDateTime>& buchZeit,
-                                const std::optional<QDateTime>& kopieZeit, bool kopieVorhanden) {
-    if (!listenseiteSichtbar || !listeVeraendert)
-        return false;
-    if (!kopieVorhanden)
-        return true;
-    if (!buchZeit || !kopieZeit || !buchZeit->isValid() || !kopieZeit->isValid())
-        return false;
-    return sekundenAbstand(*buchZeit, *kopieZeit) < 0;
-}
-
 bool abgebrocheneKopieLoeschen(const std::optional<QDateTime>& buchZeit,
                                const std::optional<QDateTime>& kopieZeit) {
     if (!kopieZeit || !kopieZeit->isValid())

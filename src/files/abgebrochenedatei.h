@@ -23,14 +23,6 @@ QString neueAbgebrocheneDatei(const QString& tempOrdner = QDir::tempPath());
 // an earlier copy of a list of that name is still there.
 QString abgebrocheneDateiIn(const QString& ordner, const QString& listenpfad);
 
-// Whether the minute's copy is to be written now. Only while the list page shows a list with
-// unsaved row changes; a missing copy is always written; an existing one only while the list
-// file is older than it (whole seconds). When the two times cannot be compared - a new list has
-// no file - it is not refreshed, so a new list gets its copy once.
-bool abgebrocheneKopieSchreiben(bool listenseiteSichtbar, bool listeVeraendert,
-                                const std::optional<QDateTime>& buchZeit,
-                                const std::optional<QDateTime>& kopieZeit, bool kopieVorhanden);
-
 // Whether a normal exit deletes the copy: when the list file was saved after it (whole
 // seconds), or when there is no list file to compare with. A list left with unsaved changes
 // keeps its copy. Without a time of the copy there is nothing known to delete.

@@ -26,6 +26,15 @@ QString beschriftung(int nummer, const QString& name, const QString& zusatz,
     return ohneZeit + kZeitAbstand + sicherungszeitText(zeit);
 }
 
+// The time of the copy the start announced; none when there is none, or when it is the list
+// that is open now.
+std::optional<QDateTime> startkopieZeit(const QString& kopie, const QString& listenpfad,
+                                        const Dateizeitabfrage& zeitVon) {
+    if (kopie.isEmpty() || kopie == listenpfad || !zeitVon)
+        return std::nullopt;
+    return zeitVon(kopie);
+}
+
 } // namespace
 
 QString sicherungszeitText(const QDateTime& zeit) {
@@ -34,6 +43,7 @@ QString sicherungszeitText(const QDateTime& zeit) {
 
 std::array<Sicherungseintrag, 4> sicherungseintraege(const QString& listenpfad,
                                                      const QString& abgebrocheneDatei,
+                                                     const QString& liegengebliebeneKopie,
                                                      const Dateizeitabfrage& zeitVon) {
     // Without a list file there is nothing beside it to look for.
     const auto zeit = [&](const QString& pfad) -> std::optional<QDateTime> {
@@ -59,6 +69,12 @@ std::array<Sicherungseintrag, 4> sicherungseintraege(const QString& listenpfad,
         // An empty setting would open nothing; the copy that was found is the one meant then.
         const QString ziel = abgebrocheneDatei.isEmpty() ? eigeneKopie : abgebrocheneDatei;
         eintraege[3] = {beschriftung(4, name, kAbgebrochenEndung, *geaendert), ziel, true};
+    } else if (const auto gefunden = startkopieZeit(liegengebliebeneKopie, listenpfad, zeitVon)) {
+        QString kopiename = dateiteil(liegengebliebeneKopie);
+        if (kopiename.endsWith(kAbgebrochenEndung))
+            kopiename.chop(kAbgebrochenEndung.size());
+        eintraege[3] = {beschriftung(4, kopiename, kAbgebrochenEndung, *gefunden),
+                        liegengebliebeneKopie, true};
     } else {
         eintraege[3] = {QStringLiteral("Abgebrochene Datei"), QString(), false};
     }

@@ -28,7 +28,10 @@ QString sicherungszeitText(const QDateTime& zeit);
 // to 25 + "..." + 25 characters. Missing files give disabled entries with fixed captions.
 //
 // The fourth entry looks for the list's own abandoned copy, but opens `abgebrocheneDatei`, the
-// copy named in the settings, which is what the notice at start-up points to.
+// copy named in the settings. Without a copy beside the list it offers `liegengebliebeneKopie`,
+// the copy the notice at start-up pointed to, wherever it lies (the data folder keeps those of
+// lists without a file of their own).
 std::array<Sicherungseintrag, 4> sicherungseintraege(const QString& listenpfad,
                                                      const QString& abgebrocheneDatei,
+                                                     const QString& liegengebliebeneKopie,
                                                      const Dateizeitabfrage& zeitVon);

@@ -328,13 +328,12 @@ void Speicherbefehle::speichernWennVeraendert() {
         listeSpeichern(attribute.buch, false);
 }
 
-bool Speicherbefehle::minutenkopieSchreiben(bool listenseiteSichtbar) {
+bool Speicherbefehle::minutenkopieSchreiben() {
     const Listenattribute& attribute = m_programm.liste.attribute();
     const QString kopie = attribute.abgebrocheneDatei;
-    if (kopie.isEmpty() ||
-        !abgebrocheneKopieSchreiben(listenseiteSichtbar, attribute.listeVeraendert,
-                                    dateizeit(attribute.buch), dateizeit(kopie),
-                                    QFileInfo::exists(kopie)))
+    // Whatever the page and whatever changed: an hour of drilling is only grades, and changes
+    // made after a save are as much at risk as those before it.
+    if (kopie.isEmpty() || !(attribute.listeVeraendert || attribute.notenVeraendert))
         return false;
     const QString zeit = m_programm.plattform.uhr.jetzt().toString(QStringLiteral("hh:mm"));
     if (!listeSpeichern(kopie, false))
@@ -357,7 +356,7 @@ bool Speicherbefehle::vorDemOeffnenSichern() {
     const Listenattribute& attribute = m_programm.liste.attribute();
     m_fehlschlag = {};
     if (attribute.listeVeraendert) {
-        if (attribute.buch.isEmpty() || imTempordner(attribute.buch))
+        if (ohneEigeneDatei())
             speichernUnter();
         else
             listeSpeichern(attribute.buch, true);
@@ -390,10 +389,16 @@ Ausweg Speicherbefehle::nachFehlschlagFragen(Ziel ziel) {
     }
 }
 
+bool Speicherbefehle::ohneEigeneDatei() const {
+    const QString& buch = m_programm.liste.attribute().buch;
+    return buch.isEmpty() || imTempordner(buch);
+}
+
 QString Speicherbefehle::abgebrocheneKopieSichern() {
     const Listenattribute& attribute = m_programm.liste.attribute();
     const QString kopie = attribute.abgebrocheneDatei;
-    if (!kopie.isEmpty() && listeSpeichern(kopie, false))
+    // Beside a new or sample list, the copy would not outlive the temporary folder.
+    if (!kopie.isEmpty() && !ohneEigeneDatei() && listeSpeichern(kopie, false))
         return kopie;
     const QString ersatz =
         abgebrocheneDateiIn(programmordner(), attribute.buch.isEmpty() ? kopie : attribute.buch);

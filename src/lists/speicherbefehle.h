@@ -49,13 +49,16 @@ public:
     // or staying with the list.
     Ausweg nachFehlschlagFragen(Ziel ziel);
     // The abandoned-session copy of a changed list that is left unsaved, written beside the list
-    // or, where that folder takes no file, into the program's data folder. Its path, or "" when
-    // it could be written nowhere.
+    // or, where that folder takes no file, into the program's data folder. The copy of a list
+    // without a file of its own goes to the data folder at once. Its path, or "" when it could
+    // be written nowhere.
     QString abgebrocheneKopieSichern();
+    // A new list, or a sample list in the temporary folder, which the system empties.
+    bool ohneEigeneDatei() const;
 
-    // The minute's copy of a list with unsaved row changes, written quietly to its abandoned-
-    // session file while the list page shows it. True when it was written.
-    bool minutenkopieSchreiben(bool listenseiteSichtbar);
+    // The minute's copy of a list with unsaved rows or grades, written quietly to its abandoned-
+    // session file, on any page. True when it was written.
+    bool minutenkopieSchreiben();
     // At a normal end: the copy goes when the list was saved after it, and the setting that
     // would announce it at the next start is emptied.
     void abgebrocheneKopieAufraeumen();

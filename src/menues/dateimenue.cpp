@@ -48,9 +48,10 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
         eintraege << aktion;
     }
     const auto beschriften = [&programm, eintraege] {
-        const auto neu = sicherungseintraege(
-            programm.liste.attribute().buch,
-            programm.einstellungen.lesen(Optionen::AbgebrocheneDatei), dateizeit);
+        const auto neu =
+            sicherungseintraege(programm.liste.attribute().buch,
+                                programm.einstellungen.lesen(Optionen::AbgebrocheneDatei),
+                                programm.gemerkte.liegengebliebeneKopie(), dateizeit);
         for (int i = 0; i < 4; ++i) {
             QString text = neu[size_t(i)].text;
             eintraege[i]->setText(text.replace(u'&', QStringLiteral("&&")));

@@ -111,8 +111,7 @@ void Sekundentakt::takt() {
     if (e.speichern)
         einzahlen();
     if (e.minutenkopie)
-        m_speicher.minutenkopieSchreiben(m_fenster.listenseiteSichtbar &&
-                                         m_fenster.listenseiteSichtbar());
+        m_speicher.minutenkopieSchreiben();
     if (e.pause)
         pausenhinweis();
 }

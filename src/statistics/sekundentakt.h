@@ -21,7 +21,6 @@ class Sekundentakt : public QObject {
 public:
     // What the timer asks of the window.
     struct Fenster {
-        std::function<bool()> listenseiteSichtbar;
         std::function<bool()> minimiert;
     };
 

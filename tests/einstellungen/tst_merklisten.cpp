@@ -134,6 +134,28 @@ private Q_SLOTS:
         QCOMPARE(recentLesen(*m_speicher, Merkliste::Liste), (QStringList{"/d", "/c", "/b"}));
     }
 
+    // The keys have two digits; a hand-edited count beyond them reads no further (two billion
+    // once kept the window from ever appearing).
+    void recentAnzahlHoechstens99_data() {
+        QTest::addColumn<QString>("recentAnzahl");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("99") << QStringLiteral("99") << 99;
+        QTest::newRow("150") << QStringLiteral("150") << 99;
+        QTest::newRow("zwei Milliarden") << QStringLiteral("2000000000") << 99;
+        QTest::newRow("400 Stellen") << QString(400, u'9') << 99;
+        QTest::newRow("negativ") << QStringLiteral("-7") << 0;
+    }
+    void recentAnzahlHoechstens99() {
+        QFETCH(QString, recentAnzahl);
+        QFETCH(int, anzahl);
+        m_speicher->einstellungSchreiben(kOptionen, QStringLiteral("RecentAnzahl"), recentAnzahl);
+        QList<std::pair<QString, QString>> werte;
+        for (int i = 1; i <= 120; ++i)
+            werte.append({recentSchluessel(i), QStringLiteral("/pfad%1").arg(i)});
+        m_speicher->einstellungenSchreiben(merklistenBereich(Merkliste::Liste), werte);
+        QCOMPARE(recentLesen(*m_speicher, Merkliste::Liste).size(), anzahl);
+    }
+
     void lesenJeListe_data() {
         QTest::addColumn<int>("liste");
         QTest::addColumn<QString>("recentAnzahl");

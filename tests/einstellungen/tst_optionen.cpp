@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 // The options read by their table entry: one rule per key, whoever asks.
 class TestOptionen : public QObject {
     Q_OBJECT
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void umlegen_data();
     void umlegen();
     void vorgabenDerTabelle();
+    void zahlImBereich_data();
+    void zahlImBereich();
 
 private:
     QString datei() const { return m_ordner.path() + QStringLiteral("/Kartuma.ini"); }
@@ -121,6 +125,38 @@ void TestOptionen::vorgabenDerTabelle() {
     // The name is the stored one, umlaut and all, and it reaches the same key by any case.
     speicher.einstellungSchreiben(kOptionen, QStringLiteral("SCHALTERTÖNE"), QStringLiteral("0"));
     QVERIFY(!speicher.ein(Optionen::Schaltertoene));
+}
+
+// A hand-edited number reads as the nearer end of what its use allows, and always fits an int.
+void TestOptionen::zahlImBereich_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<double>("zahl");
+
+    const QString recent = Optionen::RecentAnzahl.name;
+    const QString auswahl = Optionen::SonderzeichenX.name;
+    const double intMax = std::numeric_limits<int>::max();
+    const double intMin = std::numeric_limits<int>::min();
+    QTest::newRow("Recent 12") << recent << "12" << 12.0;
+    QTest::newRow("Recent 2000000000") << recent << "2000000000" << 99.0;
+    QTest::newRow("Recent -3") << recent << "-3" << 0.0;
+    QTest::newRow("Recent 400 Stellen") << recent << QString(400, u'9') << 99.0;
+    QTest::newRow("Auswahl 2") << auswahl << "2" << 2.0;
+    QTest::newRow("Auswahl 1e10") << auswahl << "10000000000" << intMax;
+    QTest::newRow("Auswahl -1e10") << auswahl << "-10000000000" << intMin;
+    QTest::newRow("Auswahl 400 Stellen") << auswahl << QString(400, u'9') << intMax;
+}
+
+void TestOptionen::zahlImBereich() {
+    QFETCH(QString, name);
+    QFETCH(QString, wert);
+    QFETCH(double, zahl);
+
+    const Option& option =
+        name == Optionen::RecentAnzahl.name ? Optionen::RecentAnzahl : Optionen::SonderzeichenX;
+    Einstellungsspeicher speicher(datei());
+    speicher.schreiben(option, wert);
+    QCOMPARE(speicher.zahl(option), zahl);
 }
 
 KARTUMA_KERNTEST_MAIN(TestOptionen)

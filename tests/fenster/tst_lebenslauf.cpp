@@ -1,5 +1,7 @@
 #include "fenster/lebenslauf.h"
+#include "gemeinsam/programmordner.h"
 #include "lists/listenoeffner.h"
+#include "oberflaeche/statusleiste.h"
 #include "statistics/sekundentakt.h"
 #include "testdaten.h"
 #include "testfenster.h"
@@ -8,9 +10,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,6 +30,10 @@ Frage frage(const QString& text) {
 }
 
 const Frage kBeenden = frage(QStringLiteral("Programm beenden?\r\n"));
+const Frage kLaeuftSchon{QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft schon oder war vor "
+                                        "dem Beenden abgestürtzt?\r\n\r\nTipp: Das Programm nur "
+                                        "einmal starten.\r\n"),
+                         QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok, Antwort::Ok};
 
 } // namespace
 
@@ -51,6 +60,55 @@ private:
                                                 QStringLiteral("fehlt"));
     }
     QString eigeneKennung() { return QString::number(QCoreApplication::applicationPid()); }
+    QByteArray lesen(const QString& pfad) {
+        QFile datei(pfad);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+    // `sekunden` ticks of the second timer, one second apart.
+    void laufen(int sekunden) {
+        for (int s = 0; s < sekunden; ++s) {
+            m_t->uhr.weiter(1);
+            m_t->fenster->sekundentakt().takt();
+        }
+    }
+    // The next start, with the settings this run left; its window goes as it is, like after a
+    // crash or after an orderly end that already ran.
+    void naechsterStart() {
+        m_t->rueckfrage.pruefenAllesGefragt();
+        QList<std::pair<QString, QList<std::pair<QString, QString>>>> bereiche;
+        for (const QString& bereich : {kOptionen, QStringLiteral("Recent_Liste")})
+            bereiche.append({bereich, einstellungen().bereichAuflisten(bereich)});
+        m_t.reset();
+        m_t = std::make_unique<Testfenster>();
+        lebenslauf().abschiedspauseSetzen(0);
+        for (const auto& [bereich, werte] : bereiche)
+            einstellungen().einstellungenSchreiben(bereich, werte);
+    }
+    void abgebrocheneKopieErwarten(const QString& kopie) {
+        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist "
+                                                 "unter Datei>  Sicherungskopie>\r\n\r\n") +
+                                      QFileInfo(kopie).fileName() + QStringLiteral("\r\n"),
+                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
+                                  Antwort::Ok},
+                                 Antwort::Ok);
+    }
+    // Another window takes the focus and gives it back, as a question box or a context menu
+    // does.
+    void fokusHinUndZurueck() {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.close();
+        m_t->fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_t->fenster.get()));
+    }
+    // "Datei > Sicherungskopie > 4.", labelled as the opened menu labels it.
+    QAction* abgebrocheneKopieImMenue() {
+        auto* datei = m_t->fenster->findChild<QMenu*>(QStringLiteral("mnuDatei"));
+        Q_EMIT datei->aboutToShow();
+        return m_t->fenster->findChild<QAction*>(QStringLiteral("mnuSicherungskopie_3"));
+    }
 
 private Q_SLOTS:
     void init() {
@@ -65,12 +123,7 @@ private Q_SLOTS:
     void zurueckgebliebeneMarkeWarnt() {
         einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
                                              QStringLiteral("4711"));
-        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft schon oder "
-                                                 "war vor dem Beenden abgestürtzt?\r\n\r\nTipp: "
-                                                 "Das Programm nur einmal starten.\r\n"),
-                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
-                                  Antwort::Ok},
-                                 Antwort::Ok);
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok);
         lebenslauf().laden();
         QCOMPARE(option(QStringLiteral("Programm ist AnAus")), eigeneKennung());
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - Leer"));
@@ -352,19 +405,157 @@ private Q_SLOTS:
         QVERIFY(!lebenslauf().beenden());
     }
 
+    // The copy the start finds is announced once; the recent files take it only when the
+    // learner opens it.
     void abgebrocheneKopieWirdEinmalGemeldet() {
         const QString kopie = datei(QStringLiteral("liste.txt_Abgebrochen"));
         einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("AbgebrocheneDatei"), kopie);
         lebenslauf().laden();
-        m_t->rueckfrage.erwarten({QStringLiteral("Hinweis: Eine abgebrochene Sicherungskopie ist "
-                                                 "unter Datei>  Sicherungskopie>\r\n\r\n"
-                                                 "liste.txt_Abgebrochen\r\n"),
-                                  QStringLiteral("Kartuma"), Symbol::Warnung, Knoepfe::Ok,
-                                  Antwort::Ok},
+        abgebrocheneKopieErwarten(kopie);
+        lebenslauf().aktiviert();
+        lebenslauf().aktiviert();
+        QVERIFY(m_t->programm.gemerkte.eintraege(Merkliste::Liste).isEmpty());
+        QCOMPARE(m_t->klang.gespielt.size(), 1);
+    }
+
+    // After a crash the window becomes active again behind the start's first notice, before the
+    // start is through: the copy's notice follows all the same.
+    void abgebrocheneKopieNachDemStarthinweis() {
+        const QString kopie = datei(QStringLiteral("liste.txt_Abgebrochen"));
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("AbgebrocheneDatei"), kopie);
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
+                                             QStringLiteral("4711"));
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok, [this] { fokusHinUndZurueck(); });
+        abgebrocheneKopieErwarten(kopie);
+        lebenslauf().laden();
+        QTRY_COMPARE(m_t->klang.gespielt.size(), 1);
+    }
+
+    // The copy this run writes every minute is no sign of an abandoned run: the window becoming
+    // active again after it announces nothing, the recent files keep the list, and after a save
+    // and an orderly end the next start opens the list again.
+    void eigeneMinutenkopieWirdNichtGemeldet() {
+        const QString pfad = datei(QStringLiteral("liste.txt"));
+        einstellungen().einstellungSchreiben(
+            kOptionen, QStringLiteral("ProgammstartmitletzterDatei"), QStringLiteral("1"));
+        einstellungen().einstellungSchreiben(QStringLiteral("Recent_Liste"),
+                                             QStringLiteral("Recent01"), pfad);
+        lebenslauf().laden();
+        m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
+        QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
+
+        m_t->fenster->seiten().umschalten(SeiteAendern);
+        m_t->programm.liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
+        laufen(60);
+        QVERIFY(QFile::exists(pfad + QStringLiteral("_Abgebrochen")));
+        QVERIFY(m_t->fenster->statusleiste()->text().startsWith(
+            QStringLiteral("autom. Sicherungskopie ")));
+
+        fokusHinUndZurueck();
+        QCOMPARE(m_t->programm.gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, pfad);
+        QCOMPARE(einstellungen().einstellungLesen(QStringLiteral("Recent_Liste"),
+                                                  QStringLiteral("Recent00"), QString()),
+                 pfad);
+
+        m_t->rueckfrage.erwarten(frage(pfad + QStringLiteral("\r\n\r\nSpeichern?\r\n")),
                                  Antwort::Ok);
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
+        QVERIFY(lebenslauf().beenden());
+        naechsterStart();
+        lebenslauf().laden();
+        m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
+        QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
+        QCOMPARE(m_t->programm.liste.zeile(0).uebersetzung(), QStringLiteral("Heim"));
+    }
+
+    // Grades drilled for a while, the minute's copy, then the computer fails: the next start
+    // points to the copy, and the copy holds the grades.
+    void notenKommenNachEinemAbsturzZurueck() {
+        const QString pfad = datei(QStringLiteral("liste.txt"));
+        const QString kopie = pfad + QStringLiteral("_Abgebrochen");
+        lebenslauf().laden();
+        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->programm.liste.zelleSetzen(0, Spalte::Note, QStringLiteral("2"));
+        laufen(60);
+        QVERIFY(lesen(kopie).contains("house\tHaus\t2\t0001"));
+
+        naechsterStart();
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok);
+        lebenslauf().laden();
+        abgebrocheneKopieErwarten(kopie);
         lebenslauf().aktiviert();
-        lebenslauf().aktiviert();
+        QAction* eintrag = abgebrocheneKopieImMenue();
+        QVERIFY(eintrag->isEnabled());
+        eintrag->trigger();
+        QCOMPARE(m_t->programm.liste.attribute().buch, kopie);
+        QCOMPARE(m_t->programm.liste.zeile(0).note(), QStringLiteral("2"));
         QCOMPARE(m_t->programm.gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, kopie);
+    }
+
+    // A new list, or a sample list in the temporary folder, whose "Speichern unter..." the end
+    // cancelled keeps its rows in the data folder, and the next start offers them.
+    void listeOhneEigeneDateiBleibtErhalten_data() {
+        QTest::addColumn<bool>("beispiel");
+        QTest::newRow("neue Liste") << false;
+        QTest::newRow("Beispielliste") << true;
+    }
+    void listeOhneEigeneDateiBleibtErhalten() {
+        QFETCH(bool, beispiel);
+        lebenslauf().laden();
+        Vokabelliste& liste = m_t->programm.liste;
+        QTemporaryFile beispieldatei(QDir::tempPath() + QStringLiteral("/Beispiel_XXXXXX.txt"));
+        if (beispiel) {
+            QVERIFY(beispieldatei.open());
+            beispieldatei.write(kListe);
+            beispieldatei.close();
+            m_t->fenster->oeffner().listeEinlesen(beispieldatei.fileName());
+            liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("home"));
+        } else {
+            liste.neu();
+            Listenzeile zeile;
+            zeile.zelleSetzen(Spalte::Fremdsprache, QStringLiteral("home"));
+            zeile.zelleSetzen(Spalte::Uebersetzung, QStringLiteral("Heim"));
+            std::vector<Listenzeile> zeilen{zeile};
+            liste.zeilenEinfuegen(0, std::move(zeilen));
+            m_t->rueckfrage.erwarten(
+                frage(QStringLiteral("Liste ohne Datei-Namen.\r\n\r\nListe speichern?")),
+                Antwort::Ok);
+            m_t->rueckfrage.erwarten(frage(QStringLiteral("\r\n\r\nSpeichern?\r\n")), Antwort::Ok);
+            m_t->rueckfrage.erwarten(frage(QStringLiteral("\r\n\r\nSpeichern?\r\n")),
+                                     Antwort::Abbrechen);
+        }
+        m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
+        QVERIFY(lebenslauf().beenden());
+        QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
+        QCOMPARE(m_t->dateiwahl.wuensche().constFirst().titel,
+                 QStringLiteral("Speichern unter..."));
+        const QString kopie = option(QStringLiteral("AbgebrocheneDatei"));
+        QCOMPARE(QFileInfo(kopie).absolutePath() + u'/', programmordner());
+        QVERIFY(kopie.endsWith(QStringLiteral("_Abgebrochen")));
+        QVERIFY(lesen(kopie).contains("home\t"));
+
+        naechsterStart();
+        lebenslauf().laden();
+        abgebrocheneKopieErwarten(kopie);
+        lebenslauf().aktiviert();
+        QAction* eintrag = abgebrocheneKopieImMenue();
+        QVERIFY(eintrag->isEnabled());
+        eintrag->trigger();
+        QCOMPARE(m_t->programm.liste.attribute().buch, kopie);
+        QCOMPARE(m_t->programm.liste.zeile(0).fremdsprache(), QStringLiteral("home"));
+    }
+
+    // The system asks the program to end while the start's notice is open: the start goes no
+    // further, and the running mark it found stays that of the other copy or the crash.
+    void systemEndeWaehrendDesStarthinweises() {
+        einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Programm ist AnAus"),
+                                             QStringLiteral("4711"));
+        m_t->rueckfrage.erwarten(kLaeuftSchon, Antwort::Ok, [this] { lebenslauf().systemEnde(); });
+        lebenslauf().laden();
+        QVERIFY(lebenslauf().systemBeendet());
+        QCOMPARE(option(QStringLiteral("Programm ist AnAus")), QStringLiteral("4711"));
+        QVERIFY(!lebenslauf().startzeitgeberLaeuft());
+        QVERIFY(!m_t->fenster->sekundentakt().laeuft());
     }
 
     void programmstartMitDatei_data() {

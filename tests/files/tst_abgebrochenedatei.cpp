@@ -36,8 +36,6 @@ private Q_SLOTS:
     void neueListeImAngegebenenOrdner();
     void imDatenordner_data();
     void imDatenordner();
-    void schreiben_data();
-    void schreiben();
     void loeschen_data();
     void loeschen();
 };
@@ -101,50 +99,6 @@ void TestAbgebrocheneDatei::imDatenordner() {
     }
     QCOMPARE(abgebrocheneDateiIn(ordner.path(), liste), ordner.filePath(name));
     QCOMPARE(abgebrocheneDateiIn(ordner.path() + u'/', liste), ordner.filePath(name));
-}
-
-void TestAbgebrocheneDatei::schreiben_data() {
-    QTest::addColumn<bool>("sichtbar");
-    QTest::addColumn<bool>("veraendert");
-    QTest::addColumn<QDateTime>("buch");
-    QTest::addColumn<QDateTime>("kopie");
-    QTest::addColumn<bool>("vorhanden");
-    QTest::addColumn<bool>("erwartet");
-
-    QTest::newRow("erste Kopie") << true << true << um(10, 0, 0) << kKeine << false << true;
-    QTest::newRow("Listenseite verborgen")
-        << false << true << um(10, 0, 0) << kKeine << false << false;
-    QTest::newRow("verborgen mit alter Kopie")
-        << false << true << um(10, 0, 0) << um(10, 5, 0) << true << false;
-    QTest::newRow("Liste unveraendert")
-        << true << false << um(10, 0, 0) << kKeine << false << false;
-    QTest::newRow("Kopie juenger als die Liste")
-        << true << true << um(10, 0, 0) << um(10, 1, 0) << true << true;
-    QTest::newRow("Kopie eine Sekunde juenger")
-        << true << true << um(10, 0, 0) << um(10, 0, 1) << true << true;
-    QTest::newRow("dieselbe Sekunde")
-        << true << true << um(10, 0, 0, 200) << um(10, 0, 0, 900) << true << false;
-    QTest::newRow("Bruchteile ueber eine Sekundengrenze")
-        << true << true << um(10, 0, 0, 900) << um(10, 0, 1, 100) << true << true;
-    QTest::newRow("Liste nach der Kopie gespeichert")
-        << true << true << um(10, 3, 0) << um(10, 1, 0) << true << false;
-    QTest::newRow("neue Liste ohne Kopie") << true << true << kKeine << kKeine << false << true;
-    QTest::newRow("neue Liste mit Kopie")
-        << true << true << kKeine << um(10, 1, 0) << true << false;
-    QTest::newRow("Zeit der Kopie unbekannt")
-        << true << true << um(10, 0, 0) << kKeine << true << false;
-}
-
-void TestAbgebrocheneDatei::schreiben() {
-    QFETCH(bool, sichtbar);
-    QFETCH(bool, veraendert);
-    QFETCH(QDateTime, buch);
-    QFETCH(QDateTime, kopie);
-    QFETCH(bool, vorhanden);
-    QFETCH(bool, erwartet);
-    QCOMPARE(abgebrocheneKopieSchreiben(sichtbar, veraendert, zeitOderNichts(buch),
-                                        zeitOderNichts(kopie), vorhanden),
-             erwartet);
 }
 
 void TestAbgebrocheneDatei::loeschen_data() {

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void eintraege_data();
     void eintraege();
     void ohneListeWirdNichtGefragt();
+    void liegengebliebeneKopie_data();
+    void liegengebliebeneKopie();
     void dateienAufDerPlatte();
 };
 
@@ -219,7 +221,8 @@ void TestSicherungsmenue::eintraege() {
     QFETCH(QStringList, pfade);
     QFETCH(QList<bool>, aktiv);
 
-    const auto eintraege = sicherungseintraege(listenpfad, einstellung, abfrageAus(zeiten));
+    const auto eintraege =
+        sicherungseintraege(listenpfad, einstellung, QString(), abfrageAus(zeiten));
 
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(eintraege[i].text, texte[i]);
@@ -231,7 +234,7 @@ void TestSicherungsmenue::eintraege() {
 void TestSicherungsmenue::ohneListeWirdNichtGefragt() {
     int gefragt = 0;
     const auto eintraege =
-        sicherungseintraege(QString(), QStringLiteral("/tmp/Neu_1_Abgebrochen"),
+        sicherungseintraege(QString(), QStringLiteral("/tmp/Neu_1_Abgebrochen"), QString(),
                             [&gefragt](const QString&) -> std::optional<QDateTime> {
                                 ++gefragt;
                                 return kMinuten;
@@ -239,6 +242,50 @@ void TestSicherungsmenue::ohneListeWirdNichtGefragt() {
     QCOMPARE(gefragt, 0);
     for (const Sicherungseintrag& eintrag : eintraege)
         QVERIFY(!eintrag.aktiv);
+}
+
+// The copy the start announced is offered wherever it lies, as long as the open list has none of
+// its own beside it: the data folder keeps the copies of new and sample lists.
+void TestSicherungsmenue::liegengebliebeneKopie_data() {
+    QTest::addColumn<QString>("listenpfad");
+    QTest::addColumn<QString>("kopie");
+    QTest::addColumn<Zeiten>("zeiten");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pfad");
+
+    const QString daten = QStringLiteral("/home/anna/.local/share/Kartuma/");
+    const QString neu = daten + QStringLiteral("Neu_3f2a_Abgebrochen");
+    const QString beispiel = daten + QStringLiteral("Beispiel.txt_Abgebrochen");
+    const QString liste = kOrdner + QStringLiteral("Englisch 1.txt");
+    const QString eigene = liste + QStringLiteral("_Abgebrochen");
+    QTest::newRow("ohne Liste") << QString() << neu << Zeiten{{neu, kAbgebrochen}}
+                                << QStringLiteral(
+                                       "4. Neu_3f2a_Abgebrochen   Mi 13.03.2024 18:45:00")
+                                << neu;
+    QTest::newRow("andere Liste ohne eigene Kopie")
+        << liste << beispiel << Zeiten{{beispiel, kAbgebrochen}}
+        << QStringLiteral("4. Beispiel.txt_Abgebrochen   Mi 13.03.2024 18:45:00") << beispiel;
+    QTest::newRow("die eigene Kopie geht vor")
+        << liste << beispiel << Zeiten{{beispiel, kStunde}, {eigene, kAbgebrochen}}
+        << QStringLiteral("4. Englisch 1.txt_Abgebrochen   Mi 13.03.2024 18:45:00") << eigene;
+    QTest::newRow("nicht mehr da")
+        << QString() << neu << Zeiten() << QStringLiteral("Abgebrochene Datei") << QString();
+    QTest::newRow("schon geoeffnet") << neu << neu << Zeiten{{neu, kAbgebrochen}}
+                                     << QStringLiteral("Abgebrochene Datei") << QString();
+}
+
+void TestSicherungsmenue::liegengebliebeneKopie() {
+    QFETCH(QString, listenpfad);
+    QFETCH(QString, kopie);
+    QFETCH(Zeiten, zeiten);
+    QFETCH(QString, text);
+    QFETCH(QString, pfad);
+
+    const auto eintraege = sicherungseintraege(listenpfad, QString(), kopie, abfrageAus(zeiten));
+
+    QCOMPARE(eintraege[3].text, text);
+    QCOMPARE(eintraege[3].pfad, pfad);
+    QCOMPARE(eintraege[3].aktiv, !pfad.isEmpty());
 }
 
 void TestSicherungsmenue::dateienAufDerPlatte() {
@@ -254,7 +301,7 @@ void TestSicherungsmenue::dateienAufDerPlatte() {
         QVERIFY(datei.setFileTime(kStunde, QFileDevice::FileModificationTime));
     }
 
-    const auto eintraege = sicherungseintraege(liste, QString(), dateizeit);
+    const auto eintraege = sicherungseintraege(liste, QString(), QString(), dateizeit);
 
     QVERIFY(!eintraege[0].aktiv);
     QVERIFY(eintraege[1].aktiv);

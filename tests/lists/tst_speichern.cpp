@@ -568,11 +568,10 @@ private Q_SLOTS:
         const QString pfad = datei(QStringLiteral("a.txt"));
         oeffnen(pfad);
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
-        // Nothing to keep while the list is unchanged or hidden.
-        QVERIFY(!speicher().minutenkopieSchreiben(true));
+        // Nothing to keep while the list is unchanged.
+        QVERIFY(!speicher().minutenkopieSchreiben());
         noteAendern(true);
-        QVERIFY(!speicher().minutenkopieSchreiben(false));
-        QVERIFY(speicher().minutenkopieSchreiben(true));
+        QVERIFY(speicher().minutenkopieSchreiben());
         QVERIFY(lesen(kopie).contains("house\tHaus\t4\t0001"));
         QCOMPARE(m_t->fenster->statusleiste()->text(),
                  QStringLiteral("autom. Sicherungskopie 17:45  a.txt_Abgebrochen"));

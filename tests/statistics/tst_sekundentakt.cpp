@@ -2,6 +2,7 @@
 #include "fenster/lebenslauf.h"
 #include "leiste/werkzeugleiste.h"
 #include "lists/listenoeffner.h"
+#include "lists/speicherbefehle.h"
 #include "oberflaeche/statusleiste.h"
 #include "platform/eingabewaechter.h"
 #include "statistics/sekundentakt.h"
@@ -21,6 +22,11 @@ Frage pausenfrage(const QString& laufzeit) {
                                       "Pausen-Hinweis).\r\n(Zeit für eine Pause)\r\n\r\nAnhalten "
                                       "oder die Pause beenden mit OK\r\n\r\nWeiter?"),
             QStringLiteral("Kartuma - Pause"), Symbol::Frage, Knoepfe::Ok, Antwort::Ok};
+}
+
+QByteArray lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 } // namespace
@@ -173,6 +179,49 @@ private Q_SLOTS:
         m_t->programm.liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
         laufen(60);
         QVERIFY(QFile::exists(kopie));
+        QVERIFY(status().text().startsWith(QStringLiteral("autom. Sicherungskopie ")));
+    }
+
+    // Drilled grades are as much at risk as changed rows, on any page, and so are changes made
+    // after a save: the minute's copy keeps them all.
+    void minutenkopieAufJederSeite_data() {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<bool>("nurNote");
+        QTest::addColumn<bool>("vorherGespeichert");
+        QTest::newRow("Note beim Lernen") << int(SeiteLernen) << true << false;
+        QTest::newRow("Note auf der Liste") << int(SeiteListe) << true << false;
+        QTest::newRow("Zeile beim Lesen") << int(SeiteLesen) << false << false;
+        QTest::newRow("Zeile beim Aendern") << int(SeiteAendern) << false << false;
+        QTest::newRow("Zeile nach dem Speichern") << int(SeiteListe) << false << true;
+    }
+    void minutenkopieAufJederSeite() {
+        QFETCH(int, seite);
+        QFETCH(bool, nurNote);
+        QFETCH(bool, vorherGespeichert);
+        const QString pfad = m_ordner.filePath(QStringLiteral("a.txt"));
+        dateiSchreiben(pfad, kListe);
+        const QString kopie = pfad + QStringLiteral("_Abgebrochen");
+        QFile::remove(kopie);
+        m_t->fenster->oeffner().listeEinlesen(pfad);
+        Vokabelliste& liste = m_t->programm.liste;
+        if (vorherGespeichert) {
+            liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
+            laufen(60);
+            QVERIFY(m_t->fenster->speicher().listeSpeichern(pfad, true));
+            // The copy of before the save is older than the list.
+            QFile alt(kopie);
+            QVERIFY(alt.open(QIODevice::ReadWrite));
+            QVERIFY(alt.setFileTime(m_t->uhr.jetzt().addSecs(-3600),
+                                    QFileDevice::FileModificationTime));
+        }
+        m_t->fenster->seiten().umschalten(seite);
+        liste.zelleSetzen(0, Spalte::Note, QStringLiteral("3"));
+        if (!nurNote)
+            liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("home"));
+        laufen(60);
+        const QByteArray zeile =
+            nurNote ? QByteArray("house\tHaus\t3\t0001") : QByteArray("home\t");
+        QVERIFY(lesen(kopie).contains(zeile));
         QVERIFY(status().text().startsWith(QStringLiteral("autom. Sicherungskopie ")));
     }
 };

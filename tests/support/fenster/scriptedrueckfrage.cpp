@@ -16,6 +16,8 @@ Antwort ScriptedRueckfrage::fragen(const Frage& frage) {
                      __FILE__, __LINE__);
         return Antwort::Abbrechen;
     }
+    if (erwartung.waehrenddessen)
+        erwartung.waehrenddessen();
     return erwartung.antwort;
 }
 
