@@ -4,16 +4,15 @@
 #include "einstellungen/inidatei.h"
 #include "einstellungen/inidaten.h"
 #include "einstellungen/optionen.h"
+#include "gemeinsam/dateiersetzen.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fehlerliste.h"
 #include "gemeinsam/fuehrendezahl.h"
-#include "gemeinsam/ganzschreiben.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
@@ -99,20 +98,19 @@ Fehlschlag sperrFehlschlag(const QLockFile& sperre) {
 }
 
 // Replaces the file by one holding `inhalt`, in one step: a crash leaves the old file or the new
-// one, never half of one. An empty store is no file at all, as before the first write.
-QFileDevice::FileError ersetzen(const QString& pfad, const Inidaten& inhalt) {
+// one, never half of one. An empty store is no file at all, as before the first write. The
+// settings are the program's own file: a link in its place is not written through. Number 0
+// when it was written.
+Fehlschlag ersetzen(const QString& pfad, const Inidaten& inhalt) {
     if (inhalt.leer()) {
         QFile alt(pfad);
-        return !alt.exists() || alt.remove() ? QFileDevice::NoError : QFileDevice::RemoveError;
+        if (!alt.exists() || alt.remove())
+            return {};
+        return dateiFehlschlag(pfad, QFileDevice::RemoveError);
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return datei.error();
-    if (!ganzSchreiben(datei, {iniSchreiben(inhalt)}) || !datei.commit()) {
-        const QFileDevice::FileError fehler = datei.error();
-        return fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler;
-    }
-    return QFileDevice::NoError;
+    Fehlschlag fehlschlag;
+    dateiErsetzen(pfad, {iniSchreiben(inhalt)}, Verknuepfung::Ablehnen, &fehlschlag);
+    return fehlschlag;
 }
 
 } // namespace
@@ -229,10 +227,9 @@ Fehlschlag Einstellungsspeicher::Daten::aendern(const std::function<bool(Inidate
         uebernehmen(std::move(ladung));
         return {};
     }
-    const QFileDevice::FileError fehler = ersetzen(m_pfad, neu);
-    if (fehler != QFileDevice::NoError) {
+    const Fehlschlag fehlschlag = ersetzen(m_pfad, neu);
+    if (fehlschlag.nummer != 0) {
         uebernehmen(std::move(ladung));
-        const Fehlschlag fehlschlag = dateiFehlschlag(m_pfad, fehler);
         schreibfehler(fehlschlag);
         return fehlschlag;
     }
@@ -258,8 +255,8 @@ bool Einstellungsspeicher::Daten::beiseitelegen(Ladung& ladung) {
     }
     melden(befund + QStringLiteral("gesichert als: ") + defekt);
     if (!unlesbar &&
-        ersetzen(m_pfad, ladung.befund == Befund::Teilweise ? ladung.inhalt : Inidaten()) !=
-            QFileDevice::NoError)
+        ersetzen(m_pfad, ladung.befund == Befund::Teilweise ? ladung.inhalt : Inidaten()).nummer !=
+            0)
         return false;
     ladung = laden(m_pfad, m_pfadBytes);
     return brauchbar(ladung);

@@ -2,8 +2,8 @@
 
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/optionen.h"
+#include "gemeinsam/dateiersetzen.h"
 #include "gemeinsam/fehlerbericht.h"
-#include "gemeinsam/ganzschreiben.h"
 #include "gemeinsam/pfadteile.h"
 #include "gemeinsam/programmordner.h"
 #include "gemeinsam/textkodierung.h"
@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 GemerkteDateien::GemerkteDateien(Einstellungsspeicher& speicher, Fehlerliste* fehlerliste)
@@ -132,6 +131,12 @@ void GemerkteDateien::inMerkdateiAufnehmen(const QString& pfad, Fehlerbericht& b
     // Read and written under the store's lock: two running copies that add a file at the same
     // moment both keep their line.
     const Fehlschlag sperre = m_speicher.unterSperre([&] {
+        // The program's own file: a link in its place is refused before anything is read
+        // through it.
+        if (istVerknuepfung(datei)) {
+            bericht.fehlschlag(Fehlerart::VerknuepfungVorhanden);
+            return;
+        }
         DekodierterText bisher;
         QFile alt(datei);
         if (alt.exists()) {
@@ -144,12 +149,11 @@ void GemerkteDateien::inMerkdateiAufnehmen(const QString& pfad, Fehlerbericht& b
         if (!bisher.text.isEmpty() && !bisher.text.endsWith(u'\n') && !bisher.text.endsWith(u'\r'))
             bisher.text += kZeilenende;
         // Rewritten whole and renamed into place, so a crash never leaves half a list behind.
-        QSaveFile neu(datei);
-        if (!neu.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            !ganzSchreiben(neu,
-                           {textKodieren(bisher.text + pfad + kZeilenende, bisher.kodierung)}) ||
-            !neu.commit())
-            bericht.fehlschlag(dateiFehlschlag(datei, neu.error()));
+        Fehlschlag fehlschlag;
+        if (!dateiErsetzen(datei,
+                           {textKodieren(bisher.text + pfad + kZeilenende, bisher.kodierung)},
+                           Verknuepfung::Ablehnen, &fehlschlag))
+            bericht.fehlschlag(fehlschlag);
     });
     if (sperre.nummer != 0)
         bericht.fehlschlag(sperre);

@@ -33,11 +33,12 @@ void htmlLernseiteErstellen(Programm& programm, bool uebersetzungVerdeckt) {
 
     const HtmlLernseitenwahl wahl{uebersetzungVerdeckt, zeilen == Antwort::Nein,
                                   form == Antwort::Ja};
-    const QString pfad = htmlLernseitenpfad(programm.liste.attribute().buch);
-    const QString seite = htmlLernseite(programm.liste, wahl, pfad, programm.plattform.uhr.jetzt());
     Fehlschlag fehlschlag;
+    const QString pfad = htmlLernseitenpfad(programm.liste.attribute().buch, &fehlschlag);
+    const QString seite = htmlLernseite(programm.liste, wahl, pfad, programm.plattform.uhr.jetzt());
     // UTF-8, as the page declares: every character of every list reaches the browser.
-    if (textdateiSchreiben(pfad, seite, Textkodierung::Utf8, &fehlschlag).isEmpty()) {
+    if (pfad.isEmpty() ||
+        textdateiSchreiben(pfad, seite, Textkodierung::Utf8, &fehlschlag).isEmpty()) {
         // A page that was not written is not opened: the browser would show an older one.
         Fehlerbericht bericht(programm.fehlerliste);
         bericht.fehlschlag(fehlschlag);

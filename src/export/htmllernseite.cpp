@@ -3,6 +3,7 @@
 #include "files/schalenbefehle.h"
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/pfadteile.h"
+#include "gemeinsam/privatordner.h"
 #include "gemeinsam/textzeilen.h"
 #include "programm/vokabelliste.h"
 
@@ -130,8 +131,11 @@ QString htmlLernseite(const Vokabelliste& liste, const HtmlLernseitenwahl& wahl,
     return seite;
 }
 
-QString htmlLernseitenpfad(const QString& buch) {
+QString htmlLernseitenpfad(const QString& buch, Fehlschlag* fehlschlag) {
     if (dateiVorhanden(buch))
         return buch + QStringLiteral(".html");
-    return tempOrdner(QString()) + namensteil(tempName()) + QStringLiteral(".html");
+    const QString ordner = privatordner(fehlschlag);
+    if (ordner.isEmpty())
+        return {};
+    return ordner + namensteil(tempName()) + QStringLiteral(".html");
 }

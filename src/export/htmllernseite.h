@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gemeinsam/fehlerbericht.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,5 +25,6 @@ QString htmlLernseite(const Vokabelliste& liste, const HtmlLernseitenwahl& wahl,
                       const QString& seitenpfad, const QDateTime& jetzt);
 
 // Where the page of the list file `buch` goes: beside it, its name with ".html" added; for a
-// list without a file, a fresh name in the temporary folder.
-QString htmlLernseitenpfad(const QString& buch);
+// list without a file, a fresh name in the learner's private folder. Empty when there is no such
+// folder, and `fehlschlag` (when given) says why.
+QString htmlLernseitenpfad(const QString& buch, Fehlschlag* fehlschlag = nullptr);

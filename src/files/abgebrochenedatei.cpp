@@ -25,6 +25,8 @@ QString abgebrocheneDateiVon(const QString& listenpfad) {
 }
 
 QString neueAbgebrocheneDatei(const QString& tempOrdner) {
+    if (tempOrdner.isEmpty())
+        return {};
     QString ordner = tempOrdner;
     if (!ordner.endsWith(u'/'))
         ordner += u'/';

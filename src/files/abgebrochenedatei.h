@@ -1,7 +1,8 @@
 #pragma once
 
+#include "gemeinsam/privatordner.h"
+
 #include <QDateTime>
-#include <QDir>
 #include <QString>
 
 #include <optional>
@@ -14,9 +15,9 @@ inline const QString kAbgebrochenEndung = QStringLiteral("_Abgebrochen");
 // The copy of the list at `listenpfad`: the path followed by "_Abgebrochen".
 QString abgebrocheneDateiVon(const QString& listenpfad);
 
-// The copy of a new list, which has no file yet: the temporary folder, "Neu_", a name no file
-// there has, and "_Abgebrochen".
-QString neueAbgebrocheneDatei(const QString& tempOrdner = QDir::tempPath());
+// The copy of a new list, which has no file yet: the learner's private folder, "Neu_", a name no
+// file there has, and "_Abgebrochen". Empty without a folder: the new list then has no copy.
+QString neueAbgebrocheneDatei(const QString& tempOrdner = privatordner());
 
 // A place for the copy of `listenpfad` in `ordner`, for when the list's own folder takes no
 // file: the list's file name followed by "_Abgebrochen", with " (2)", " (3)"... in between when

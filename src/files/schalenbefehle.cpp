@@ -4,6 +4,7 @@
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fehlerliste.h"
 #include "gemeinsam/pfadteile.h"
+#include "gemeinsam/privatordner.h"
 #include "platform/schale.h"
 
 #include <QCoreApplication>
@@ -159,7 +160,8 @@ bool imTempordner(const QString& pfad) {
     if (pfad.isEmpty())
         return false;
     const QFileInfo info(pfad);
-    return QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(QDir::tempPath());
+    return QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(QDir::tempPath()) ||
+           imPrivatordner(pfad);
 }
 
 QString tempName() {

@@ -48,8 +48,8 @@ private:
 // The temporary folder, then `unterordner` (created, one level), each ending with "/"; empty
 // when the folder does not exist afterwards.
 QString tempOrdner(const QString& unterordner);
-// Whether `pfad` names a file right in the temporary folder, which the system may empty at its
-// next start.
+// Whether `pfad` names a file right in the temporary folder or in the learner's private folder
+// for the program's own lists, which the system may empty at its next start or at logout.
 bool imTempordner(const QString& pfad);
 // A fresh file name, without a folder; every call gives another.
 QString tempName();

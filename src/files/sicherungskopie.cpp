@@ -1,5 +1,6 @@
 #include "files/sicherungskopie.h"
 
+#include "gemeinsam/dateiersetzen.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/pfadteile.h"
 
@@ -218,6 +219,12 @@ QString sicherungskopieErstellen(const QString& pfad, const QDateTime& jetzt,
         return {};
     const QString ziel =
         sicherungspfad(pfad, sicherungsslot(QFileInfo(pfad).lastModified(), jetzt));
+    // rename() would replace a link in the backup's place rather than write through it; but a
+    // link there was planted, not made by the program, and the learner is told.
+    if (istVerknuepfung(ziel)) {
+        bericht.fehlschlag(Fehlerart::VerknuepfungVorhanden);
+        return {};
+    }
     QByteArray zwischen;
     const int fehler =
         zwischenkopieAnlegen(QFile::encodeName(pfad), ordnerteil(ziel), alsKopie, &zwischen);

@@ -33,7 +33,8 @@ QString sicherungspfad(const QString& listenpfad, Sicherungsslot slot);
 // after a backup made with `alsKopie` may the file be written in place.
 //
 // Returns "" when `pfad` names no file (nothing to keep, no failure) or when the backup could
-// not be made (a failure is then pending in `bericht`, and the old backup is unchanged).
+// not be made (a failure is then pending in `bericht`, and the old backup is unchanged), as when
+// a symbolic link stands in the backup's place: it is left as it is.
 QString sicherungskopieErstellen(const QString& pfad, const QDateTime& jetzt,
                                  Fehlerbericht& bericht, bool alsKopie = false);
 

@@ -22,6 +22,9 @@ Fehlschlag fehlschlagVon(Fehlerart art) {
         return {nummer, QStringLiteral("Datei nicht gefunden")};
     case Fehlerart::GeraeteFehler:
         return {nummer, QStringLiteral("Geräte-E/A-Fehler")};
+    case Fehlerart::VerknuepfungVorhanden:
+        return {nummer, QStringLiteral("Datei existiert bereits als symbolische Verknüpfung (nicht "
+                                       "überschrieben)")};
     case Fehlerart::DatentraegerVoll:
         return {nummer, QStringLiteral("Datenträger voll")};
     case Fehlerart::LesenHinterEnde:
@@ -32,6 +35,9 @@ Fehlschlag fehlschlagVon(Fehlerart art) {
         return {nummer, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei")};
     case Fehlerart::PfadNichtGefunden:
         return {nummer, QStringLiteral("Pfad nicht gefunden")};
+    case Fehlerart::OrdnerNichtPrivat:
+        return {nummer, QStringLiteral("Ordner ist nicht privat (symbolische Verknüpfung, "
+                                       "fremder Besitzer oder offen für andere)")};
     }
     return {nummer, QString()};
 }

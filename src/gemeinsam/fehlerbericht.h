@@ -14,11 +14,13 @@ enum class Fehlerart : int {
     DateinameFalsch = 52,
     DateiNichtGefunden = 53,
     GeraeteFehler = 57,
+    VerknuepfungVorhanden = 58,
     DatentraegerVoll = 61,
     LesenHinterEnde = 62,
     ZugriffVerweigert = 70,
     PfadZugriffsfehler = 75,
     PfadNichtGefunden = 76,
+    OrdnerNichtPrivat = 77,
 };
 
 // A failure waiting to be recorded: its number and German description.

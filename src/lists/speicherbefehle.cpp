@@ -4,6 +4,7 @@
 #include "files/dateischutz.h"
 #include "files/schalenbefehle.h"
 #include "files/sicherungskopie.h"
+#include "gemeinsam/dateiersetzen.h"
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/pfadteile.h"
@@ -70,6 +71,11 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     // version of the list's own file too; its other targets (the abandoned-session copy) are the
     // program's own files.
     const bool eigeneDatei = pfad == liste.attribute().dateikennung;
+    // The list's file may be a link the learner made to keep it elsewhere; any other file
+    // written here (the abandoned-session copy) is the program's own, and a link in its place
+    // was planted, not chosen.
+    const Verknuepfung verknuepfung =
+        pfad == liste.attribute().buch ? Verknuepfung::Folgen : Verknuepfung::Ablehnen;
     bool schreiben =
         voll ? fremdeDateiUmbenennen(pfad, bericht) && veraenderteDateiKopieren(pfad, bericht)
              : !eigeneDatei || veraenderteDateiKopieren(pfad, bericht);
@@ -103,8 +109,9 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
             // Without its backup copy the shared file is replaced as any other: the other names
             // lose the new list, but no half-written file can lose the old one.
             geschrieben =
-                !(geteilt && gesichert ? kodierteDateiAnOrtSchreiben(pfad, *text, &fehlschlag)
-                                       : kodierteDateiSchreiben(pfad, *text, &fehlschlag))
+                !(geteilt && gesichert
+                      ? kodierteDateiAnOrtSchreiben(pfad, *text, &fehlschlag, verknuepfung)
+                      : kodierteDateiSchreiben(pfad, *text, &fehlschlag, verknuepfung))
                      .isEmpty();
             if (!geschrieben)
                 bericht.fehlschlag(fehlschlag);
@@ -140,9 +147,9 @@ bool Speicherbefehle::fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& 
     if (!info.isFile() || info.size() < 1 || siehtAusWieListe(pfad))
         return true;
     const QString neu = umbenennungsname(pfad, m_programm.plattform.uhr.jetzt());
-    QFile datei(pfad);
-    if (!datei.rename(neu)) {
-        bericht.fehlschlag(dateiFehlschlag(pfad, datei.error()));
+    Fehlschlag fehlschlag;
+    if (!umbenennenOhneErsetzen(pfad, neu, &fehlschlag)) {
+        bericht.fehlschlag(fehlschlag);
         return false;
     }
     m_programm.plattform.rueckfrage.fragen(hinweis(
@@ -163,9 +170,9 @@ bool Speicherbefehle::veraenderteDateiKopieren(const QString& pfad, Fehlerberich
         info.size() == attribute.dateigroesse)
         return true;
     const QString kopie = tildekopiename(pfad);
-    QFile datei(pfad);
-    if (!datei.copy(kopie)) {
-        bericht.fehlschlag(dateiFehlschlag(kopie, datei.error()));
+    Fehlschlag fehlschlag;
+    if (!dateiKopieren(pfad, kopie, &fehlschlag)) {
+        bericht.fehlschlag(fehlschlag);
         return false;
     }
     m_programm.gemerkte.zuletztGeoeffnet(kopie);

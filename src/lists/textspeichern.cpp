@@ -142,8 +142,10 @@ bool Textseite::schreiben(const QString& pfad) {
     m_status.fortschrittsanzeige(50);
     const QString inhalt = textseitenInhalt(textseitenzeilen(m_e.textbox->document()->toRawText()));
     Fehlschlag fehlschlag;
-    const bool geschrieben =
-        !kodierteDateiSchreiben(pfad, textKodieren(inhalt, m_kodierung), &fehlschlag).isEmpty();
+    // The learner chose the file in the dialog: a link there is the learner's own.
+    const bool geschrieben = !kodierteDateiSchreiben(pfad, textKodieren(inhalt, m_kodierung),
+                                                     &fehlschlag, Verknuepfung::Folgen)
+                                  .isEmpty();
     if (!geschrieben) {
         bericht.fehlschlag(fehlschlag);
         bericht.melden(QStringLiteral("Text speichern unter..."));

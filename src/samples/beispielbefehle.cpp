@@ -1,6 +1,8 @@
 #include "samples/beispielbefehle.h"
 
 #include "files/schalenbefehle.h"
+#include "gemeinsam/fehlerbericht.h"
+#include "gemeinsam/privatordner.h"
 #include "gemeinsam/textzeilen.h"
 #include "lists/listenoeffner.h"
 #include "lists/textdatei.h"
@@ -29,7 +31,17 @@ void Beispielbefehle::erstellen(int art) {
                    beispiel.frage + kZeilenende, Knoepfe::OkAbbrechen, titel)) != Antwort::Ok) {
         return;
     }
-    const QString pfad = tempOrdner(QString()) + kProgrammtitel + beispiel.dateiteil + tempName();
+    // Only a folder that nobody else may enter: the names of a sample's companions (its page,
+    // its abandoned-session copy) are easy to foresee.
+    Fehlschlag fehlschlag;
+    const QString ordner = privatordner(&fehlschlag);
+    if (ordner.isEmpty()) {
+        Fehlerbericht bericht(m_programm.fehlerliste);
+        bericht.fehlschlag(fehlschlag);
+        bericht.melden(beispiel.beschriftung + u' ' + privatordnerPfad());
+        return;
+    }
+    const QString pfad = ordner + kProgrammtitel + beispiel.dateiteil + tempName();
     const QString text =
         beispieltext(art, beispielzeilen(art, grenze, m_zufall), m_programm.plattform.uhr.jetzt());
     // A failed write leaves no file: the open reports it as missing.

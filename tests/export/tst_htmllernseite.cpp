@@ -3,8 +3,11 @@
 #include "htmlbaum.h"
 
 #include "export/htmllernseite.h"
+#include "gemeinsam/privatordner.h"
 #include "programm/vokabelliste.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QObject>
 #include <QRegularExpression>
@@ -126,6 +129,23 @@ private Q_SLOTS:
                      "title=\"/home/jürgen/Listen%20#1%20&amp;%202/englisch%201.txt.html\">"
                      "/home/jürgen/Listen #1 &amp; 2/englisch 1.txt.html</font><br>")),
                  qPrintable(seite));
+    }
+
+    // The page of a list without a file goes into the learner's private folder under a fresh
+    // name; without that folder there is no page, and the reason is told.
+    void seitenpfadOhneListendatei() {
+        const QString erster = htmlLernseitenpfad(QString());
+        QVERIFY2(erster.startsWith(privatordner()), qPrintable(erster));
+        QVERIFY(erster.endsWith(QStringLiteral(".html")));
+        QVERIFY(erster != htmlLernseitenpfad(QString()));
+
+        const QString ordner = privatordnerPfad();
+        QVERIFY(QDir(ordner).removeRecursively());
+        QVERIFY(QFile::link(QDir::tempPath(), ordner));
+        Fehlschlag fehlschlag;
+        QCOMPARE(htmlLernseitenpfad(QString(), &fehlschlag), QString());
+        QCOMPARE(fehlschlag.nummer, 77);
+        QVERIFY(QFile::remove(ordner));
     }
 
     // Read as a browser reads it: hostile cells arrive as text in both forms, one table row per

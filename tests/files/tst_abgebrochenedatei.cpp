@@ -48,7 +48,8 @@ void TestAbgebrocheneDatei::dateiDerListe() {
 void TestAbgebrocheneDatei::neueListe() {
     const QString erste = neueAbgebrocheneDatei();
     const QString zweite = neueAbgebrocheneDatei();
-    const QString anfang = QDir::tempPath() + QStringLiteral("/Neu_");
+    // The learner's private folder, not the shared temporary one, where others could foresee it.
+    const QString anfang = privatordner() + QStringLiteral("Neu_");
     QVERIFY2(erste.startsWith(anfang), qPrintable(erste));
     QVERIFY(erste.endsWith(QStringLiteral("_Abgebrochen")));
     QVERIFY(erste.size() > anfang.size() + 12);
@@ -65,6 +66,8 @@ void TestAbgebrocheneDatei::neueListeImAngegebenenOrdner() {
     const QString ohneStrich = neueAbgebrocheneDatei(ordner.path());
     QVERIFY(ohneStrich.startsWith(ordner.path() + QStringLiteral("/Neu_")));
     QVERIFY(!ohneStrich.mid(ordner.path().size() + 1).contains(u'/'));
+    // Without a folder there is no copy, rather than one at the root.
+    QCOMPARE(neueAbgebrocheneDatei(QString()), QString());
 }
 
 void TestAbgebrocheneDatei::imDatenordner_data() {

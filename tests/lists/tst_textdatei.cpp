@@ -429,7 +429,9 @@ void TestTextdatei::anOrtBeiVollerFestplatte() {
     QCOMPARE(inhalt(ziel), kAlt);
 }
 
-// A list reached through a symbolic link is written where the link points; the link stays.
+// A list the learner reached through a symbolic link is written where the link points; the link
+// stays. Any other file is not written through a link unless the caller says the learner chose
+// it.
 void TestTextdatei::folgtVerknuepfung() {
     QVERIFY(QDir().mkdir(pfad(QStringLiteral("echt"))));
     const QString echt = pfad(QStringLiteral("echt/liste.txt"));
@@ -437,7 +439,17 @@ void TestTextdatei::folgtVerknuepfung() {
     const QString verknuepfung = pfad(QStringLiteral("verknuepfung.txt"));
     QVERIFY(QFile::link(echt, verknuepfung));
 
-    QCOMPARE(textdateiSchreiben(verknuepfung, QStringLiteral("neu"), Textkodierung::Windows1252),
+    Fehlschlag fehlschlag;
+    QCOMPARE(textdateiSchreiben(verknuepfung, QStringLiteral("neu"), Textkodierung::Windows1252,
+                                &fehlschlag),
+             QString());
+    QCOMPARE(fehlschlag.nummer, 58);
+    QCOMPARE(kodierteDateiAnOrtSchreiben(verknuepfung, "neu\r\n", &fehlschlag), QString());
+    QCOMPARE(fehlschlag.nummer, 58);
+    QCOMPARE(inhalt(echt), kAlt);
+
+    QCOMPARE(textdateiSchreiben(verknuepfung, QStringLiteral("neu"), Textkodierung::Windows1252,
+                                nullptr, Verknuepfung::Folgen),
              verknuepfung);
     QVERIFY(QFileInfo(verknuepfung).isSymLink());
     QCOMPARE(inhalt(echt), QByteArray("neu\r\n"));

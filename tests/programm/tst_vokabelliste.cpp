@@ -1,9 +1,9 @@
 #include "kerntestmain.h"
 
+#include "gemeinsam/privatordner.h"
 #include "lists/listenleser.h"
 #include "programm/vokabelliste.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -482,7 +482,7 @@ void TestVokabelliste::neuLeertAllesAusserDerDateikennung() {
     QCOMPARE(attribute.dauerNeuSek, 0.0);
     QCOMPARE(attribute.kodierung, Textkodierung::Windows1252);
     QCOMPARE(attribute.herkunft, Listenherkunft::Neu);
-    QVERIFY(attribute.abgebrocheneDatei.startsWith(QDir::tempPath() + QStringLiteral("/Neu_")));
+    QVERIFY(attribute.abgebrocheneDatei.startsWith(privatordner() + QStringLiteral("Neu_")));
     QVERIFY(attribute.abgebrocheneDatei.endsWith(QStringLiteral("_Abgebrochen")));
     // A save under the old name must still know the file as the one opened.
     QCOMPARE(attribute.dateikennung, pfad);

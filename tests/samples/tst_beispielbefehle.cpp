@@ -1,4 +1,5 @@
 #include "files/schalenbefehle.h"
+#include "gemeinsam/privatordner.h"
 #include "lists/adresszeile.h"
 #include "lists/listenoeffner.h"
 #include "lists/speicherbefehle.h"
@@ -8,9 +9,12 @@
 #include "testmain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 class TestBeispielbefehle : public QObject {
     Q_OBJECT
@@ -36,9 +40,6 @@ private Q_SLOTS:
     void init() { m_t = std::make_unique<Testfenster>(); }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
-        // The samples are written into the real temporary folder.
-        if (imTempordner(liste().attribute().buch))
-            QFile::remove(liste().attribute().buch);
         m_t.reset();
     }
 
@@ -62,6 +63,7 @@ private Q_SLOTS:
         QCOMPARE(m_t->programm.seiteaktuell, int(SeiteListe));
         const QString buch = liste().attribute().buch;
         QVERIFY(imTempordner(buch));
+        QVERIFY(imPrivatordner(buch));
         QVERIFY2(buch.contains(QStringLiteral("/Kartuma") + b.dateiteil), qPrintable(buch));
         QCOMPARE(liste().zeile(0).note(), QStringLiteral("6"));
     }
@@ -92,6 +94,56 @@ private Q_SLOTS:
         waehlen(3);
         QVERIFY(liste().attribute().buch.isEmpty());
         QCOMPARE(m_t->programm.seiteaktuell, int(SeiteLernen));
+    }
+
+    // The samples go into a folder of the learner's that no other user may enter: in the shared
+    // temporary folder, others could foresee the names of a sample's companions and plant links
+    // there.
+    void beispielImPrivatenOrdner() {
+        m_t->rueckfrage.erwarten(frage(0), Antwort::Ok);
+        waehlen(0);
+        const QFileInfo buch(liste().attribute().buch);
+        QCOMPARE(buch.absolutePath(), privatordnerPfad());
+        QVERIFY(privatordnerPfad().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+        struct stat stand {};
+        QVERIFY(::lstat(QFile::encodeName(privatordnerPfad()).constData(), &stand) == 0);
+        QVERIFY(S_ISDIR(stand.st_mode));
+        QCOMPARE(stand.st_mode & 07777, mode_t(0700));
+    }
+
+    // A link or an open folder in the private folder's place is not used: no sample is written
+    // there, none is opened, and the error list says why.
+    void fremderOrdnerWirdNichtBenutzt_data() {
+        QTest::addColumn<bool>("verknuepfung");
+        QTest::newRow("Verknuepfung") << true;
+        QTest::newRow("offener Ordner") << false;
+    }
+    void fremderOrdnerWirdNichtBenutzt() {
+        QFETCH(bool, verknuepfung);
+        const QString ordner = privatordnerPfad();
+        const QString anderswo = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/fremd");
+        QDir(ordner).removeRecursively();
+        QVERIFY(QDir().mkdir(anderswo));
+        QVERIFY(QFile::setPermissions(anderswo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::WriteOther |
+                                                    QFileDevice::ExeOther));
+        QVERIFY(verknuepfung ? QFile::link(anderswo, ordner) : QDir().rename(anderswo, ordner));
+
+        m_t->rueckfrage.erwarten(frage(0), Antwort::Ok);
+        waehlen(0);
+        const QString ziel = verknuepfung ? anderswo : ordner;
+        QVERIFY(QDir(ziel).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot));
+        QVERIFY(liste().attribute().buch.isEmpty());
+        QCOMPARE(m_t->programm.fehlerliste.text(),
+                 QStringLiteral("77 = Ordner ist nicht privat (symbolische Verknüpfung, fremder "
+                                "Besitzer oder offen für andere), Beispielliste Sprache... ") +
+                     ordner + QStringLiteral(" _"));
+
+        QFile::remove(ordner);
+        QDir(ordner).removeRecursively();
+        QDir(anderswo).removeRecursively();
     }
 
     // Rows added to a sample must outlive the temporary folder: the first save asks where.
