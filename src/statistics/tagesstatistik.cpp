@@ -1,10 +1,10 @@
 #include "statistics/tagesstatistik.h"
 
 #include "einstellungen/einstellungsspeicher.h"
+#include "gemeinsam/dateiersetzen.h"
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/dauertext.h"
 #include "gemeinsam/fehlerbericht.h"
-#include "gemeinsam/ganzschreiben.h"
 #include "gemeinsam/programmordner.h"
 #include "gemeinsam/textkodierung.h"
 #include "gemeinsam/textzeilen.h"
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -94,20 +93,12 @@ bool Tagesstatistik::anfuegen(const QString& zeile) {
         bisher.text += kZeilenende;
     if (!zeile.isEmpty())
         bisher.text += zeile + kZeilenende;
-    QSaveFile neu(m_datei);
-    if (!neu.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // QSaveFile calls a read-only file a write error.
-        const bool schreibgeschuetzt = alt.vorhanden && !QFileInfo(m_datei).isWritable();
-        melden(schreibgeschuetzt ? fehlschlagVon(Fehlerart::ZugriffVerweigert)
-                                 : dateiFehlschlag(m_datei, neu.error()),
-               was + QStringLiteral(": ") + m_datei);
-        return false;
-    }
-    if (!ganzSchreiben(neu, {textKodieren(bisher.text, bisher.kodierung)}) || !neu.commit()) {
-        const QFileDevice::FileError fehler = neu.error();
-        melden(dateiFehlschlag(m_datei,
-                               fehler == QFileDevice::NoError ? QFileDevice::WriteError : fehler),
-               was + QStringLiteral(": ") + m_datei);
+    // A link at the file's name was not put there by the program: the line is refused rather
+    // than written wherever the link leads.
+    Fehlschlag fehlschlag;
+    if (!dateiErsetzen(m_datei, {textKodieren(bisher.text, bisher.kodierung)},
+                       Verknuepfung::Ablehnen, &fehlschlag)) {
+        melden(fehlschlag, was + QStringLiteral(": ") + m_datei);
         return false;
     }
     m_gemeldet = false;

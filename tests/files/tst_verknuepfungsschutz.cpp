@@ -186,15 +186,9 @@ void TestVerknuepfungsschutz::schreibenLassen(Begleiter begleiter) {
         break;
     }
     case Begleiter::Abgebrochen: {
-        // The list is older than the copy the link leads to, so the copy is due.
-        QFile alt(m_liste);
-        QVERIFY(alt.open(QIODevice::ReadWrite));
-        QVERIFY(alt.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                QFileDevice::FileModificationTime));
-        alt.close();
         m_t->fenster->oeffner().listeEinlesen(m_liste);
         veraendern();
-        QVERIFY(!speicher().minutenkopieSchreiben(true));
+        QVERIFY(!speicher().minutenkopieSchreiben());
         break;
     }
     case Begleiter::HtmlSeite: {
