@@ -3,12 +3,12 @@
 #include "listengenerator.h"
 #include "messung.h"
 
-#include "editing/listenrueckgaengig.h"
-#include "editing/listensortierung.h"
-#include "editing/zeilenbearbeitung.h"
+#include "bearbeiten/listenrueckgaengig.h"
+#include "bearbeiten/listensortierung.h"
+#include "bearbeiten/zeilenbearbeitung.h"
 #include "gemeinsam/textkodierung.h"
-#include "learning/notenstufen.h"
-#include "lists/listenleser.h"
+#include "lernen/notenstufen.h"
+#include "listen/listenleser.h"
 #include "programm/vokabelliste.h"
 
 namespace {

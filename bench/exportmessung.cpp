@@ -7,11 +7,11 @@
 #include "export/druckseite.h"
 #include "export/htmllernseite.h"
 #include "fenster/hauptfenster.h"
-#include "lists/textdatei.h"
+#include "listen/textdatei.h"
 #include "programm/programm.h"
 #include "programm/vokabelliste.h"
 #include "seiten/seitenelemente.h"
-#include "statistics/wochenstatistik.h"
+#include "statistik/wochenstatistik.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>

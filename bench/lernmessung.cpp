@@ -2,8 +2,8 @@
 
 #include "messung.h"
 
-#include "learning/antwortpruefung.h"
-#include "learning/lerngang.h"
+#include "lernen/antwortpruefung.h"
+#include "lernen/lerngang.h"
 #include "programm/vokabelliste.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "listengenerator.h"
 
 #include "gemeinsam/textkodierung.h"
-#include "lists/listenleser.h"
+#include "listen/listenleser.h"
 #include "programm/vokabelliste.h"
 
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "messung.h"
 #include "stillesfenster.h"
 
-#include "editing/markierbefehle.h"
+#include "bearbeiten/markierbefehle.h"
 #include "fenster/hauptfenster.h"
 #include "gemeinsam/textkodierung.h"
-#include "lists/listenleser.h"
+#include "listen/listenleser.h"
 #include "oberflaeche/listenansicht.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/dateiwahl.h"
-#include "platform/druckdialog.h"
-#include "platform/eingabewaechter.h"
-#include "platform/klang.h"
-#include "platform/rueckfrage.h"
-#include "platform/schale.h"
-#include "platform/uhr.h"
+#include "plattform/dateiwahl.h"
+#include "plattform/druckdialog.h"
+#include "plattform/eingabewaechter.h"
+#include "plattform/klang.h"
+#include "plattform/rueckfrage.h"
+#include "plattform/schale.h"
+#include "plattform/uhr.h"
 
 #include <QElapsedTimer>
 

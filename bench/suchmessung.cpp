@@ -4,10 +4,10 @@
 #include "messung.h"
 #include "stillesfenster.h"
 
-#include "editing/suchlauf.h"
+#include "bearbeiten/suchlauf.h"
 #include "fenster/hauptfenster.h"
 #include "gemeinsam/textkodierung.h"
-#include "lists/listenleser.h"
+#include "listen/listenleser.h"
 #include "programm/programm.h"
 #include "programm/vokabelliste.h"
 #include "seiten/seitensteuerung.h"

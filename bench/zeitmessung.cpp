@@ -7,9 +7,9 @@
 #include "fenster/hauptfenster.h"
 #include "programm/programm.h"
 #include "programm/vokabelliste.h"
-#include "statistics/listenstatistik.h"
-#include "statistics/sekundentakt.h"
-#include "statistics/tagesstatistik.h"
+#include "statistik/listenstatistik.h"
+#include "statistik/sekundentakt.h"
+#include "statistik/tagesstatistik.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -20,7 +20,7 @@ function zeile_lesen(zeile, felder, namen, name) {
         name = substr(namen, RSTART + 1, RLENGTH - 2)
         sub(/\/$/, "", name)
         stockwerk[name] = felder[2] + 0
-        ++anzahl
+        reihe[++anzahl] = name
         namen = substr(namen, RSTART + RLENGTH)
     }
 }
@@ -37,6 +37,11 @@ BEGIN {
         print tabelle ": no floor table found"
         exit 2
     }
+    # A row for a folder that was renamed or never made would let the table tell a story the
+    # code does not.
+    for (i = 1; i <= anzahl; ++i)
+        if (system("test -e \"src/" reihe[i] "\"") != 0)
+            melden(tabelle ": " reihe[i] " (floor " stockwerk[reihe[i]] ") is not in src/")
 }
 
 {

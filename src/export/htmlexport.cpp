@@ -1,11 +1,11 @@
 #include "export/htmlexport.h"
 
+#include "desktop/schalenbefehle.h"
 #include "export/htmllernseite.h"
-#include "files/schalenbefehle.h"
 #include "gemeinsam/fehlerbericht.h"
-#include "lists/textdatei.h"
-#include "platform/rueckfrage.h"
-#include "platform/uhr.h"
+#include "listen/textdatei.h"
+#include "plattform/rueckfrage.h"
+#include "plattform/uhr.h"
 #include "programm/programm.h"
 
 namespace {

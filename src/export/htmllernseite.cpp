@@ -1,6 +1,6 @@
 #include "export/htmllernseite.h"
 
-#include "files/schalenbefehle.h"
+#include "desktop/schalenbefehle.h"
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/pfadteile.h"
 #include "gemeinsam/privatordner.h"

@@ -2,15 +2,15 @@
 
 #include "fenster/unlesbarername.h"
 
+#include "desktop/schalenbefehle.h"
 #include "einstellungen/optionen.h"
-#include "files/schalenbefehle.h"
 #include "gemeinsam/pfadteile.h"
-#include "lists/listenoeffner.h"
-#include "lists/speicherbefehle.h"
-#include "platform/rueckfrage.h"
-#include "platform/uhr.h"
+#include "listen/listenoeffner.h"
+#include "listen/speicherbefehle.h"
+#include "plattform/rueckfrage.h"
+#include "plattform/uhr.h"
 #include "programm/programm.h"
-#include "statistics/sekundentakt.h"
+#include "statistik/sekundentakt.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

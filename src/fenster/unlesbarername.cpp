@@ -1,7 +1,7 @@
 #include "fenster/unlesbarername.h"
 
-#include "lists/listenoeffner.h"
-#include "platform/rueckfrage.h"
+#include "listen/listenoeffner.h"
+#include "plattform/rueckfrage.h"
 #include "programm/programm.h"
 
 #include <QByteArrayList>

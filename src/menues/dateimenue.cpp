@@ -2,19 +2,19 @@
 
 #include "einstellungen/optionen.h"
 #include "export/htmlexport.h"
-#include "files/sicherungsmenue.h"
 #include "gemeinsam/dateizeit.h"
-#include "lists/externoeffnen.h"
-#include "lists/listenoeffner.h"
-#include "lists/listenseite.h"
-#include "lists/speicherbefehle.h"
-#include "lists/textseite.h"
+#include "listen/externoeffnen.h"
+#include "listen/listenoeffner.h"
+#include "listen/listenseite.h"
+#include "listen/speicherbefehle.h"
+#include "listen/textseite.h"
 #include "menues/menuetabelle.h"
-#include "platform/schale.h"
-#include "preferences/merkbefehle.h"
-#include "preferences/recentmenue.h"
+#include "merken/merkbefehle.h"
+#include "merken/recentmenue.h"
+#include "plattform/schale.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
+#include "sicherung/sicherungsmenue.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,14 +1,14 @@
 #include "menues/hilfemenue.h"
 
-#include "files/schalenbefehle.h"
+#include "beispiele/beispielbefehle.h"
+#include "beispiele/beispiellisten.h"
+#include "desktop/schalenbefehle.h"
 #include "menues/menuetabelle.h"
 #include "menues/ueberkartuma.h"
-#include "platform/rueckfrage.h"
+#include "plattform/rueckfrage.h"
 #include "programm/programm.h"
-#include "samples/beispielbefehle.h"
-#include "samples/beispiellisten.h"
 #include "seiten/seitensteuerung.h"
-#include "statistics/statistikbefehle.h"
+#include "statistik/statistikbefehle.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 #include "menues/listenmenue.h"
 
-#include "editing/einfuegeart.h"
-#include "editing/listenbefehle.h"
-#include "editing/markierbefehle.h"
+#include "bearbeiten/einfuegeart.h"
+#include "bearbeiten/listenbefehle.h"
+#include "bearbeiten/markierbefehle.h"
 #include "menues/menuetabelle.h"
 #include "oberflaeche/listenansicht.h"
 #include "seiten/seitenelemente.h"

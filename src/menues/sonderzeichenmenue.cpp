@@ -1,11 +1,11 @@
 #include "menues/sonderzeichenmenue.h"
 
 #include "einstellungen/optionen.h"
-#include "inputaids/sonderzeichen.h"
-#include "inputaids/sonderzeichenfeld.h"
 #include "menues/menuetabelle.h"
 #include "oberflaeche/textfeldbefehle.h"
 #include "programm/programm.h"
+#include "sonderzeichen/sonderzeichen.h"
+#include "sonderzeichen/sonderzeichenfeld.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rueckfrage.h"
+#include "plattform/rueckfrage.h"
 
 // The box that says what the program is and which version runs.
 Frage ueberKartuma();

@@ -2,7 +2,7 @@
 
 #include "gemeinsam/kurztext.h"
 #include "gemeinsam/textzeilen.h"
-#include "platform/rueckfrage.h"
+#include "plattform/rueckfrage.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

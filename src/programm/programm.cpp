@@ -1,6 +1,6 @@
 #include "programm/programm.h"
 
-#include "sounds/schaltertoene.h"
+#include "klaenge/schaltertoene.h"
 
 void Programm::ton(Schalterton klang) {
     schalterton(einstellungen, plattform.klang, int(klang));

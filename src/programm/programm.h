@@ -3,9 +3,9 @@
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/gemerktedateien.h"
 #include "gemeinsam/fehlerliste.h"
+#include "klaenge/klangnamen.h"
 #include "programm/seite.h"
 #include "programm/vokabelliste.h"
-#include "sounds/klangnamen.h"
 
 class Dateiwahl;
 class Druckdialog;

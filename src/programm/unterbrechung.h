@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/eingabewaechter.h"
-#include "platform/rueckfrage.h"
+#include "plattform/eingabewaechter.h"
+#include "plattform/rueckfrage.h"
 
 struct Programm;
 

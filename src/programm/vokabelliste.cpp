@@ -1,8 +1,8 @@
 #include "programm/vokabelliste.h"
 
-#include "files/abgebrochenedatei.h"
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/textsortierung.h"
+#include "sicherung/abgebrochenedatei.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 #include "export/druckmaler.h"
 #include "export/druckseite.h"
 #include "export/druckseitenfuellung.h"
-#include "lists/listenoeffner.h"
+#include "listen/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "testdaten.h"

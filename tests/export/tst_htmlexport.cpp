@@ -1,4 +1,4 @@
-#include "lists/listenoeffner.h"
+#include "listen/listenoeffner.h"
 #include "ohnesonderrechte.h"
 #include "testdaten.h"
 #include "testfenster.h"

@@ -1,7 +1,7 @@
 #include "testfenster.h"
 #include "testmain.h"
 
-#include "platform/qtuebersetzung.h"
+#include "plattform/qtuebersetzung.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,2 +1,2 @@
 // A command header must not reach the rules.
-#include "lists/speicherbefehle.h"
+#include "listen/speicherbefehle.h"

@@ -1,5 +1,5 @@
 // Builds behind the wall: a rule header and QtCore, both ways Qt spells its includes.
-#include "lists/listenleser.h"
+#include "listen/listenleser.h"
 
 #include <QString>
 #include <QtCore/QObject>

@@ -1,7 +1,7 @@
 #include "kerntestmain.h"
 
 #include "gemeinsam/privatordner.h"
-#include "lists/listenleser.h"
+#include "listen/listenleser.h"
 #include "programm/vokabelliste.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rueckfrage.h"
+#include "plattform/rueckfrage.h"
 
 // "Drucken..." asks this before it shows the print page.
 inline const Frage kDruckvorschau{

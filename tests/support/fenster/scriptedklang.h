@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/klang.h"
+#include "plattform/klang.h"
 
 #include <QStringList>
 

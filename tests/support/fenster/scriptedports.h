@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/dateiwahl.h"
-#include "platform/druckdialog.h"
-#include "platform/eingabewaechter.h"
-#include "platform/schale.h"
-#include "platform/uhr.h"
+#include "plattform/dateiwahl.h"
+#include "plattform/druckdialog.h"
+#include "plattform/eingabewaechter.h"
+#include "plattform/schale.h"
+#include "plattform/uhr.h"
 
 #include <QBuffer>
 #include <QFile>

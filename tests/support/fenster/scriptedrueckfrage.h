@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rueckfrage.h"
+#include "plattform/rueckfrage.h"
 
 #include <QList>
 

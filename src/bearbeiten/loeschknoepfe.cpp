@@ -1,0 +1,121 @@
+#include "bearbeiten/loeschknoepfe.h"
+
+#include "gemeinsam/textzeilen.h"
+#include "oberflaeche/klickfeld.h"
+#include "plattform/rueckfrage.h"
+#include "programm/programm.h"
+#include "seiten/seitenelemente.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString kSuchbereich = QStringLiteral("Recent_Suche");
+
+const std::array<QString, 3> kTipps{
+    QStringLiteral("Suchleingabe und Suchliste löschen"),
+    QStringLiteral("Titel löschen (Spalte 1 + Spalte 2)"),
+    QStringLiteral("Texteingabefelder löschen (für Vokabel + Übersetzung)")};
+
+QString frage(int knopf) {
+    const QString zurueck = kZeilenende + kZeilenende + QStringLiteral("Nein = Rückgängig 1x");
+    switch (knopf) {
+    case 0:
+        return QStringLiteral("Ja = Sucheingabe und Suchliste löschen") + zurueck;
+    case 1:
+        return QStringLiteral("Titel-Zeile") + kZeilenende + kZeilenende +
+               QStringLiteral("Ja = Eingabefelder für den Spaltenkopf in Spalte 1 + Spalte 2  "
+                              "löschen") +
+               zurueck;
+    default:
+        return QStringLiteral("Vokabel-Zeile:") + kZeilenende + kZeilenende +
+               QStringLiteral("Ja = Eingabefelder für Spalte 1 + Spalte 2  leeren für eine "
+                              "Neueingabe") +
+               zurueck;
+    }
+}
+
+} // namespace
+
+Loeschknoepfe::Loeschknoepfe(Programm& programm, Seitenelemente& elemente, QObject* eltern)
+    : QObject(eltern), m_programm(programm), m_e(elemente) {
+    for (int i = 0; i < 3; ++i) {
+        Klickfeld* knopf = m_e.loeschsymbole[size_t(i)];
+        knopf->setToolTip(kTipps[size_t(i)]);
+        knopf->setAccessibleDescription(kTipps[size_t(i)]);
+        knopf->setMouseTracking(true);
+        connect(knopf, &Klickfeld::geklickt, this, [this, i] { geklickt(i); });
+        // The hovered button stands out; moving over the page turns it black again.
+        connect(knopf, &Klickfeld::ueberfahren, knopf, [knopf] {
+            QPalette farben = knopf->palette();
+            farben.setColor(QPalette::WindowText, Qt::red);
+            knopf->setPalette(farben);
+        });
+    }
+}
+
+void Loeschknoepfe::geklickt(int knopf) {
+    const Antwort antwort = m_programm.plattform.rueckfrage.fragen(
+        abbrechbareFrage(frage(knopf), Knoepfe::JaNeinAbbrechen));
+    if (antwort == Antwort::Abbrechen)
+        return;
+    Leerpuffer& puffer = m_puffer[size_t(knopf)];
+    const QStringList jetzt = felderLesen(knopf);
+    felderSetzen(knopf, antwort == Antwort::Ja ? puffer.leeren(jetzt) : puffer.zurueck(jetzt));
+}
+
+QStringList Loeschknoepfe::felderLesen(int knopf) const {
+    switch (knopf) {
+    case 0:
+        return sucheLesen();
+    case 1:
+        return {m_e.titel[0]->text(), m_e.titel[1]->text()};
+    default:
+        return {m_e.eingabe[0]->toPlainText(), m_e.eingabe[1]->toPlainText()};
+    }
+}
+
+void Loeschknoepfe::felderSetzen(int knopf, const QStringList& texte) {
+    switch (knopf) {
+    case 0:
+        sucheSetzen(texte);
+        break;
+    case 1:
+        // The fields show the list's titles: the headers and the file take the change too.
+        m_programm.liste.titelAendern(texte.value(0), texte.value(1));
+        break;
+    default:
+        m_e.eingabe[0]->setPlainText(texte.value(0));
+        m_e.eingabe[1]->setPlainText(texte.value(1));
+        break;
+    }
+}
+
+QStringList Loeschknoepfe::sucheLesen() const {
+    QStringList eintraege;
+    QComboBox* suche = m_e.listenfeld.suche;
+    for (int i = 0; i < suche->count(); ++i)
+        eintraege << suche->itemText(i);
+    return eintraege;
+}
+
+void Loeschknoepfe::sucheSetzen(const QStringList& eintraege) {
+    QComboBox* suche = m_e.listenfeld.suche;
+    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
+    suche->clear();
+    einstellungen.bereichLoeschen(kSuchbereich);
+    QList<std::pair<QString, QString>> werte;
+    for (const QString& eintrag : eintraege) {
+        if (eintrag.isEmpty())
+            continue;
+        suche->addItem(eintrag);
+        werte.append(
+            {QStringLiteral("Recent%1").arg(werte.size() + 1, 2, 10, QLatin1Char('0')), eintrag});
+    }
+    // A store that cannot be written reports itself in the error list.
+    if (!werte.isEmpty())
+        einstellungen.einstellungenSchreiben(kSuchbereich, werte);
+    suche->setCurrentIndex(suche->count() > 0 ? 0 : -1);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bearbeiten/leerpuffer.h"
+
+#include <QObject>
+
+#include <array>
+
+struct Programm;
+struct Seitenelemente;
+
+// The three "C" buttons of the editor pages: they clear the search box and its history, the two
+// title fields, or the two input fields, and each takes its last clearing back once.
+class Loeschknoepfe : public QObject {
+    Q_OBJECT
+public:
+    Loeschknoepfe(Programm& programm, Seitenelemente& elemente, QObject* eltern = nullptr);
+
+    // Button 0 (search), 1 (titles) or 2 (input fields) was clicked.
+    void geklickt(int knopf);
+
+private:
+    QStringList sucheLesen() const;
+    void sucheSetzen(const QStringList& eintraege);
+    QStringList felderLesen(int knopf) const;
+    void felderSetzen(int knopf, const QStringList& texte);
+
+    Programm& m_programm;
+    Seitenelemente& m_e;
+    std::array<Leerpuffer, 3> m_puffer;
+};

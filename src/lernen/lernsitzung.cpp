@@ -1,0 +1,336 @@
+#include "lernen/lernsitzung.h"
+
+#include "listen/listenoeffner.h"
+#include "oberflaeche/feldbereinigung.h"
+#include "oberflaeche/klickfeld.h"
+#include "oberflaeche/statusleiste.h"
+#include "programm/programm.h"
+#include "seiten/seitenelemente.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+
+const QString kFertig = QStringLiteral("Fertig :-)");
+
+// A question longer than this reads better from the left edge.
+constexpr int kZentriertBis = 12;
+
+QString zeilenweise(const QString& text, const QString& trennzeichen) {
+    if (trennzeichen.isEmpty())
+        return text;
+    return QString(text).replace(trennzeichen, trennzeichen + u'\n');
+}
+
+void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette palette = w->palette();
+    palette.setColor(rolle, farbe);
+    w->setPalette(palette);
+}
+
+} // namespace
+
+Lernsitzung::Lernsitzung(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+                         const Listenoeffner& oeffner)
+    : m_programm(programm), m_e(elemente), m_status(status), m_oeffner(oeffner),
+      m_gang(programm.liste), m_skala(programm, elemente.notenskala, m_gang),
+      m_antwort(programm, elemente) {
+    QFont gross = m_e.frage->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.8);
+    m_e.frage->setFont(gross);
+    QFont symbolschrift = m_e.uebersetzungssymbol->font();
+    symbolschrift.setPointSizeF(symbolschrift.pointSizeF() * 1.6);
+    symbolschrift.setBold(true);
+    m_e.uebersetzungssymbol->setFont(symbolschrift);
+    for (QPlainTextEdit* feld : m_e.eingabe) {
+        connect(feld, &QPlainTextEdit::textChanged, this, [this, feld] { textGeaendert(feld); });
+        feld->viewport()->installEventFilter(this);
+    }
+    m_e.eingabe[1]->viewport()->setMouseTracking(true);
+    connect(&programm.liste, &Vokabelliste::ersetzt, this, [this] { m_gang.zuruecksetzen(); });
+    connect(m_e.frage, &Klickfeld::losgelassen, this, [this](Qt::MouseButton taste) {
+        if (taste == Qt::LeftButton)
+            uebersetzungUmschalten();
+        else
+            fragefeldUmschalten();
+    });
+    connect(m_e.frage, &Klickfeld::ueberfahren, this, [this] {
+        // White on the window's light grey would hide the question; the highlight shows it.
+        if (m_e.frage->palette().color(QPalette::WindowText) == QColor(Qt::black))
+            farbeSetzen(m_e.frage, QPalette::WindowText,
+                        m_e.frage->palette().color(QPalette::Highlight));
+    });
+    for (Klickfeld* symbol : {m_e.uebersetzungssymbol, m_e.hinweis})
+        connect(symbol, &Klickfeld::geklickt, this, [this] {
+            if (lernseite() || leseseite())
+                uebersetzungUmschalten();
+        });
+    connect(m_e.seitentitel, &Klickfeld::geklickt, this, [this] { fragefeldUmschalten(); });
+    // The info field of the editor pages shows a long path or several; its tooltip shows them
+    // whole, and a click puts it out of the way.
+    connect(m_e.info, &QPlainTextEdit::textChanged, this,
+            [this] { m_e.info->setToolTip(m_e.info->toPlainText()); });
+    m_e.info->viewport()->installEventFilter(this);
+    connect(m_e.trennsymbol, &Klickfeld::geklickt, this, [this] { antwortPruefen(); });
+    connect(m_e.trennsymbol, &Klickfeld::ueberfahren, this, [this] { nullschalter(); });
+    connect(m_e.navigation[1], &QPushButton::clicked, this, [this] { zeileZeigen(Richtung::Vor); });
+    connect(m_e.navigation[2], &QPushButton::clicked, this,
+            [this] { zeileZeigen(Richtung::Zurueck); });
+    connect(m_e.navigationstext[1], &Klickfeld::geklickt, this,
+            [this] { zeileZeigen(Richtung::Vor); });
+    connect(m_e.navigationstext[2], &Klickfeld::geklickt, this,
+            [this] { zeileZeigen(Richtung::Zurueck); });
+    for (int i = 0; i < 3; ++i) {
+        Klickfeld* symbol = m_e.navigationstext[size_t(i)];
+        connect(symbol, &Klickfeld::ueberfahren, this, [this, symbol, i] {
+            if (i > 0)
+                nullschalter();
+            if (symbol->palette().color(QPalette::WindowText) == QColor(Qt::black))
+                farbeSetzen(symbol, QPalette::WindowText, QColor(0, 160, 0));
+        });
+    }
+}
+
+bool Lernsitzung::lernseite() const {
+    return m_programm.seiteaktuell == SeiteLernen;
+}
+
+bool Lernsitzung::leseseite() const {
+    return m_programm.seiteaktuell == SeiteLesen;
+}
+
+void Lernsitzung::listeGeoeffnet(double startschnitt) {
+    m_gang.zuruecksetzen();
+    m_skala.startschnittSetzen(startschnitt);
+    m_fuelltGerade = true;
+    m_e.frage->clear();
+    for (QPlainTextEdit* feld : m_e.eingabe)
+        feld->clear();
+    m_fuelltGerade = false;
+    m_frage.clear();
+    m_loesung.clear();
+    m_fertigSteht = false;
+    m_antwort.trennmodusLeeren();
+    m_antwort.neutral();
+}
+
+void Lernsitzung::trennmodusLeeren() {
+    m_antwort.trennmodusLeeren();
+}
+
+void Lernsitzung::zeileZeigen(Richtung richtung) {
+    const bool lernen = lernseite();
+    const bool lesen = leseseite();
+    QPlainTextEdit* antwortfeld = m_e.eingabe[1];
+    Schrittlage lage;
+    lage.modus = lernen ? Lernmodus::Lernen : lesen ? Lernmodus::Lesen : Lernmodus::Andere;
+    lage.haken = m_antwort.haken();
+    lage.antwortLeer = m_fertigSteht || antwortfeld->toPlainText().isEmpty();
+    lage.skalaSichtbar = !m_e.notenskala.feld->isHidden();
+    lage.letzterSchnitt = m_skala.letzterSchnitt();
+    // Booked against the text the learner leaves, whatever the last keystroke showed.
+    if (lernen && lage.haken)
+        lage.haken = m_antwort.richtig(m_loesung);
+    const Schritt s = m_gang.schritt(richtung, lage);
+    m_frage = s.frage;
+    m_loesung = s.loesung;
+    m_zeigtLoesung = false;
+    m_fertigSteht = false;
+    m_status.textSetzen(QString::number(s.position) + QStringLiteral(" von ") +
+                        QString::number(m_programm.liste.anzahl()) + s.notenzusatz);
+    // Another page keeps its own fields; the learn page's are filled when it is entered.
+    if (lernen || lesen)
+        schrittZeigen(s);
+}
+
+void Lernsitzung::schrittZeigen(const Schritt& s) {
+    const bool lernen = lernseite();
+    QPlainTextEdit* antwortfeld = m_e.eingabe[1];
+    QPlainTextEdit* fragefeld = m_e.eingabe[0];
+    m_fuelltGerade = true;
+    antwortfeld->resize(antwortfeld->width(), m_e.navigation[1]->height());
+    m_e.frage->hide();
+    m_e.hinweis->hide();
+    m_e.hinweis->clear();
+    if (lernen)
+        antwortfeld->clear();
+    else
+        antwortfeld->setPlainText(s.uebersetzung);
+    if (s.schnitt)
+        m_skala.zeichnen(*s.schnitt, false);
+    if (s.fertig) {
+        m_programm.ton(Schalterton::Blubb);
+        if (lernen && !m_e.notenskala.feld->isHidden())
+            m_skala.zeichnen(*s.schnitt, true);
+        m_fertigSteht = lernen;
+        antwortfeld->setPlainText(kFertig);
+        antwortfeld->selectAll();
+    }
+    const qsizetype anzahl = m_programm.liste.anzahl();
+    if (lernen)
+        m_e.lampeSetzen(anzahl == 0 ? QStringLiteral("ORDNER") : QStringLiteral("GRAU"));
+    else
+        m_e.lampeSetzen(s.note > 0 ? QStringLiteral("GRAU") : QStringLiteral("GRUEN"));
+    m_e.frage->setWordWrap(true);
+    m_e.frage->setContentsMargins(0, 0, 0, 0);
+    m_e.frage->setAlignment((m_frage.size() > kZentriertBis ? Qt::AlignLeft : Qt::AlignHCenter) |
+                            Qt::AlignTop);
+    m_e.frage->setToolTip(m_programm.liste.titelSpalte1());
+    m_e.frage->setText(m_frage);
+    farbeSetzen(m_e.frage, QPalette::WindowText, Qt::black);
+    farbeSetzen(fragefeld, QPalette::Text, Qt::black);
+    if (fragefeld->isHidden())
+        m_e.frage->show();
+    antwortfeld->setToolTip(m_programm.liste.titelSpalte2());
+    if (!m_e.notenskala.feld->isHidden())
+        m_skala.stufeHervorheben(s.zeileVorhanden ? s.note : -1);
+    if (!lernen) {
+        antwortfeld->setPlainText(m_loesung);
+        QPalette palette = antwortfeld->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        antwortfeld->setPalette(palette);
+        const int unten = m_e.notenskala.feld->geometry().bottom();
+        antwortfeld->resize(antwortfeld->width(),
+                            std::max(antwortfeld->height(), unten - antwortfeld->y()));
+    }
+    m_e.lampe->setToolTip(QStringLiteral("Liste. Zeile ") + QString::number(s.position));
+    fragefeld->setPlainText(m_frage);
+    m_fuelltGerade = false;
+    if (!lernen)
+        return;
+    Q_EMIT lernschritt();
+    m_e.trennsymbol->setText(m_programm.liste.attribute().trennzeichenInSpalte);
+    m_e.trennsymbol->setFont(antwortfeld->font());
+    nullschalter();
+    antwortPruefen();
+    antwortfeld->setFocus();
+}
+
+void Lernsitzung::frageZeigen(const QString& text, const QColor& farbe) {
+    const QString trenner = m_programm.liste.attribute().trennzeichenInSpalte;
+    m_e.frage->setText(zeilenweise(text, trenner));
+    farbeSetzen(m_e.frage, QPalette::WindowText, farbe);
+    farbeSetzen(m_e.eingabe[0], QPalette::Text, farbe);
+}
+
+void Lernsitzung::uebersetzungUmschalten() {
+    if (!m_zeigtLoesung) {
+        frageZeigen(m_loesung, QColor(0, 128, 0));
+        m_e.eingabe[0]->setPlainText(m_loesung);
+        m_e.frage->repaint();
+    } else {
+        frageZeigen(m_frage, Qt::black);
+        m_e.eingabe[0]->setPlainText(m_frage);
+        m_e.hinweis->hide();
+    }
+    m_zeigtLoesung = !m_zeigtLoesung;
+    if (m_e.eingabe[0]->isHidden())
+        m_e.frage->show();
+}
+
+void Lernsitzung::fragefeldUmschalten() {
+    if (m_programm.seiteaktuell == SeitePlusDatei) {
+        m_e.info->setVisible(m_e.info->isHidden());
+        return;
+    }
+    if (!lernseite() && !leseseite())
+        return;
+    QPlainTextEdit* fragefeld = m_e.eingabe[0];
+    const bool feldZeigen = fragefeld->isHidden();
+    fragefeld->setVisible(feldZeigen);
+    m_e.frage->setVisible(!feldZeigen);
+}
+
+void Lernsitzung::nullschalter() {
+    if (!m_e.sonderzeichen->isHidden())
+        m_e.hinweis->hide();
+    for (Klickfeld* symbol : m_e.navigationstext)
+        farbeSetzen(symbol, QPalette::WindowText, Qt::black);
+    farbeSetzen(m_e.ausblenden, QPalette::WindowText, Qt::red);
+    farbeSetzen(m_e.uebersetzungssymbol, QPalette::WindowText, Qt::black);
+    if (m_e.frage->palette().color(QPalette::WindowText) != QColor(0, 128, 0))
+        farbeSetzen(m_e.frage, QPalette::WindowText, Qt::black);
+    // The separator is seen only while the answer is taken as a piece of the whole solution.
+    farbeSetzen(m_e.trennsymbol, QPalette::WindowText,
+                m_antwort.trennmodus() ? QColor(Qt::black)
+                                       : m_e.trennsymbol->palette().color(QPalette::Button));
+    for (Klickfeld* c : m_e.loeschsymbole)
+        farbeSetzen(c, QPalette::WindowText, Qt::black);
+}
+
+void Lernsitzung::feldhoeheAnpassen(QPlainTextEdit* feld) {
+    const QFontMetrics schrift(m_e.eingabe[1]->font());
+    const int rand = feld->frameWidth() * 2 + 2 * int(feld->document()->documentMargin());
+    // An empty field shows its placeholder, the first-start hint, which is read whole.
+    const QString text =
+        feld->document()->isEmpty() ? feld->placeholderText() : feld->toPlainText();
+    const bool breit = schrift.horizontalAdvance(text) > feld->width() - rand;
+    const int hoehe = breit ? m_e.seitentitel->y() - m_e.frage->y() : m_e.navigation[1]->height();
+    if (hoehe > 0 && feld->height() != hoehe)
+        feld->resize(feld->width(), hoehe);
+}
+
+void Lernsitzung::textGeaendert(QPlainTextEdit* feld) {
+    if (m_fuelltGerade || !lernseite())
+        return;
+    // What cannot stand in a cell cannot be part of an answer: whatever brought it in, a key,
+    // a paste or a middle click.
+    m_fuelltGerade = true;
+    feldBereinigen(feld);
+    m_fuelltGerade = false;
+    if (feld == m_e.eingabe[1]) {
+        if (m_fertigSteht && feld->toPlainText() != kFertig)
+            m_fertigSteht = false;
+        antwortPruefen();
+    } else {
+        feldhoeheAnpassen(feld);
+    }
+}
+
+void Lernsitzung::antwortPruefen() {
+    if (m_oeffner.liestGerade() || !lernseite())
+        return;
+    feldhoeheAnpassen(m_e.eingabe[0]);
+    feldhoeheAnpassen(m_e.eingabe[1]);
+    if (m_fertigSteht) {
+        m_antwort.neutral();
+        return;
+    }
+    m_antwort.pruefen(m_loesung);
+    nullschalter();
+}
+
+// The caret's place after a click, for a learner who counts characters; and the answer field
+// takes the keyboard when the mouse comes over it.
+bool Lernsitzung::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == m_e.info->viewport() && ereignis->type() == QEvent::MouseButtonRelease)
+        m_e.info->hide();
+    if (!lernseite() && !leseseite())
+        return QObject::eventFilter(objekt, ereignis);
+    for (QPlainTextEdit* feld : m_e.eingabe) {
+        if (objekt != feld->viewport())
+            continue;
+        if (ereignis->type() == QEvent::MouseButtonRelease)
+            feld->setToolTip(QString::number(feld->textCursor().position()) +
+                             QStringLiteral(" Position"));
+        else if (ereignis->type() == QEvent::MouseMove && feld == m_e.eingabe[1] && lernseite() &&
+                 !feld->hasFocus())
+            feld->setFocus();
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void Lernsitzung::nachAnordnen() {
+    m_skala.nachAnordnen();
+    if (lernseite()) {
+        feldhoeheAnpassen(m_e.eingabe[0]);
+        feldhoeheAnpassen(m_e.eingabe[1]);
+    } else if (leseseite()) {
+        QPlainTextEdit* antwortfeld = m_e.eingabe[1];
+        const int unten = m_e.notenskala.feld->geometry().bottom();
+        antwortfeld->resize(antwortfeld->width(),
+                            std::max(antwortfeld->height(), unten - antwortfeld->y()));
+    }
+}

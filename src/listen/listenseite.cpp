@@ -1,0 +1,46 @@
+#include "listen/listenseite.h"
+
+#include "listen/listenoeffner.h"
+#include "listen/speicherbefehle.h"
+#include "oberflaeche/klickfeld.h"
+#include "oberflaeche/listenansicht.h"
+#include "programm/programm.h"
+#include "seiten/seitenelemente.h"
+#include "seiten/seitensteuerung.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+Listenseite::Listenseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+                         Listenoeffner& oeffner, Speicherbefehle& speicher)
+    : m_programm(programm), m_e(elemente), m_seiten(seiten), m_oeffner(oeffner),
+      m_speicher(speicher) {}
+
+void Listenseite::einrichten(int) {
+    m_e.listenfeld.feld->raise();
+    m_e.listenfeld.feld->show();
+    m_e.lampeSetzen(QStringLiteral("GRAU"));
+    m_e.listenhintergrundSetzen(
+        m_e.listenfeld.liste->palette().color(QPalette::ToolTipBase).name());
+}
+
+void Listenseite::listeZeigen() {
+    m_seiten.umschalten(SeiteListe);
+    // A first start has no file to read again; that is not worth an error sound.
+    if (m_programm.liste.anzahl() == 0 && !m_programm.liste.attribute().buch.isEmpty())
+        m_oeffner.listeEinlesen(QString());
+    m_seiten.zeilenstandZeigen();
+    m_e.listenfeld.liste->setFocus();
+}
+
+void Listenseite::neueListe() {
+    if (!m_speicher.neu())
+        return;
+    for (QPlainTextEdit* eingabe : m_e.eingabe)
+        eingabe->clear();
+    m_e.frage->clear();
+    m_e.titel[0]->setText(QStringLiteral("Englisch"));
+    m_e.titel[1]->setText(QStringLiteral("Deutsch Lektion 001"));
+    m_seiten.umschalten(SeiteEinfuegen);
+}

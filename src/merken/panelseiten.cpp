@@ -1,0 +1,61 @@
+#include "merken/panelseiten.h"
+
+#include "gemeinsam/textzeilen.h"
+#include "oberflaeche/sichtbarkeit.h"
+#include "programm/seite.h"
+#include "seiten/seitenelemente.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <array>
+
+Panelseiten::Panelseiten(Seitenelemente& elemente) : m_e(elemente) {}
+
+void Panelseiten::einrichten(int seite) {
+    const bool konvertieren = seite == SeiteKonvertieren;
+    Q_EMIT konvertierseiteGezeigt(konvertieren);
+    Dateipanel& panel = m_e.panel;
+    panel.suche->setEditText(QStringLiteral("Suche"));
+    panel.feld->show();
+    panel.reiter->show();
+    panel.liste->show();
+    Q_EMIT panelsymbolSetzen(true);
+    // Which of value field, separator box and the six buttons each panel page uses.
+    static const std::array<const char*, 4> plan{"10111111", "10000101", "10111101", "01111111"};
+    const char* zeile = plan[size_t(seite - SeiteEinstellungen)];
+    panel.wert->setVisible(zeile[0] == '1');
+    panel.trenner->setVisible(zeile[1] == '1');
+    for (int i = 0; i < 6; ++i)
+        panel.knoepfe[size_t(i)]->setVisible(zeile[i + 2] == '1');
+    panel.suche->show();
+    zeigen({panel.datei, panel.oeffnen, panel.spalten, panel.vorschau, panel.anleitung},
+           konvertieren);
+    if (konvertieren) {
+        // The source field names the file to convert, never the open list of the address line.
+        if (panel.datei->text().isEmpty())
+            panel.datei->setText(QStringLiteral("Eine Datei öffnen... >"));
+        panel.anleitung->setText(QStringLiteral("1. Eine Datei öffnen") + kZeilenende +
+                                 QStringLiteral("2. Spalten auswählen (LED=grün)") + kZeilenende +
+                                 QStringLiteral("3. Die Reihenfolge der Spalten korrigieren <") +
+                                 kZeilenende + QStringLiteral("4. Speichern..."));
+    }
+}
+
+bool Panelseiten::verlassen(int seite) {
+    if (m_geaendert) {
+        Q_EMIT verlassenGefragt();
+        // Only the lists of remembered files and folders hold their page.
+        if (m_geaendert && (seite == SeiteOrdnerdateien || seite == SeiteMerkdateien))
+            return false;
+    }
+    m_geaendert = false;
+    Q_EMIT panelsymbolSetzen(false);
+    Q_EMIT konvertierseiteGezeigt(false);
+    return true;
+}
