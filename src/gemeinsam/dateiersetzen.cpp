@@ -15,11 +15,6 @@ namespace {
 // As deep as the system itself follows links before it gives up.
 constexpr int kVerknuepfungstiefe = 40;
 
-void melden(Fehlschlag* fehlschlag, const Fehlschlag& was) {
-    if (fehlschlag)
-        *fehlschlag = was;
-}
-
 // The name that finally holds the file a chain of links leads to; "" for a chain that does not
 // end. A link that leads nowhere yet gives the name the new file is to take.
 QString verknuepfungsziel(const QString& pfad) {
@@ -101,33 +96,33 @@ bool dateiErsetzen(const QString& pfad, std::initializer_list<QByteArrayView> st
                    Verknuepfung verknuepfung, Fehlschlag* fehlschlag) {
     const QString name = verknuepfung == Verknuepfung::Folgen ? verknuepfungsziel(pfad) : pfad;
     if (name.isEmpty()) {
-        melden(fehlschlag, fehlschlagAusErrno(ELOOP));
+        fehlschlagMelden(fehlschlag, fehlschlagAusErrno(ELOOP));
         return false;
     }
     const QByteArray ziel = QFile::encodeName(name);
     struct stat alt {};
     const bool vorhanden = ::lstat(ziel.constData(), &alt) == 0;
     if (!vorhanden && errno != ENOENT) {
-        melden(fehlschlag, oeffnenFehlschlag(errno));
+        fehlschlagMelden(fehlschlag, oeffnenFehlschlag(errno));
         return false;
     }
     if (vorhanden && S_ISLNK(alt.st_mode)) {
-        melden(fehlschlag, fehlschlagVon(Fehlerart::VerknuepfungVorhanden));
+        fehlschlagMelden(fehlschlag, fehlschlagVon(Fehlerart::VerknuepfungVorhanden));
         return false;
     }
     if (vorhanden && S_ISDIR(alt.st_mode)) {
-        melden(fehlschlag, fehlschlagAusErrno(EISDIR));
+        fehlschlagMelden(fehlschlag, fehlschlagAusErrno(EISDIR));
         return false;
     }
     if (vorhanden && ::access(ziel.constData(), W_OK) != 0) {
-        melden(fehlschlag, fehlschlagAusErrno(errno));
+        fehlschlagMelden(fehlschlag, fehlschlagAusErrno(errno));
         return false;
     }
 
     QByteArray zwischen;
     const int fd = zwischendateiOeffnen(QFileInfo(name).absolutePath(), &zwischen);
     if (fd < 0) {
-        melden(fehlschlag, oeffnenFehlschlag(errno));
+        fehlschlagMelden(fehlschlag, oeffnenFehlschlag(errno));
         return false;
     }
     if (vorhanden)
@@ -141,20 +136,20 @@ bool dateiErsetzen(const QString& pfad, std::initializer_list<QByteArrayView> st
     if (fehler == 0 && !verknuepft)
         return true;
     ::unlink(zwischen.constData());
-    melden(fehlschlag, verknuepft ? fehlschlagVon(Fehlerart::VerknuepfungVorhanden)
-                                  : fehlschlagAusErrno(fehler));
+    fehlschlagMelden(fehlschlag, verknuepft ? fehlschlagVon(Fehlerart::VerknuepfungVorhanden)
+                                            : fehlschlagAusErrno(fehler));
     return false;
 }
 
 bool dateiKopieren(const QString& quelle, const QString& ziel, Fehlschlag* fehlschlag) {
     QFile datei(quelle);
     if (!datei.open(QIODevice::ReadOnly)) {
-        melden(fehlschlag, dateiFehlschlag(quelle, datei.error()));
+        fehlschlagMelden(fehlschlag, dateiFehlschlag(quelle, datei.error()));
         return false;
     }
     const QByteArray inhalt = datei.readAll();
     if (datei.error() != QFileDevice::NoError) {
-        melden(fehlschlag, dateiFehlschlag(quelle, datei.error()));
+        fehlschlagMelden(fehlschlag, dateiFehlschlag(quelle, datei.error()));
         return false;
     }
     return dateiErsetzen(ziel, {inhalt}, Verknuepfung::Ablehnen, fehlschlag);
@@ -173,6 +168,6 @@ bool umbenennenOhneErsetzen(const QString& von, const QString& nach, Fehlschlag*
             ::unlink(alt.constData());
     }
     if (ergebnis != 0)
-        melden(fehlschlag, fehlschlagAusErrno(errno));
+        fehlschlagMelden(fehlschlag, fehlschlagAusErrno(errno));
     return ergebnis == 0;
 }

@@ -34,6 +34,12 @@ Fehlschlag fehlschlagVon(Fehlerart art);
 Fehlschlag dateiFehlschlag(const QString& pfad, QFileDevice::FileError fehler);
 // Which failure the system's error number `fehler` (errno) tells of.
 Fehlschlag fehlschlagAusErrno(int fehler);
+// For steps whose caller may not want to know why they failed: `was` goes to `ziel` if one is
+// given.
+inline void fehlschlagMelden(Fehlschlag* ziel, const Fehlschlag& was) {
+    if (ziel)
+        *ziel = was;
+}
 
 // Carry-on mode in one place: a failing step notes its failure here and the procedure goes on;
 // at its end (or at a checkpoint) the most recent failure becomes one message in the error list:

@@ -14,11 +14,6 @@ namespace {
 
 constexpr mode_t kNurFuerDenBesitzer = 0700;
 
-void melden(Fehlschlag* fehlschlag, const Fehlschlag& was) {
-    if (fehlschlag)
-        *fehlschlag = was;
-}
-
 } // namespace
 
 QString privatordnerPfad() {
@@ -31,13 +26,13 @@ QString privatordnerPfad() {
 QString privatordner(Fehlschlag* fehlschlag) {
     const QString ordner = privatordnerPfad();
     if (ordner.isEmpty()) {
-        melden(fehlschlag, fehlschlagVon(Fehlerart::PfadNichtGefunden));
+        fehlschlagMelden(fehlschlag, fehlschlagVon(Fehlerart::PfadNichtGefunden));
         return {};
     }
     const QByteArray name = QFile::encodeName(ordner);
     const bool neu = ::mkdir(name.constData(), kNurFuerDenBesitzer) == 0;
     if (!neu && errno != EEXIST) {
-        melden(fehlschlag, fehlschlagAusErrno(errno));
+        fehlschlagMelden(fehlschlag, fehlschlagAusErrno(errno));
         return {};
     }
     // The umask may take rights from a new folder, never add any: the owner's own are given back.
@@ -49,7 +44,7 @@ QString privatordner(Fehlschlag* fehlschlag) {
                         stand.st_uid == ::geteuid() &&
                         (stand.st_mode & 07777) == kNurFuerDenBesitzer;
     if (!privat) {
-        melden(fehlschlag, fehlschlagVon(Fehlerart::OrdnerNichtPrivat));
+        fehlschlagMelden(fehlschlag, fehlschlagVon(Fehlerart::OrdnerNichtPrivat));
         return {};
     }
     return ordner + u'/';

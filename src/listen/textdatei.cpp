@@ -13,11 +13,6 @@
 
 namespace {
 
-void melden(Fehlschlag* fehlschlag, const Fehlschlag& was) {
-    if (fehlschlag)
-        *fehlschlag = was;
-}
-
 // The folder of `pfad`, made when it is missing and its own folder exists.
 bool ordnerBereitstellen(const QString& pfad, Fehlschlag* fehlschlag) {
     const QFileInfo ordner(QFileInfo(pfad).absolutePath());
@@ -28,9 +23,9 @@ bool ordnerBereitstellen(const QString& pfad, Fehlschlag* fehlschlag) {
         return true;
     // A folder that could not be made where it might have been is an access failure; a path
     // that leads nowhere is a path not found.
-    melden(fehlschlag,
-           fehlschlagVon(ordner.dir().exists() && !ordner.exists() ? Fehlerart::PfadZugriffsfehler
-                                                                   : Fehlerart::PfadNichtGefunden));
+    fehlschlagMelden(fehlschlag, fehlschlagVon(ordner.dir().exists() && !ordner.exists()
+                                                   ? Fehlerart::PfadZugriffsfehler
+                                                   : Fehlerart::PfadNichtGefunden));
     return false;
 }
 
@@ -38,7 +33,7 @@ bool ordnerBereitstellen(const QString& pfad, Fehlschlag* fehlschlag) {
 QString schreiben(const QString& pfad, std::initializer_list<QByteArrayView> stuecke,
                   Verknuepfung verknuepfung, Fehlschlag* fehlschlag) {
     if (pfad.isEmpty() || QFileInfo(pfad).fileName().isEmpty()) {
-        melden(fehlschlag, fehlschlagVon(Fehlerart::DateinameFalsch));
+        fehlschlagMelden(fehlschlag, fehlschlagVon(Fehlerart::DateinameFalsch));
         return QString();
     }
     if (!ordnerBereitstellen(pfad, fehlschlag))
@@ -70,9 +65,9 @@ QString kodierteDateiAnOrtSchreiben(const QString& pfad, QByteArrayView bytes,
     const int folgen = verknuepfung == Verknuepfung::Folgen ? 0 : O_NOFOLLOW;
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC | folgen);
     if (fd < 0) {
-        melden(fehlschlag, errno == ELOOP && folgen != 0
-                               ? fehlschlagVon(Fehlerart::VerknuepfungVorhanden)
-                               : fehlschlagAusErrno(errno));
+        fehlschlagMelden(fehlschlag, errno == ELOOP && folgen != 0
+                                         ? fehlschlagVon(Fehlerart::VerknuepfungVorhanden)
+                                         : fehlschlagAusErrno(errno));
         return QString();
     }
     // The room for the new content is taken before the old content is touched: a full disk
@@ -100,7 +95,7 @@ QString kodierteDateiAnOrtSchreiben(const QString& pfad, QByteArrayView bytes,
     if (::close(fd) != 0 && fehler == 0)
         fehler = errno;
     if (fehler != 0) {
-        melden(fehlschlag, fehlschlagAusErrno(fehler));
+        fehlschlagMelden(fehlschlag, fehlschlagAusErrno(fehler));
         return QString();
     }
     return pfad;
