@@ -34,6 +34,7 @@
 #include "menues/sonderzeichenmenue.h"
 #include "merken/merkbefehle.h"
 #include "merken/panelseiten.h"
+#include "oberflaeche/befehlsregister.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
@@ -56,6 +57,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -99,6 +101,11 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_oeffner->speicherbefehleSetzen(m_speicher.get());
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
     m_seiten = std::make_unique<Seitensteuerung>(programm, m_e);
+    // Under the menu bar, as the menus' own entries were: it owns every command's action.
+    m_befehle = new Befehlsregister(
+        [this](Befehl befehl) { return m_seiten->eigenerBefehl(befehl); }, menuBar());
+    connect(m_seiten.get(), &Seitensteuerung::umgeschaltet, m_befehle,
+            &Befehlsregister::regelnPruefen);
     m_lernsitzung = std::make_unique<Lernsitzung>(programm, m_e, *m_status, *m_oeffner);
     seitenAnmelden();
     m_sonderzeichen = std::make_unique<Sonderzeichenfeld>(programm, m_e);
@@ -252,10 +259,8 @@ void Hauptfenster::bearbeitenAufbauen() {
     new Loeschknoepfe(m_programm, m_e, this);
     m_markierbefehle = new Markierbefehle(
         m_programm, m_e, *m_status, [this] { m_lernsitzung->zeileZeigen(Richtung::Zeigen); }, this);
-    listenmenueAufbauen(
-        this, m_e, *m_listenbefehle, *m_markierbefehle,
-        [this] { m_statistikbefehle->zeilenstatistikZeigen(); },
-        [this] { m_oeffner->neuEinlesen(); });
+    listenmenueAufbauen(this, *m_befehle, m_e, *m_listenbefehle, *m_markierbefehle,
+                        [this] { m_statistikbefehle->zeilenstatistikZeigen(); });
     // "&Lernen" drills the picked row, as a double click on it does.
     connect(m_e.listenfeld.lernen, &QPushButton::clicked, this,
             [this] { m_seiten->umschalten(SeiteLernen); });
@@ -281,24 +286,23 @@ void Hauptfenster::zeitAufbauen() {
 
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
-    dateimenueAufbauen(*this, m_programm,
+    dateimenueAufbauen(*this, m_programm, *m_befehle,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
-                        [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_seiten,
-                        *m_listenseite, *m_textseite,
+                        [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_listenseite,
                         [this] {
                             m_druckseite->vorschauAufbauen();
                         }});
-    bearbeitenmenueAufbauen(*this, m_programm, *m_seiten, *m_lernbefehle, *m_zeilenbefehle,
-                            *m_listenbefehle, *m_markierbefehle);
-    ansichtmenueAufbauen(*this, m_programm, *m_seiten, *m_listenseite,
+    bearbeitenmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_lernbefehle,
+                            *m_zeilenbefehle, *m_listenbefehle, *m_markierbefehle);
+    ansichtmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_listenseite,
                          {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
                           [this] {
                               m_leiste->anpassen();
                           }},
                          *m_lernbefehle);
-    sonderzeichenmenueAufbauen(*this, m_programm, *m_sonderzeichen);
+    sonderzeichenmenueAufbauen(*this, m_programm, *m_befehle, *m_sonderzeichen);
     m_beispiele = std::make_unique<Beispielbefehle>(m_programm, *m_oeffner, *m_seiten);
-    hilfemenueAufbauen(*this, m_programm, *m_seiten, *m_beispiele, *m_statistikbefehle);
+    hilfemenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_beispiele, *m_statistikbefehle);
 }
 
 // Only exactly 1 builds and fits the toolbar; other values leave it as it is.
@@ -307,13 +311,11 @@ bool Hauptfenster::symbolleisteBauen() const {
 }
 
 void Hauptfenster::symbolleisteAufbauen() {
-    m_leiste = new Werkzeugleiste(m_programm.einstellungen, m_programm.fehlerliste,
+    m_leiste = new Werkzeugleiste(*m_befehle, m_programm.einstellungen, m_programm.fehlerliste,
                                   m_programm.plattform.rueckfrage, m_flaeche);
     if (symbolleisteBauen())
         m_leiste->menuladen();
-    leistenbefehleSetzen(*m_leiste, m_programm, *m_seiten, *m_listenseite, *m_speicher,
-                         *m_textseite, *m_sonderzeichen,
-                         [this] { m_druckseite->vorschauAufbauen(); });
+    leistenbefehleAnmelden(*m_befehle, m_programm);
     connect(m_leiste, &Werkzeugleiste::layoutNoetig, this, &Hauptfenster::anordnen);
     connect(m_takt.get(), &Sekundentakt::sekundeVergangen, this, [this] {
         if (m_leiste->isVisible())

@@ -9,6 +9,7 @@
 
 class Adressliste;
 class Auswahlhilfe;
+class Befehlsregister;
 class Beispielbefehle;
 class Lernbefehle;
 class Lernsitzung;
@@ -107,6 +108,7 @@ private:
     Seitenelemente m_e;
     Adressliste* m_adressliste = nullptr;
     Werkzeugleiste* m_leiste = nullptr;
+    Befehlsregister* m_befehle = nullptr;
     Listenmodell* m_modell;
     std::unique_ptr<Listenoeffner> m_oeffner;
     std::unique_ptr<Merkbefehle> m_merkbefehle;

@@ -83,6 +83,14 @@ std::function<void()> Textseite::zurueckbefehl(int) {
     };
 }
 
+std::function<void()> Textseite::eigenerBefehl(Befehl befehl, int) {
+    if (befehl != Befehl::Speichern && befehl != Befehl::SpeichernUnter)
+        return {};
+    return [this] {
+        speichern();
+    };
+}
+
 bool Textseite::vorDemBeenden() {
     if (m_geaendert)
         verlassenFragen();

@@ -33,6 +33,8 @@ public:
     bool verlassen(int seite) override;
     std::function<void()> speicherbefehl(int seite) override;
     std::function<void()> zurueckbefehl(int seite) override;
+    // "Speichern..." and "Speichern unter..." save the text, not the list.
+    std::function<void()> eigenerBefehl(Befehl befehl, int seite) override;
 
     // Its marker: the text holds changes that are not saved.
     bool textGeaendert() const { return m_geaendert; }

@@ -7,7 +7,7 @@
 #include "export/htmlexport.h"
 #include "lernen/lernbefehle.h"
 #include "listen/listenseite.h"
-#include "menues/menuetabelle.h"
+#include "oberflaeche/befehlsregister.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
 
@@ -29,132 +29,107 @@ std::function<bool()> eingeschaltet(Programm& programm, const Option& option) {
     };
 }
 
+std::function<void()> seite(Seitensteuerung& seiten, int nummer) {
+    return [&seiten, nummer] {
+        seiten.umschalten(nummer);
+    };
+}
+
 } // namespace
 
-QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                               Lernbefehle& lernbefehle, Zeilenbefehle& zeilenbefehle,
-                               Listenbefehle& listenbefehle, Markierbefehle& markierbefehle) {
+QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                               Seitensteuerung& seiten, Lernbefehle& lernbefehle,
+                               Zeilenbefehle& zeilenbefehle, Listenbefehle& listenbefehle,
+                               Markierbefehle& markierbefehle) {
+    befehle.anmelden({
+        {Befehl::Einfuegen, seite(seiten, SeiteEinfuegen)},
+        {Befehl::Loeschen, seite(seiten, SeiteLoeschen)},
+        {Befehl::Aendern, seite(seiten, SeiteAendern)},
+        {Befehl::PlusDatei, seite(seiten, SeitePlusDatei)},
+        {Befehl::Listesperren, [&zeilenbefehle] { zeilenbefehle.listeSperren(); },
+         eingeschaltet(programm, Optionen::Listesperren)},
+        {Befehl::ListeRueckgaengig,
+         [&listenbefehle] {
+             listenbefehle.listeRueckgaengigMachen();
+         }},
+        {Befehl::Sprachumkehrung,
+         [&markierbefehle] {
+             markierbefehle.alleUmkehren();
+         }},
+        {Befehl::Eingabehilfe, [&lernbefehle] { lernbefehle.eingabehilfeUmschalten(); },
+         eingeschaltet(programm, Optionen::Eingabehilfex)},
+        {Befehl::EingabehilfeListe, [&lernbefehle] { lernbefehle.auswahllisteUmschalten(); },
+         eingeschaltet(programm, Optionen::EingabehilfeListe)},
+        {Befehl::NotenZuruecksetzen,
+         [&lernbefehle] {
+             lernbefehle.vokabelnotenZuruecksetzen();
+         }},
+        {Befehl::HtmlLernen,
+         [&programm] {
+             htmlLernseiteErstellen(programm, true);
+         }},
+    });
     QMenu* m = menue(fenster, QStringLiteral("&Bearbeiten"), QStringLiteral("mnuBearbeiten"));
-    eintraegeAnfuegen(
-        m,
-        {
-            {QStringLiteral("Einfügen"), QStringLiteral("mnuEinfuegen"), QStringLiteral("Ctrl+4"),
-             [&seiten] {
-                 seiten.umschalten(SeiteEinfuegen);
-             }},
-            {QStringLiteral("Löschen"), QStringLiteral("mnuLoeschen"), QStringLiteral("Ctrl+5"),
-             [&seiten] {
-                 seiten.umschalten(SeiteLoeschen);
-             }},
-            {QStringLiteral("Ändern"), QStringLiteral("mnuAendern"), QStringLiteral("Ctrl+6"),
-             [&seiten] {
-                 seiten.umschalten(SeiteAendern);
-             }},
-            {QStringLiteral("+Datei einfügen"), QStringLiteral("mnuPlusDatei"),
-             QStringLiteral("Ctrl+7"),
-             [&seiten] {
-                 seiten.umschalten(SeitePlusDatei);
-             }},
-            {},
-            {QStringLiteral("Liste sperren..."), QStringLiteral("mnuListesperren"), QString(),
-             [&zeilenbefehle] { zeilenbefehle.listeSperren(); },
-             eingeschaltet(programm, Optionen::Listesperren)},
-            {QStringLiteral("Liste rückgängigmachen"), QStringLiteral("mnuListerückgängigmachen2"),
-             QString(),
-             [&listenbefehle] {
-                 listenbefehle.listeRueckgaengigMachen();
-             }},
-            {QStringLiteral("Sprachumkehrung A-B > B-A..."), QStringLiteral("mnuUmkehrenSprache"),
-             QString(),
-             [&markierbefehle] {
-                 markierbefehle.alleUmkehren();
-             }},
-            {},
-            {QStringLiteral("Eingabehilfe (x)"), QStringLiteral("mnuEingabehilfe"), QString(),
-             [&lernbefehle] { lernbefehle.eingabehilfeUmschalten(); },
-             eingeschaltet(programm, Optionen::Eingabehilfex)},
-            {QStringLiteral("Eingabehilfe (Vorgabenliste)"), QStringLiteral("mnuEingabehilfeListe"),
-             QString(), [&lernbefehle] { lernbefehle.auswahllisteUmschalten(); },
-             eingeschaltet(programm, Optionen::EingabehilfeListe)},
-            {QStringLiteral("Vokabelnoten zurücksetzen"), QStringLiteral("mnuNotenZuruecksetzen"),
-             QString(),
-             [&lernbefehle] {
-                 lernbefehle.vokabelnotenZuruecksetzen();
-             }},
-            {},
-            {QStringLiteral("Lernen mit HTML-Seite..."), QStringLiteral("mnuHtmlLernen"), QString(),
-             [&programm] {
-                 htmlLernseiteErstellen(programm, true);
-             }},
-        });
+    befehle.einreihen(m, {Befehl::Einfuegen, Befehl::Loeschen, Befehl::Aendern, Befehl::PlusDatei,
+                          kTrenner, Befehl::Listesperren, Befehl::ListeRueckgaengig,
+                          Befehl::Sprachumkehrung, kTrenner, Befehl::Eingabehilfe,
+                          Befehl::EingabehilfeListe, Befehl::NotenZuruecksetzen, kTrenner,
+                          Befehl::HtmlLernen});
     return m;
 }
 
-QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                            Listenseite& listenseite, const Leistenbefehle& leisten,
-                            Lernbefehle& lernbefehle) {
+QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                            Seitensteuerung& seiten, Listenseite& listenseite,
+                            const Leistenbefehle& leisten, Lernbefehle& lernbefehle) {
+    befehle.anmelden({
+        {Befehl::Liste,
+         [&listenseite] {
+             listenseite.listeZeigen();
+         }},
+        {Befehl::Lesen, seite(seiten, SeiteLesen)},
+        {Befehl::Lernen, seite(seiten, SeiteLernen)},
+        {Befehl::Statistik, seite(seiten, SeiteStatistik)},
+        {Befehl::Textseite, seite(seiten, SeiteText)},
+        {Befehl::Notenskala, [&lernbefehle] { lernbefehle.notenskalaUmschalten(); },
+         eingeschaltet(programm, Optionen::NotenskalaEinAus)},
+        {Befehl::Einstellungen, seite(seiten, SeiteEinstellungen)},
+        {Befehl::Konvertieren, seite(seiten, SeiteKonvertieren)},
+        {Befehl::Symbolleiste,
+         [&programm, leisten] {
+             if (programm.einstellungen.umlegen(Optionen::Symbolleiste) &&
+                 leisten.symbolleisteLaden)
+                 leisten.symbolleisteLaden();
+             leisten.anordnen();
+         },
+         eingeschaltet(programm, Optionen::Symbolleiste)},
+        {Befehl::SymbolleisteAnpassen,
+         [leisten] {
+             if (leisten.symbolleisteAnpassen)
+                 leisten.symbolleisteAnpassen();
+             leisten.anordnen();
+         },
+         {},
+         [leisten] {
+             return bool(leisten.symbolleisteAnpassen);
+         }},
+        {Befehl::Adressleiste,
+         [&programm, leisten] {
+             programm.einstellungen.umlegen(Optionen::Adressleiste);
+             leisten.anordnen();
+         },
+         eingeschaltet(programm, Optionen::Adressleiste)},
+        {Befehl::Reiterleiste,
+         [&programm, &seiten] {
+             programm.einstellungen.umlegen(Optionen::Reiterleiste);
+             seiten.umschalten(programm.seiteaktuell);
+         },
+         eingeschaltet(programm, Optionen::Reiterleiste)},
+    });
     QMenu* m = menue(fenster, QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
-    const auto seite = [&seiten](int nummer) {
-        return [&seiten, nummer] {
-            seiten.umschalten(nummer);
-        };
-    };
-    eintraegeAnfuegen(
-        m,
-        {
-            {QStringLiteral("Liste"), QStringLiteral("mnuListe"), QStringLiteral("Ctrl+1"),
-             [&listenseite] {
-                 listenseite.listeZeigen();
-             }},
-            {QStringLiteral("Lesen"), QStringLiteral("mnuLesen"), QStringLiteral("Ctrl+2"),
-             seite(SeiteLesen)},
-            {QStringLiteral("Lernen"), QStringLiteral("mnuLernen"), QStringLiteral("Ctrl+3"),
-             seite(SeiteLernen)},
-            {QStringLiteral("Statistik"), QStringLiteral("mnuStatistik"), QStringLiteral("Ctrl+8"),
-             seite(SeiteStatistik)},
-            {QStringLiteral("Textseite"), QStringLiteral("mnuTextseite"), QString(),
-             seite(SeiteText)},
-            {QStringLiteral("Notenskala      Ein/Aus"), QStringLiteral("mnuNotenskala"), QString(),
-             [&lernbefehle] { lernbefehle.notenskalaUmschalten(); },
-             eingeschaltet(programm, Optionen::NotenskalaEinAus)},
-            {},
-            {QStringLiteral("Einstellungen bearbeiten..."), QStringLiteral("mnuEinstellungen"),
-             QString(), seite(SeiteEinstellungen)},
-            {QStringLiteral("Einstellungen, Konvertieren"), QStringLiteral("mnuKonvertieren"),
-             QString(), seite(SeiteKonvertieren)},
-            {},
-            {QStringLiteral("Symbolleiste Ein/Aus"), QStringLiteral("mnuSymbolleiste"), QString(),
-             [&programm, leisten] {
-                 if (programm.einstellungen.umlegen(Optionen::Symbolleiste) &&
-                     leisten.symbolleisteLaden)
-                     leisten.symbolleisteLaden();
-                 leisten.anordnen();
-             },
-             eingeschaltet(programm, Optionen::Symbolleiste)},
-            {QStringLiteral("Symbolleiste anpassen"),
-             QStringLiteral("mnuSymbolleisteAnpassen"),
-             QString(),
-             [leisten] {
-                 if (leisten.symbolleisteAnpassen)
-                     leisten.symbolleisteAnpassen();
-                 leisten.anordnen();
-             },
-             {},
-             [leisten] {
-                 return bool(leisten.symbolleisteAnpassen);
-             }},
-            {QStringLiteral("Adressleiste Ein/Aus"), QStringLiteral("mnuAdressleiste"), QString(),
-             [&programm, leisten] {
-                 programm.einstellungen.umlegen(Optionen::Adressleiste);
-                 leisten.anordnen();
-             },
-             eingeschaltet(programm, Optionen::Adressleiste)},
-            {QStringLiteral("Reiterleiste Ein/Aus"), QStringLiteral("mnuReiterleiste"), QString(),
-             [&programm, &seiten] {
-                 programm.einstellungen.umlegen(Optionen::Reiterleiste);
-                 seiten.umschalten(programm.seiteaktuell);
-             },
-             eingeschaltet(programm, Optionen::Reiterleiste)},
-        });
+    befehle.einreihen(m,
+                      {Befehl::Liste, Befehl::Lesen, Befehl::Lernen, Befehl::Statistik,
+                       Befehl::Textseite, Befehl::Notenskala, kTrenner, Befehl::Einstellungen,
+                       Befehl::Konvertieren, kTrenner, Befehl::Symbolleiste,
+                       Befehl::SymbolleisteAnpassen, Befehl::Adressleiste, Befehl::Reiterleiste});
     return m;
 }

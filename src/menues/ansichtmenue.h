@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class Befehlsregister;
 class Lernbefehle;
 class Listenbefehle;
 class Listenseite;
@@ -19,11 +20,14 @@ struct Leistenbefehle {
     std::function<void()> symbolleisteAnpassen;
 };
 
-// "&Bearbeiten": the editor pages, the lock, the list's undo and the language swap.
-QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                               Lernbefehle& lernbefehle, Zeilenbefehle& zeilenbefehle,
-                               Listenbefehle& listenbefehle, Markierbefehle& markierbefehle);
-// "&Ansicht": the pages to look at, the file panel, and the switches of the three bars.
-QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                            Listenseite& listenseite, const Leistenbefehle& leisten,
-                            Lernbefehle& lernbefehle);
+// Registers the edit commands and builds "&Bearbeiten": the editor pages, the lock, the list's
+// undo and the language swap.
+QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                               Seitensteuerung& seiten, Lernbefehle& lernbefehle,
+                               Zeilenbefehle& zeilenbefehle, Listenbefehle& listenbefehle,
+                               Markierbefehle& markierbefehle);
+// Registers the view commands and builds "&Ansicht": the pages to look at, the file panel, and
+// the switches of the three bars.
+QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                            Seitensteuerung& seiten, Listenseite& listenseite,
+                            const Leistenbefehle& leisten, Lernbefehle& lernbefehle);

@@ -7,13 +7,11 @@
 #include "listen/listenoeffner.h"
 #include "listen/listenseite.h"
 #include "listen/speicherbefehle.h"
-#include "listen/textseite.h"
-#include "menues/menuetabelle.h"
 #include "merken/merkbefehle.h"
 #include "merken/recentmenue.h"
+#include "oberflaeche/befehlsregister.h"
 #include "plattform/schale.h"
 #include "programm/programm.h"
-#include "seiten/seitensteuerung.h"
 #include "sicherung/sicherungsmenue.h"
 
 #include <QAction>
@@ -24,19 +22,17 @@
 namespace {
 
 // A list's entries followed by the command that empties it.
-Recentmenue* merklistenteil(QMenu* menue, Programm& programm, Merkbefehle& befehle, Merkliste liste,
-                            const QString& name, const QString& leerenName) {
-    eintraegeAnfuegen(
-        menue, {{QStringLiteral("Öffnen-Liste..."), leerenName, QString(), [&befehle, liste] {
-                     befehle.listeLeeren(liste);
-                 }}});
+Recentmenue* merklistenteil(QMenu* menue, Programm& programm, Befehlsregister& befehle,
+                            Befehl leeren, Merkliste liste, const QString& name) {
+    befehle.einreihen(menue, {leeren});
     QAction* trenner = menue->insertSeparator(menue->actions().constLast());
     return new Recentmenue(programm.gemerkte, liste, menue, trenner, name);
 }
 
 // The three backup copies and the abandoned-session copy, labelled anew whenever the file menu
 // opens, since saving and the minute's copy change them all the time.
-void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oeffner) {
+void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Befehlsregister& befehle,
+                             Listenoeffner& oeffner) {
     QMenu* menue = datei->addMenu(QStringLiteral("Sicherungskopie"));
     menue->setObjectName(QStringLiteral("mnuSicherungskopie"));
     QList<QAction*> eintraege;
@@ -61,103 +57,113 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
     };
     beschriften();
     QObject::connect(datei, &QMenu::aboutToShow, menue, beschriften);
-    menue->addSeparator();
-    QAction* ordner =
-        menue->addAction(QStringLiteral("Ordner...     (umbenennen, verschieben, löschen)"));
-    ordner->setObjectName(QStringLiteral("mnuSicherungskopie_5"));
-    QObject::connect(ordner, &QAction::triggered, menue, [&programm] {
-        programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute().buch);
+    befehle.einreihen(menue, {kTrenner, Befehl::Sicherungsordner});
+}
+
+void dateibefehleAnmelden(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                          const Dateibefehle& dateibefehle) {
+    Listenoeffner& oeffner = dateibefehle.oeffner;
+    Speicherbefehle& speicher = dateibefehle.speicher;
+    Merkbefehle& merken = dateibefehle.merken;
+    const auto entsperrt = [&programm] {
+        return !programm.einstellungen.ein(Optionen::Listesperren);
+    };
+    befehle.anmelden({
+        {Befehl::Neu,
+         [&listenseite = dateibefehle.listenseite] {
+             listenseite.neueListe();
+         }},
+        {Befehl::Oeffnen,
+         [&oeffner] {
+             oeffner.oeffnendialog(QString());
+         }},
+        {Befehl::NeuEinlesen,
+         [&oeffner] {
+             oeffner.neuEinlesen();
+         }},
+        // Saving the list; the text page saves its text instead.
+        {Befehl::Speichern, [&speicher] { speicher.speichern(); }, {}, entsperrt},
+        {Befehl::SpeichernUnter, [&speicher] { speicher.speichernUnter(); }, {}, entsperrt},
+        {Befehl::ExternOeffnen,
+         [&programm, &speicher, &oeffner] {
+             externOeffnen(programm, speicher, oeffner);
+         }},
+        {Befehl::Drucken, dateibefehle.drucken},
+        {Befehl::HtmlSeite,
+         [&programm] {
+             htmlLernseiteErstellen(programm, false);
+         }},
+        {Befehl::Sicherungsordner,
+         [&programm] {
+             programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute().buch);
+         }},
+        {Befehl::DateiMerken,
+         [&merken] {
+             merken.dateiMerken();
+         }},
+        {Befehl::OrdnerMerken,
+         [&merken] {
+             merken.ordnerMerken();
+         }},
+        {Befehl::DateienListeLeeren,
+         [&merken] {
+             merken.listeLeeren(Merkliste::Dateien);
+         }},
+        {Befehl::OrdnerListeLeeren,
+         [&merken] {
+             merken.listeLeeren(Merkliste::Ordner);
+         }},
+        {Befehl::ZuletztLeeren,
+         [&merken] {
+             merken.listeLeeren(Merkliste::Liste);
+         }},
+        {Befehl::Schaltertoene,
+         [&programm] {
+             programm.einstellungen.umlegen(Optionen::Schaltertoene);
+             // Heard only when the sounds are now on.
+             programm.ton(Schalterton::Blubb);
+         },
+         [&programm] {
+             return programm.einstellungen.ein(Optionen::Schaltertoene);
+         }},
+        {Befehl::ProgrammstartMitDatei, dateibefehle.programmstartMitDateiFragen,
+         [&programm] {
+             return programm.einstellungen.ein(Optionen::ProgammstartmitletzterDatei);
+         }},
+        {Befehl::Beenden,
+         [&fenster] {
+             fenster.close();
+         }},
     });
 }
 
 } // namespace
 
-QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateibefehle& befehle) {
-    Listenoeffner& oeffner = befehle.oeffner;
-    Speicherbefehle& speicher = befehle.speicher;
-    Merkbefehle& merken = befehle.merken;
+QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                          const Dateibefehle& dateibefehle) {
+    dateibefehleAnmelden(fenster, programm, befehle, dateibefehle);
+    Listenoeffner& oeffner = dateibefehle.oeffner;
     QMenu* datei = fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("mnuDatei"));
-    const auto entsperrt = [&programm] {
-        return !programm.einstellungen.ein(Optionen::Listesperren);
-    };
-    eintraegeAnfuegen(
-        datei,
-        {
-            {QStringLiteral("&Neu..."), QStringLiteral("mnuNeu"), QStringLiteral("Ctrl+N"),
-             [&listenseite = befehle.listenseite] {
-                 listenseite.neueListe();
-             }},
-            {QStringLiteral("Öffnen..."), QStringLiteral("mnuOeffnen"), QStringLiteral("Ctrl+O"),
-             [&oeffner] {
-                 oeffner.oeffnendialog(QString());
-             }},
-            {QStringLiteral("Neu einlesen..."), QStringLiteral("mnuNeuEinlesen"), QString(),
-             [&oeffner] {
-                 oeffner.neuEinlesen();
-             }},
-            {QStringLiteral("&Speichern..."),
-             QStringLiteral("mnuSpeichern"),
-             QStringLiteral("Ctrl+S"),
-             [&programm, &speicher, &textseite = befehle.textseite] {
-                 if (programm.seiteaktuell == SeiteText)
-                     textseite.speichern();
-                 else
-                     speicher.speichern();
-             },
-             {},
-             entsperrt},
-            {QStringLiteral("Speichern &unter..."),
-             QStringLiteral("mnuSpeichernUnter"),
-             QString(),
-             [&programm, &speicher, &textseite = befehle.textseite] {
-                 if (programm.seiteaktuell == SeiteText)
-                     textseite.speichern();
-                 else
-                     speicher.speichernUnter();
-             },
-             {},
-             entsperrt},
-            {QStringLiteral("Textdatei extern öffnen..."), QStringLiteral("mnuExternOeffnen"),
-             QString(),
-             [&programm, &speicher, &oeffner] {
-                 externOeffnen(programm, speicher, oeffner);
-             }},
-            {QStringLiteral("Drucken..."), QStringLiteral("mnuDrucken"), QString(),
-             befehle.drucken},
-            {QStringLiteral("HTML-Seite erstellen..."), QStringLiteral("mnuHtmlSeite"), QString(),
-             [&programm] {
-                 htmlLernseiteErstellen(programm, false);
-             }},
-        });
-    sicherungsmenueAufbauen(datei, programm, oeffner);
-    datei->addSeparator();
-    eintraegeAnfuegen(
-        datei, {
-                   {QStringLiteral("Datei merken"), QStringLiteral("mnuDateiMerken"),
-                    QStringLiteral("Ctrl+M"),
-                    [&merken] {
-                        merken.dateiMerken();
-                    }},
-                   {QStringLiteral("Ordner merken"), QStringLiteral("mnuOrdnerMerken"), QString(),
-                    [&merken] {
-                        merken.ordnerMerken();
-                    }},
-               });
+    befehle.einreihen(datei, {Befehl::Neu, Befehl::Oeffnen, Befehl::NeuEinlesen, Befehl::Speichern,
+                              Befehl::SpeichernUnter, Befehl::ExternOeffnen, Befehl::Drucken,
+                              Befehl::HtmlSeite});
+    sicherungsmenueAufbauen(datei, programm, befehle, oeffner);
+    befehle.einreihen(datei, {kTrenner, Befehl::DateiMerken, Befehl::OrdnerMerken});
 
     QMenu* dateien = datei->addMenu(QStringLiteral("Dateien-Liste"));
     dateien->setObjectName(QStringLiteral("mnuDateienListe"));
     const Recentmenue* gemerkteDateien =
-        merklistenteil(dateien, programm, merken, Merkliste::Dateien,
-                       QStringLiteral("mnuRecentMerken"), QStringLiteral("mnuDateienListeLeeren"));
+        merklistenteil(dateien, programm, befehle, Befehl::DateienListeLeeren, Merkliste::Dateien,
+                       QStringLiteral("mnuRecentMerken"));
     QObject::connect(gemerkteDateien, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });
 
     QMenu* ordner = datei->addMenu(QStringLiteral("Ordner-Liste"));
     ordner->setObjectName(QStringLiteral("mnuOrdnerListe"));
     const Recentmenue* gemerkteOrdner =
-        merklistenteil(ordner, programm, merken, Merkliste::Ordner,
-                       QStringLiteral("mnuRecentOrdner"), QStringLiteral("mnuOrdnerListeLeeren"));
+        merklistenteil(ordner, programm, befehle, Befehl::OrdnerListeLeeren, Merkliste::Ordner,
+                       QStringLiteral("mnuRecentOrdner"));
     // The dialog starts in the folder; the file name is only a placeholder.
     QObject::connect(gemerkteOrdner, &Recentmenue::gewaehlt, datei, [&oeffner](QString pfad) {
         if (pfad.endsWith(u'/'))
@@ -166,35 +172,12 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
     });
 
     datei->addSeparator();
-    const Recentmenue* zuletzt =
-        merklistenteil(datei, programm, merken, Merkliste::Liste, QStringLiteral("mnuRecent"),
-                       QStringLiteral("mnuRecentLeeren"));
+    const Recentmenue* zuletzt = merklistenteil(datei, programm, befehle, Befehl::ZuletztLeeren,
+                                                Merkliste::Liste, QStringLiteral("mnuRecent"));
     QObject::connect(zuletzt, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });
-    datei->addSeparator();
-    eintraegeAnfuegen(
-        datei,
-        {
-            {QStringLiteral("Schaltertöne Ein/Aus"), QStringLiteral("mnuSchaltertoene"), QString(),
-             [&programm] {
-                 programm.einstellungen.umlegen(Optionen::Schaltertoene);
-                 // Heard only when the sounds are now on.
-                 programm.ton(Schalterton::Blubb);
-             },
-             [&programm] {
-                 return programm.einstellungen.ein(Optionen::Schaltertoene);
-             }},
-            {QStringLiteral("Programmstart mit Datei..."),
-             QStringLiteral("mnuProgrammstartMitDatei"), QString(),
-             befehle.programmstartMitDateiFragen,
-             [&programm] {
-                 return programm.einstellungen.ein(Optionen::ProgammstartmitletzterDatei);
-             }},
-            {QStringLiteral("Beenden"), QStringLiteral("mnuBeenden"), QString(),
-             [&fenster] {
-                 fenster.close();
-             }},
-        });
+    befehle.einreihen(
+        datei, {kTrenner, Befehl::Schaltertoene, Befehl::ProgrammstartMitDatei, Befehl::Beenden});
 
     QObject::connect(datei, &QMenu::aboutToShow, datei,
                      [&programm] { programm.gemerkte.einlesenWennLeer(); });

@@ -3,8 +3,8 @@
 #include "beispiele/beispielbefehle.h"
 #include "beispiele/beispiellisten.h"
 #include "desktop/schalenbefehle.h"
-#include "menues/menuetabelle.h"
 #include "menues/ueberkartuma.h"
+#include "oberflaeche/befehlsregister.h"
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
 #include "seiten/seitensteuerung.h"
@@ -15,63 +15,55 @@
 #include <QMenu>
 #include <QMenuBar>
 
-QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                          Beispielbefehle& beispiele, Statistikbefehle& statistik) {
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                          Seitensteuerung& seiten, Beispielbefehle& beispiele,
+                          Statistikbefehle& statistik) {
+    befehle.anmelden({
+        {Befehl::Hilfetext,
+         [&seiten] {
+             seiten.umschalten(SeiteHilfe);
+         }},
+        {Befehl::Fehlermeldungen,
+         [&seiten] {
+             seiten.umschalten(SeiteFehler);
+         }},
+        {Befehl::StatistikOeffnenListe,
+         [&statistik] {
+             statistik.statistiklisteOeffnen();
+         }},
+        {Befehl::ProgrammOrdner,
+         [&programm] {
+             Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+                 .imOrdnerZeigen(programmDatei());
+         }},
+        {Befehl::DateiOrdner,
+         [&programm] {
+             const QString buch = programm.liste.attribute().buch;
+             const QString fehler =
+                 Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
+                     .ordnerZeigenExtern(buch.isEmpty() ? programmDatei() : buch);
+             if (!fehler.isEmpty())
+                 programm.fehlerliste.eintragen(fehler);
+         }},
+        {Befehl::Ueber,
+         [&programm] {
+             programm.plattform.rueckfrage.fragen(ueberKartuma());
+         }},
+    });
     QMenu* hilfe = fenster.menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    eintraegeAnfuegen(
-        hilfe,
-        {
-            {QStringLiteral("Hilfetext"), QStringLiteral("mnuHilfetext"), QStringLiteral("Ctrl+9"),
-             [&seiten] {
-                 seiten.umschalten(SeiteHilfe);
-             }},
-            {QStringLiteral("Fehlermeldungen"), QStringLiteral("mnuFehlermeldungen"), QString(),
-             [&seiten] {
-                 seiten.umschalten(SeiteFehler);
-             }},
-        });
+    befehle.einreihen(hilfe, {Befehl::Hilfetext, Befehl::Fehlermeldungen});
     QMenu* statistikmenue = hilfe->addMenu(QStringLiteral("Statistik"));
     statistikmenue->setObjectName(QStringLiteral("mnuStatistikMenue"));
-    eintraegeAnfuegen(statistikmenue, {
-                                          {QStringLiteral("Öffnen-Liste..."),
-                                           QStringLiteral("mnuStatistikOeffnenListe"), QString(),
-                                           [&statistik] {
-                                               statistik.statistiklisteOeffnen();
-                                           }},
-                                      });
-    eintraegeAnfuegen(hilfe, {
-                                 {},
-                             });
+    befehle.einreihen(statistikmenue, {Befehl::StatistikOeffnenListe});
+    hilfe->addSeparator();
     for (int art = 0; art < kBeispielarten; ++art) {
         QAction* aktion = hilfe->addAction(beispielarten().at(size_t(art)).beschriftung);
         aktion->setObjectName(QStringLiteral("mnuBeispielliste_") + QString::number(art));
         QObject::connect(aktion, &QAction::triggered, hilfe,
                          [&beispiele, art] { beispiele.erstellen(art); });
     }
-    eintraegeAnfuegen(
-        hilfe,
-        {
-            {},
-            {QStringLiteral("Programm-Ordner..."), QStringLiteral("mnuProgrammOrdner"), QString(),
-             [&programm] {
-                 Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-                     .imOrdnerZeigen(programmDatei());
-             }},
-            {QStringLiteral("Datei-Ordner..."), QStringLiteral("mnuDateiOrdner"), QString(),
-             [&programm] {
-                 const QString buch = programm.liste.attribute().buch;
-                 const QString fehler =
-                     Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-                         .ordnerZeigenExtern(buch.isEmpty() ? programmDatei() : buch);
-                 if (!fehler.isEmpty())
-                     programm.fehlerliste.eintragen(fehler);
-             }},
-            {},
-            {QStringLiteral("Über Kartuma..."), QStringLiteral("mnuUeber"), QString(),
-             [&programm] {
-                 programm.plattform.rueckfrage.fragen(ueberKartuma());
-             }},
-        });
+    befehle.einreihen(
+        hilfe, {kTrenner, Befehl::ProgrammOrdner, Befehl::DateiOrdner, kTrenner, Befehl::Ueber});
     return hilfe;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class Befehlsregister;
 class Beispielbefehle;
 class QMainWindow;
 class QMenu;
@@ -7,7 +8,9 @@ class Seitensteuerung;
 class Statistikbefehle;
 struct Programm;
 
-// The "&?" menu: the help text, the error messages, the weekday statistics, the sample lists,
-// the program's and the list's folders, and what the program is.
-QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuerung& seiten,
-                          Beispielbefehle& beispiele, Statistikbefehle& statistik);
+// Registers the help commands and builds the "&?" menu: the help text, the error messages, the
+// weekday statistics, the sample lists, the program's and the list's folders, and what the program
+// is.
+QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
+                          Seitensteuerung& seiten, Beispielbefehle& beispiele,
+                          Statistikbefehle& statistik);

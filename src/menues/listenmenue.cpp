@@ -3,7 +3,7 @@
 #include "bearbeiten/einfuegeart.h"
 #include "bearbeiten/listenbefehle.h"
 #include "bearbeiten/markierbefehle.h"
-#include "menues/menuetabelle.h"
+#include "oberflaeche/befehlsregister.h"
 #include "oberflaeche/listenansicht.h"
 #include "seiten/seitenelemente.h"
 
@@ -37,97 +37,100 @@ int zwischenablagesumme(bool* rtfMitBild) {
 
 } // namespace
 
-QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle,
-                           Markierbefehle& markierte, const std::function<void()>& zeilenstatistik,
-                           const std::function<void()>& neuEinlesen) {
+QMenu* listenmenueAufbauen(QWidget* fenster, Befehlsregister& befehle, Seitenelemente& elemente,
+                           Listenbefehle& listenbefehle, Markierbefehle& markierte,
+                           const std::function<void()>& zeilenstatistik) {
+    Listenbefehle* b = &listenbefehle;
+    Markierbefehle* z = &markierte;
+    befehle.anmelden({
+        {Befehl::ZeilenRueckgaengig,
+         [b] {
+             b->rueckgaengigMachen();
+         }},
+        {Befehl::ZeilenAusschneiden,
+         [z] {
+             z->ausschneiden();
+         }},
+        {Befehl::ZeilenKopieren,
+         [z] {
+             z->kopieren();
+         }},
+        {Befehl::ZeilenLoeschen,
+         [z] {
+             z->loeschen();
+         }},
+        {Befehl::ZeilenEinfuegen,
+         [z] {
+             z->einfuegen();
+         }},
+        {Befehl::AlleMarkieren,
+         [z] {
+             z->alleMarkieren();
+         }},
+        {Befehl::Anfangssortierung,
+         [b] {
+             b->anfangssortierung();
+         }},
+        {Befehl::AnfangssortierungNeuSchreiben,
+         [b] {
+             b->anfangssortierungNeuSchreiben();
+         }},
+        {Befehl::BlockSortieren,
+         [z] {
+             z->blockSortieren();
+         }},
+        {Befehl::ZeilenUmkehren,
+         [z] {
+             z->markierteUmkehren();
+         }},
+        {Befehl::Zeilenstatistik, zeilenstatistik},
+        {Befehl::NachVeraenderungen,
+         [b] {
+             b->nachVeraenderungenSortieren();
+         }},
+        {Befehl::NotePlusEins,
+         [z] {
+             z->notenSetzen(Notenziel::PlusEins);
+         }},
+        {Befehl::NoteNull,
+         [z] {
+             z->notenSetzen(Notenziel::Null);
+         }},
+        {Befehl::NoteSechs,
+         [z] {
+             z->notenSetzen(Notenziel::Sechs);
+         }},
+        {Befehl::ListenmenueAbbrechen,
+         [] {
+         }},
+    });
     auto* m = new QMenu(fenster);
     m->setObjectName(QStringLiteral("mnuListeMenu"));
-    Listenbefehle* b = &befehle;
-    Markierbefehle* z = &markierte;
-    eintraegeAnfuegen(
-        m, {
-               {QStringLiteral("Rückgängig machen... "), QStringLiteral("mnuListerückgängigmachen"),
-                QString(),
-                [b] {
-                    b->rueckgaengigMachen();
-                }},
-               {},
-               {QStringLiteral("Markierte Zeilen ausschneiden..."),
-                QStringLiteral("mnuMarkierteZeilenAusschneiden"), QString(),
-                [z] {
-                    z->ausschneiden();
-                }},
-               {QStringLiteral("Markierte Zeilen kopieren..."),
-                QStringLiteral("mnuMarkierteZeilenkopieren"), QString(),
-                [z] {
-                    z->kopieren();
-                }},
-               {QStringLiteral("Markierte Zeilen löschen..."),
-                QStringLiteral("mnuMarkierteZeilenlöschen"), QString(),
-                [z] {
-                    z->loeschen();
-                }},
-               {QStringLiteral("Einfügen..."), QStringLiteral("mnuEinfügeninListe"), QString(),
-                [z] {
-                    z->einfuegen();
-                }},
-               {},
-               {QStringLiteral("Alle Zeilen markieren...         Ein/Aus"),
-                QStringLiteral("mnuMarkiereAlleZeilenEinAus"), QString(),
-                [z] {
-                    z->alleMarkieren();
-                }},
-               {},
-               {QStringLiteral("Anfangssortierung (1, 2, 3...)"),
-                QStringLiteral("mnuAnfangssortierung"), QString(),
-                [b] {
-                    b->anfangssortierung();
-                }},
-               {QStringLiteral("Anfangssortierung neu schreiben... (Spalte 1,2,3...)"),
-                QStringLiteral("mnuAnfangssortierungprüfen"), QString(),
-                [b] {
-                    b->anfangssortierungNeuSchreiben();
-                }},
-               {QStringLiteral("Markierte Zeilen als Block sortieren..."),
-                QStringLiteral("mnuMarkierteZeilenImBlocksortieren"), QString(),
-                [z] {
-                    z->blockSortieren();
-                }},
-               {QStringLiteral("Markierte Zeilen mit Sprachumkehrung A-B > B-A..."),
-                QStringLiteral("mnuMarkierteZeilenSprachumkehrung"), QString(),
-                [z] {
-                    z->markierteUmkehren();
-                }},
-               {QStringLiteral("Zeilen-Statistik"), QStringLiteral("mnuZeilenStatstik"), QString(),
-                zeilenstatistik},
-               {QStringLiteral("Sortieren nach Veränderungen"),
-                QStringLiteral("mnuSortierenÄnderungen"), QString(),
-                [b] {
-                    b->nachVeraenderungenSortieren();
-                }},
-               {QStringLiteral("Neu einlesen..."), QStringLiteral("mnuNeuEinlesen"), QString(),
-                neuEinlesen},
-               {},
-               {QStringLiteral("Markierte Zeilen eine Notenstufe zurücksetzen (+1)..."),
-                QStringLiteral("mnuMarkierteZeilenruntersetzen"), QString(),
-                [z] {
-                    z->notenSetzen(Notenziel::PlusEins);
-                }},
-               {QStringLiteral("Markierte Zeilen auf Stufe 0 setzen..."),
-                QStringLiteral("mnuMarkierteZeilenaufNullsetzen"), QString(),
-                [z] {
-                    z->notenSetzen(Notenziel::Null);
-                }},
-               {QStringLiteral("Markierte Zeilen auf Stufe 6  setzen..."),
-                QStringLiteral("mnuMarkierteZeilenaufSechssetzen"), QString(),
-                [z] {
-                    z->notenSetzen(Notenziel::Sechs);
-                }},
-               {},
-               {QStringLiteral("[ Abbrechen ]"), QStringLiteral("mnuListeMenuAbbrechen")},
-           });
-    QAction* einfuegen = m->findChild<QAction*>(QStringLiteral("mnuEinfügeninListe"));
-    // Rows are pasted only from plain text; the entry tells what the clipboard holds.
+    befehle.einreihen(m, {Befehl::ZeilenRueckgaengig,
+                          kTrenner,
+                          Befehl::ZeilenAusschneiden,
+                          Befehl::ZeilenKopieren,
+                          Befehl::ZeilenLoeschen,
+                          Befehl::ZeilenEinfuegen,
+                          kTrenner,
+                          Befehl::AlleMarkieren,
+                          kTrenner,
+                          Befehl::Anfangssortierung,
+                          Befehl::AnfangssortierungNeuSchreiben,
+                          Befehl::BlockSortieren,
+                          Befehl::ZeilenUmkehren,
+                          Befehl::Zeilenstatistik,
+                          Befehl::NachVeraenderungen,
+                          Befehl::NeuEinlesen,
+                          kTrenner,
+                          Befehl::NotePlusEins,
+                          Befehl::NoteNull,
+                          Befehl::NoteSechs,
+                          kTrenner,
+                          Befehl::ListenmenueAbbrechen});
+    QAction* einfuegen = befehle.aktion(Befehl::ZeilenEinfuegen);
+    // Rows are pasted only from plain text; the entry tells what the clipboard holds. Asked only
+    // as the menu opens: the clipboard is the desktop's, and its owner may be slow to answer.
     QObject::connect(m, &QMenu::aboutToShow, einfuegen, [einfuegen] {
         bool rtfMitBild = false;
         const int summe = zwischenablagesumme(&rtfMitBild);

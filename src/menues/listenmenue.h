@@ -2,15 +2,16 @@
 
 #include <functional>
 
+class Befehlsregister;
 class Listenbefehle;
 class Markierbefehle;
 class QMenu;
 class QWidget;
 struct Seitenelemente;
 
-// The list's context menu "mnuListeMenu": on a right click in the list and under the "m" button.
-// `zeilenstatistik` shows the box of the list's row statistics, `neuEinlesen` reads the open file
-// again.
-QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle,
-                           Markierbefehle& markierte, const std::function<void()>& zeilenstatistik,
-                           const std::function<void()>& neuEinlesen);
+// Registers the commands on marked rows and the list's order, and builds the list's context menu
+// "mnuListeMenu": on a right click in the list and under the "m" button. `zeilenstatistik` shows
+// the box of the list's row statistics.
+QMenu* listenmenueAufbauen(QWidget* fenster, Befehlsregister& befehle, Seitenelemente& elemente,
+                           Listenbefehle& listenbefehle, Markierbefehle& markierte,
+                           const std::function<void()>& zeilenstatistik);

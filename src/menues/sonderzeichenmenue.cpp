@@ -1,7 +1,7 @@
 #include "menues/sonderzeichenmenue.h"
 
 #include "einstellungen/optionen.h"
-#include "menues/menuetabelle.h"
+#include "oberflaeche/befehlsregister.h"
 #include "oberflaeche/textfeldbefehle.h"
 #include "programm/programm.h"
 #include "sonderzeichen/sonderzeichen.h"
@@ -38,29 +38,35 @@ void auswahlenBeschriften(const Sonderzeichenfeld& feld, int aktiv,
 } // namespace
 
 QMenu* sonderzeichenmenueAufbauen(QMainWindow& fenster, Programm& programm,
-                                  Sonderzeichenfeld& feld) {
+                                  Befehlsregister& befehle, Sonderzeichenfeld& feld) {
+    const auto umschalten = [&feld] {
+        feld.umschalten();
+    };
+    const auto gezeigt = [&feld] {
+        return feld.gezeigt();
+    };
+    befehle.anmelden({
+        {Befehl::Sonderzeichen, umschalten, gezeigt},
+        {Befehl::SonderzeichenEinAus, umschalten, gezeigt},
+        {Befehl::SonderzeichenAuswaehlen,
+         [&feld] {
+             feld.auswaehlen();
+         }},
+        {Befehl::SonderzeichenLeeren,
+         [&feld] {
+             feld.gemerkteLoeschen();
+         }},
+        {Befehl::SonderzeichenAbbrechen,
+         [] {
+         }},
+    });
     if (auto* bearbeiten = fenster.findChild<QMenu*>(QStringLiteral("mnuBearbeiten")))
-        eintraegeAnfuegen(bearbeiten,
-                          {{},
-                           {QStringLiteral("Sonder-Zeichen"), QStringLiteral("mnuSonderzeichen"),
-                            QString(), [&feld] { feld.umschalten(); },
-                            [&feld] {
-                                return feld.gezeigt();
-                            }}});
+        befehle.einreihen(bearbeiten, {kTrenner, Befehl::Sonderzeichen});
 
     QMenu* menue = fenster.menuBar()->addMenu(QStringLiteral("&Sonderzeichen"));
     menue->setObjectName(QStringLiteral("mnuMenuZeichen"));
-    eintraegeAnfuegen(
-        menue, {{QStringLiteral("Sonder-Zeichen Ein/Aus"), QStringLiteral("mnuSonderzeichen2"),
-                 QString(), [&feld] { feld.umschalten(); },
-                 [&feld] {
-                     return feld.gezeigt();
-                 }},
-                {},
-                {QStringLiteral("Auswählen..."), QStringLiteral("mnuSonderzeichenauswaehlen"),
-                 QString(), [&feld] {
-                     feld.auswaehlen();
-                 }}});
+    befehle.einreihen(menue,
+                      {Befehl::SonderzeichenEinAus, kTrenner, Befehl::SonderzeichenAuswaehlen});
     QMenu* merkmenue = menue->addMenu(QStringLiteral("Auswahl merken  in..."));
     merkmenue->setObjectName(QStringLiteral("mnuSonderzeichenmerken"));
     QList<QAction*> merken;
@@ -83,10 +89,7 @@ QMenu* sonderzeichenmenueAufbauen(QMainWindow& fenster, Programm& programm,
                          [&feld, i] { feld.auswahlAktivieren(i); });
         auswahlen << aktion;
     }
-    QObject::connect(
-        eintrag(menue, QStringLiteral("Öffnen-Liste..."), QStringLiteral("mnuSonderzeichen_4")),
-        &QAction::triggered, menue, [&feld] { feld.gemerkteLoeschen(); });
-    menue->addSeparator();
+    befehle.einreihen(menue, {Befehl::SonderzeichenLeeren, kTrenner});
     QList<QAction*> tasten;
     for (int j = 0; j < 8; ++j) {
         QAction* aktion = eintrag(menue, QStringLiteral("Leer"),
@@ -103,8 +106,7 @@ QMenu* sonderzeichenmenueAufbauen(QMainWindow& fenster, Programm& programm,
         for (QAction* aktion : tasten)
             aktion->setEnabled(textfeld);
     });
-    menue->addSeparator();
-    eintrag(menue, QStringLiteral("[Abbrechen]"), QStringLiteral("mnuSonderzeichenAbbrechen"));
+    befehle.einreihen(menue, {kTrenner, Befehl::SonderzeichenAbbrechen});
 
     QObject::connect(
         menue, &QMenu::aboutToShow, menue, [&programm, &feld, auswahlen, merken, tasten] {

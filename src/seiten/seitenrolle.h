@@ -1,5 +1,7 @@
 #pragma once
 
+#include "oberflaeche/befehl.h"
+
 #include <functional>
 
 // What a group of pages does when the page switch reaches it. The switch keeps the order of a
@@ -16,4 +18,10 @@ public:
     virtual std::function<void()> speicherbefehl([[maybe_unused]] int seite) { return {}; }
     // The back button's command on `seite`; without one it leads to the previous page.
     virtual std::function<void()> zurueckbefehl([[maybe_unused]] int seite) { return {}; }
+    // What a shared command of the menus and the toolbar does on `seite`, when the page gives it
+    // a meaning of its own; without one the command does what it does everywhere.
+    virtual std::function<void()> eigenerBefehl([[maybe_unused]] Befehl befehl,
+                                                [[maybe_unused]] int seite) {
+        return {};
+    }
 };

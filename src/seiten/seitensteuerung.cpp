@@ -75,6 +75,12 @@ std::function<void()> Seitensteuerung::befehl(std::function<void()> (Seitenrolle
     return aktiv ? (aktiv->*art)(seite) : nullptr;
 }
 
+std::function<void()> Seitensteuerung::eigenerBefehl(Befehl befehl) const {
+    const int seite = m_programm.seiteaktuell;
+    Seitenrolle* aktiv = rolle(seite);
+    return aktiv ? aktiv->eigenerBefehl(befehl, seite) : nullptr;
+}
+
 void Seitensteuerung::zeilenstandZeigen() {
     const Vokabelliste& liste = m_programm.liste;
     const qsizetype zeilenstand = liste.zeilenstandIndex();
@@ -114,6 +120,7 @@ void Seitensteuerung::umschalten(int seite) {
     if (!m_e.textbox->isHidden())
         m_e.ausblenden->show();
     zeilenstandZeigen();
+    Q_EMIT umgeschaltet();
 }
 
 void Seitensteuerung::elementeZuruecksetzen() {

@@ -38,12 +38,16 @@ public:
     void fehlerlampeGeklickt();
     // Scrolls the row of `Zeilenstand` into view, when it names one.
     void zeilenstandZeigen();
+    // The shown page's own meaning of a shared command, or nothing.
+    std::function<void()> eigenerBefehl(Befehl befehl) const;
 
 Q_SIGNALS:
     // The window lays itself out for the page now shown.
     void anordnenNoetig();
     // The address bar's whole-line form and the roll list close with every switch.
     void ueberlagerungenSchliessen();
+    // A switch is done and its new page set up.
+    void umgeschaltet();
 
 private:
     void anmelden(std::initializer_list<int> seiten, std::unique_ptr<Seitenrolle> rolle);

@@ -1,17 +1,8 @@
 #pragma once
 
-#include <functional>
-
-class Listenseite;
-class Seitensteuerung;
-class Sonderzeichenfeld;
-class Speicherbefehle;
-class Textseite;
-class Werkzeugleiste;
+class Befehlsregister;
 struct Programm;
 
-// Gives the toolbar's buttons their commands. Buttons whose command the program does not have
-// yet stay without one, and so disabled.
-void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
-                          Listenseite& listenseite, Speicherbefehle& speicher, Textseite& textseite,
-                          Sonderzeichenfeld& sonderzeichen, const std::function<void()>& drucken);
+// Registers the commands only the toolbar offers: the search in the list's folder and the
+// clipboard commands on the focused text field. Its other buttons run the menus' commands.
+void leistenbefehleAnmelden(Befehlsregister& befehle, Programm& programm);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "oberflaeche/befehl.h"
+
 #include <QList>
 #include <QString>
 
-// One of the toolbar's buttons: its key (also its tooltip and the command it stands for) and
-// the name of its picture among the program's icons.
+#include <optional>
+
+// One of the toolbar's buttons: its key (also its tooltip and how the stored arrangement names
+// it), the name of its picture among the program's icons, and the command it runs.
 struct Leistenknopf {
     QString schluessel;
     QString bild;
+    std::optional<Befehl> befehl = {};
 };
 
 // The button that opens the overflow menu; it is always the last and always shown.
@@ -16,6 +21,9 @@ inline const QString kMenueKnopf = QStringLiteral("Menue");
 // The 22 buttons in their standard order, "Drucken" first and "Menue" last.
 const QList<Leistenknopf>& leistenknoepfe();
 bool istLeistenknopf(const QString& schluessel);
+// The command a key runs: a button's, and for "Ausschneiden", which has no button, cutting the
+// focused field's selection. "Menue" and unknown keys run none.
+std::optional<Befehl> knopfbefehl(const QString& schluessel);
 // The caption under the picture: the key's first nine characters, or nothing without captions.
 QString knopfbeschriftung(const QString& schluessel, bool mitText);
 

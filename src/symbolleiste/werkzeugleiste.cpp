@@ -4,6 +4,7 @@
 #include "einstellungen/optionen.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/textzeilen.h"
+#include "oberflaeche/befehlsregister.h"
 #include "oberflaeche/rueckgaengig.h"
 #include "plattform/rueckfrage.h"
 #include "symbolleiste/anpassungsdialog.h"
@@ -23,8 +24,6 @@ namespace {
 
 const QString kAnordnungBereich = QStringLiteral("Symbolleiste");
 const QString kAnordnungSchluessel = QStringLiteral("Toolbar1");
-const QString kAusschneiden = QStringLiteral("Ausschneiden");
-const QString kRueckgaengig = QStringLiteral("Rueckgaengig");
 const QString kKontextLaden = QStringLiteral(" Programmstart Menuladen");
 const QString kKontextKlick = QStringLiteral("Menü-Leiste");
 
@@ -45,10 +44,11 @@ QString anpassenFragetext() {
 
 } // namespace
 
-Werkzeugleiste::Werkzeugleiste(Einstellungsspeicher& einstellungen, Fehlerliste& fehlerliste,
-                               Rueckfrage& rueckfrage, QWidget* eltern)
-    : QWidget(eltern), m_einstellungen(einstellungen), m_fehlerliste(fehlerliste),
-      m_rueckfrage(rueckfrage), m_menue(new Ueberlaufmenue(this)), m_einpassZeit(new QTimer(this)) {
+Werkzeugleiste::Werkzeugleiste(Befehlsregister& befehle, Einstellungsspeicher& einstellungen,
+                               Fehlerliste& fehlerliste, Rueckfrage& rueckfrage, QWidget* eltern)
+    : QWidget(eltern), m_befehle(befehle), m_einstellungen(einstellungen),
+      m_fehlerliste(fehlerliste), m_rueckfrage(rueckfrage), m_menue(new Ueberlaufmenue(this)),
+      m_einpassZeit(new QTimer(this)) {
     setObjectName(QStringLiteral("Toolbar1"));
     setAccessibleName(QStringLiteral("Symbolleiste"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -59,8 +59,10 @@ Werkzeugleiste::Werkzeugleiste(Einstellungsspeicher& einstellungen, Fehlerliste&
     m_dialogoeffner = [this](const Anordnung& anordnung) {
         return dialogZeigen(anordnung);
     };
-    befehlSetzen(kRueckgaengig,
-                 [this] { rueckgaengig(m_rueckfrage, QApplication::focusWidget()); });
+    connect(&m_befehle, &Befehlsregister::angemeldet, this, &Werkzeugleiste::knoepfeFreigeben);
+    m_befehle.anmelden({{Befehl::FeldRueckgaengig, [this] {
+                             rueckgaengig(m_rueckfrage, QApplication::focusWidget());
+                         }}});
 }
 
 void Werkzeugleiste::menuladen() {
@@ -101,7 +103,7 @@ QToolButton* Werkzeugleiste::knopfAnlegen(const QString& schluessel, const QIcon
     neu->setAccessibleName(schluessel);
     neu->setAutoRaise(true);
     neu->setIcon(bild);
-    neu->setEnabled(schluessel == kMenueKnopf || m_befehle.contains(schluessel));
+    neu->setEnabled(knopfAktiv(schluessel));
     connect(neu, &QToolButton::clicked, this, [this, schluessel] { knopfKlick(schluessel); });
     m_knoepfe.insert(schluessel, neu);
     return neu;
@@ -116,29 +118,27 @@ void Werkzeugleiste::knopfgroesseMessen() {
     m_knopfgroesse = groesste;
 }
 
-void Werkzeugleiste::befehlSetzen(const QString& schluessel, std::function<void()> befehl) {
-    if (schluessel == kMenueKnopf)
-        return;
-    if (befehl)
-        m_befehle.insert(schluessel, std::move(befehl));
-    else
-        m_befehle.remove(schluessel);
-    if (QToolButton* gesetzt = knopf(schluessel))
-        gesetzt->setEnabled(m_befehle.contains(schluessel));
+bool Werkzeugleiste::knopfAktiv(const QString& schluessel) const {
+    const std::optional<Befehl> befehl = knopfbefehl(schluessel);
+    return befehl ? m_befehle.vorhanden(*befehl) : schluessel == kMenueKnopf;
+}
+
+void Werkzeugleiste::knoepfeFreigeben() {
+    for (auto it = m_knoepfe.cbegin(); it != m_knoepfe.cend(); ++it)
+        it.value()->setEnabled(knopfAktiv(it.key()));
 }
 
 void Werkzeugleiste::knopfKlick(const QString& schluessel) {
-    if (schluessel == kMenueKnopf ||
-        (!istLeistenknopf(schluessel) && schluessel != kAusschneiden)) {
+    const std::optional<Befehl> befehl = knopfbefehl(schluessel);
+    if (!befehl) {
         menueOeffnen();
         return;
     }
-    const std::function<void()> befehl = m_befehle.value(schluessel);
-    if (!befehl)
+    if (!m_befehle.vorhanden(*befehl))
         return;
     Fehlerbericht bericht(m_fehlerliste);
     try {
-        befehl();
+        m_befehle.ausfuehren(*befehl);
     } catch (...) {
         bericht.fehlschlag(Fehlerart::UngueltigesArgument);
     }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class Befehlsregister;
 class QTimer;
 class QToolButton;
 class Ueberlaufmenue;
@@ -20,9 +21,10 @@ class Fehlerliste;
 class Rueckfrage;
 
 // The toolbar "Toolbar1": 22 picture buttons in the user's arrangement, the buttons that do not
-// fit moved into the overflow menu behind "Menue". The window places it above its pages and
-// registers the command of each button; the toolbar runs them, fits itself to its width and lets
-// the user rearrange it.
+// fit moved into the overflow menu behind "Menue". Each button runs a command of the registry
+// (`leistenknoepfe` says which) and is disabled while that command is not registered. The window
+// places the toolbar above its pages; the toolbar fits itself to its width and lets the user
+// rearrange it.
 class Werkzeugleiste : public QWidget {
     Q_OBJECT
 public:
@@ -30,19 +32,17 @@ public:
     // user cancelled.
     using Dialogoeffner = std::function<std::optional<Anordnung>(const Anordnung&)>;
 
-    // The bar keeps its arrangement in `einstellungen`, notes what fails in `fehlerliste` and asks
-    // through `rueckfrage`.
-    Werkzeugleiste(Einstellungsspeicher& einstellungen, Fehlerliste& fehlerliste,
-                   Rueckfrage& rueckfrage, QWidget* eltern = nullptr);
+    // The bar runs the commands of `befehle` and registers its own undo there, keeps its
+    // arrangement in `einstellungen`, notes what fails in `fehlerliste` and asks through
+    // `rueckfrage`.
+    Werkzeugleiste(Befehlsregister& befehle, Einstellungsspeicher& einstellungen,
+                   Fehlerliste& fehlerliste, Rueckfrage& rueckfrage, QWidget* eltern = nullptr);
 
     // Builds the buttons and the overflow menu anew from the settings "SymbolleistemitText" and
     // "SymbolleisteIcongroesse" and fits them at once in the saved arrangement.
     void menuladen();
-    // The command of a button key; a button without one is disabled. "Menue" always opens the
-    // overflow menu.
-    void befehlSetzen(const QString& schluessel, std::function<void()> befehl);
     // Runs the command of a key ("Ausschneiden" too); a key that is no button opens the overflow
-    // menu. A failing command is recorded in the error list, never passed on.
+    // menu, as "Menue" does. A failing command is recorded in the error list, never passed on.
     void knopfKlick(const QString& schluessel);
 
     // Fits the buttons to the width once, 60 ms from now, so that a burst of resizes fits once.
@@ -87,12 +87,15 @@ protected:
 
 private:
     QToolButton* knopfAnlegen(const QString& schluessel, const QIcon& bild);
+    bool knopfAktiv(const QString& schluessel) const;
+    void knoepfeFreigeben();
     void knopfgroesseMessen();
     void eintragGewaehlt(const QString& schluessel);
     Anordnung gespeicherteAnordnung() const;
     void anordnungSpeichern(const Anordnung& anordnung);
     std::optional<Anordnung> dialogZeigen(const Anordnung& anordnung);
 
+    Befehlsregister& m_befehle;
     Einstellungsspeicher& m_einstellungen;
     Fehlerliste& m_fehlerliste;
     Rueckfrage& m_rueckfrage;
@@ -100,7 +103,6 @@ private:
     QTimer* m_einpassZeit;
     QHash<QString, QToolButton*> m_knoepfe;
     QHash<QString, QIcon> m_bilder;
-    QHash<QString, std::function<void()>> m_befehle;
     Anordnung m_anordnung = Anordnung::standard();
     QList<int> m_trenner;
     QSize m_knopfgroesse;

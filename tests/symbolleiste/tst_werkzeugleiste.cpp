@@ -1,6 +1,7 @@
 #include "scriptedplattform.h"
 #include "testmain.h"
 
+#include "oberflaeche/befehlsregister.h"
 #include "programm/programm.h"
 #include "symbolleiste/leistenknoepfe.h"
 #include "symbolleiste/ueberlaufmenue.h"
@@ -39,15 +40,17 @@ const Frage kAnpassenFrage{
     QStringLiteral("Kartuma - Info Symbolleiste"), Symbol::Frage, Knoepfe::JaNeinAbbrechen,
     Antwort::Abbrechen};
 
-// A toolbar over scripted ports, alone in a window of its own with a text field below it.
+// A toolbar over scripted ports and a registry of its own, alone in a window of its own with a
+// text field below it.
 struct Leistenumgebung : ScriptedPlattform {
+    Befehlsregister befehle{Befehlsregister::Seitenbefehl()};
     QWidget fenster;
     Werkzeugleiste* leiste;
     QLineEdit* feld;
 
     Leistenumgebung() {
         programm.einstellungen.alleEinstellungenLoeschen();
-        leiste = new Werkzeugleiste(programm.einstellungen, programm.fehlerliste,
+        leiste = new Werkzeugleiste(befehle, programm.einstellungen, programm.fehlerliste,
                                     programm.plattform.rueckfrage, &fenster);
         feld = new QLineEdit(&fenster);
         auto* layout = new QVBoxLayout(&fenster);
@@ -57,6 +60,10 @@ struct Leistenumgebung : ScriptedPlattform {
         layout->addStretch(1);
     }
 
+    // Registers the command of a button's key; nothing to do takes it away.
+    void befehlSetzen(const QString& schluessel, std::function<void()> befehl) {
+        befehle.anmelden({{*knopfbefehl(schluessel), std::move(befehl)}});
+    }
     void zeigen(int breite) {
         fenster.resize(breite, 200);
         fenster.show();
@@ -173,7 +180,7 @@ private Q_SLOTS:
 
     void knopfOhneBefehlIstAus() {
         int gedruckt = 0;
-        leiste().befehlSetzen("Drucken", [&gedruckt] { ++gedruckt; });
+        m_u->befehlSetzen("Drucken", [&gedruckt] { ++gedruckt; });
         leiste().menuladen();
         QVERIFY(knopf("Drucken")->isEnabled());
         QVERIFY(!knopf("Speichern")->isEnabled());
@@ -181,9 +188,9 @@ private Q_SLOTS:
         QVERIFY(knopf("Menue")->isEnabled());
         // The toolbar's own command.
         QVERIFY(knopf("Rueckgaengig")->isEnabled());
-        leiste().befehlSetzen("Speichern", [] {});
+        m_u->befehlSetzen("Speichern", [] {});
         QVERIFY(knopf("Speichern")->isEnabled());
-        leiste().befehlSetzen("Drucken", {});
+        m_u->befehlSetzen("Drucken", {});
         QVERIFY(!knopf("Drucken")->isEnabled());
         leiste().knopfKlick("Drucken");
         QCOMPARE(gedruckt, 0);
@@ -193,7 +200,7 @@ private Q_SLOTS:
         QStringList gelaufen;
         for (const QString& schluessel :
              {QStringLiteral("Neu"), QStringLiteral("+Datei"), QStringLiteral("Ausschneiden")})
-            leiste().befehlSetzen(schluessel, [&gelaufen, schluessel] { gelaufen << schluessel; });
+            m_u->befehlSetzen(schluessel, [&gelaufen, schluessel] { gelaufen << schluessel; });
         leiste().menuladen();
         m_u->zeigen(1600);
         QTest::mouseClick(knopf("Neu"), Qt::LeftButton);
@@ -224,7 +231,7 @@ private Q_SLOTS:
     }
 
     void fehlschlagImBefehlWirdGemeldet() {
-        leiste().befehlSetzen("Suchen", [] { throw std::runtime_error("kaputt"); });
+        m_u->befehlSetzen("Suchen", [] { throw std::runtime_error("kaputt"); });
         leiste().menuladen();
         leiste().knopfKlick("Suchen");
         QCOMPARE(m_u->programm.fehlerliste.text(),
@@ -293,8 +300,8 @@ private Q_SLOTS:
     }
 
     void ueberlaufSpiegeltDieKnoepfe() {
-        leiste().befehlSetzen("Neu", [] {});
-        leiste().befehlSetzen("Notizen", [] {});
+        m_u->befehlSetzen("Neu", [] {});
+        m_u->befehlSetzen("Notizen", [] {});
         leiste().menuladen();
         m_u->zeigen(300);
         knopf("Notizen")->setEnabled(false);
@@ -328,7 +335,7 @@ private Q_SLOTS:
 
     void ueberlaufWahl() {
         QStringList gelaufen;
-        leiste().befehlSetzen("Speichern", [&gelaufen] { gelaufen << "Speichern"; });
+        m_u->befehlSetzen("Speichern", [&gelaufen] { gelaufen << "Speichern"; });
         leiste().menuladen();
         m_u->zeigen(300);
         const Ueberlaufmenue* menue = leiste().ueberlaufmenue();
@@ -451,7 +458,7 @@ private Q_SLOTS:
     void bildDerLeiste() {
         QFETCH(QString, mitText);
         einstellungen().einstellungSchreiben(kOptionen, kMitText, mitText);
-        leiste().befehlSetzen("Neu", [] {});
+        m_u->befehlSetzen("Neu", [] {});
         leiste().menuladen();
         m_u->zeigen(2000);
         const QImage bild = leiste().grab().toImage();
