@@ -40,20 +40,20 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitens
         {
             {QStringLiteral("Einfügen"), QStringLiteral("mnuEinfuegen"), QStringLiteral("Ctrl+4"),
              [&seiten] {
-                 seiten.umschalten(SeiteEinfuegen);
+                 seiten.umschalten(Seite::Einfuegen);
              }},
             {QStringLiteral("Löschen"), QStringLiteral("mnuLoeschen"), QStringLiteral("Ctrl+5"),
              [&seiten] {
-                 seiten.umschalten(SeiteLoeschen);
+                 seiten.umschalten(Seite::Loeschen);
              }},
             {QStringLiteral("Ändern"), QStringLiteral("mnuAendern"), QStringLiteral("Ctrl+6"),
              [&seiten] {
-                 seiten.umschalten(SeiteAendern);
+                 seiten.umschalten(Seite::Aendern);
              }},
             {QStringLiteral("+Datei einfügen"), QStringLiteral("mnuPlusDatei"),
              QStringLiteral("Ctrl+7"),
              [&seiten] {
-                 seiten.umschalten(SeitePlusDatei);
+                 seiten.umschalten(Seite::PlusDatei);
              }},
             {},
             {QStringLiteral("Liste sperren..."), QStringLiteral("mnuListesperren"), QString(),
@@ -94,9 +94,9 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
                             Listenseite& listenseite, const Leistenbefehle& leisten,
                             Lernbefehle& lernbefehle) {
     QMenu* m = menue(fenster, QStringLiteral("&Ansicht"), QStringLiteral("mnuAnsicht"));
-    const auto seite = [&seiten](int nummer) {
-        return [&seiten, nummer] {
-            seiten.umschalten(nummer);
+    const auto seite = [&seiten](Seite ziel) {
+        return [&seiten, ziel] {
+            seiten.umschalten(ziel);
         };
     };
     eintraegeAnfuegen(
@@ -107,21 +107,21 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteu
                  listenseite.listeZeigen();
              }},
             {QStringLiteral("Lesen"), QStringLiteral("mnuLesen"), QStringLiteral("Ctrl+2"),
-             seite(SeiteLesen)},
+             seite(Seite::Lesen)},
             {QStringLiteral("Lernen"), QStringLiteral("mnuLernen"), QStringLiteral("Ctrl+3"),
-             seite(SeiteLernen)},
+             seite(Seite::Lernen)},
             {QStringLiteral("Statistik"), QStringLiteral("mnuStatistik"), QStringLiteral("Ctrl+8"),
-             seite(SeiteStatistik)},
+             seite(Seite::Statistik)},
             {QStringLiteral("Textseite"), QStringLiteral("mnuTextseite"), QString(),
-             seite(SeiteText)},
+             seite(Seite::Text)},
             {QStringLiteral("Notenskala      Ein/Aus"), QStringLiteral("mnuNotenskala"), QString(),
              [&lernbefehle] { lernbefehle.notenskalaUmschalten(); },
              eingeschaltet(programm, Optionen::NotenskalaEinAus)},
             {},
             {QStringLiteral("Einstellungen bearbeiten..."), QStringLiteral("mnuEinstellungen"),
-             QString(), seite(SeiteEinstellungen)},
+             QString(), seite(Seite::Einstellungen)},
             {QStringLiteral("Einstellungen, Konvertieren"), QStringLiteral("mnuKonvertieren"),
-             QString(), seite(SeiteKonvertieren)},
+             QString(), seite(Seite::Konvertieren)},
             {},
             {QStringLiteral("Symbolleiste Ein/Aus"), QStringLiteral("mnuSymbolleiste"), QString(),
              [&programm, leisten] {

@@ -100,7 +100,7 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
              QStringLiteral("mnuSpeichern"),
              QStringLiteral("Ctrl+S"),
              [&programm, &speicher, &textseite = befehle.textseite] {
-                 if (programm.seiteaktuell == SeiteText)
+                 if (programm.seiteaktuell == Seite::Text)
                      textseite.speichern();
                  else
                      speicher.speichern();
@@ -111,7 +111,7 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, const Dateib
              QStringLiteral("mnuSpeichernUnter"),
              QString(),
              [&programm, &speicher, &textseite = befehle.textseite] {
-                 if (programm.seiteaktuell == SeiteText)
+                 if (programm.seiteaktuell == Seite::Text)
                      textseite.speichern();
                  else
                      speicher.speichernUnter();

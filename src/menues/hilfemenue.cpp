@@ -24,11 +24,11 @@ QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Seitensteuer
         {
             {QStringLiteral("Hilfetext"), QStringLiteral("mnuHilfetext"), QStringLiteral("Ctrl+9"),
              [&seiten] {
-                 seiten.umschalten(SeiteHilfe);
+                 seiten.umschalten(Seite::Hilfe);
              }},
             {QStringLiteral("Fehlermeldungen"), QStringLiteral("mnuFehlermeldungen"), QString(),
              [&seiten] {
-                 seiten.umschalten(SeiteFehler);
+                 seiten.umschalten(Seite::Fehler);
              }},
         });
     QMenu* statistikmenue = hilfe->addMenu(QStringLiteral("Statistik"));

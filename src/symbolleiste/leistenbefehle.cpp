@@ -17,30 +17,30 @@
 void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteuerung& seiten,
                           Listenseite& listenseite, Speicherbefehle& speicher, Textseite& textseite,
                           Sonderzeichenfeld& sonderzeichen, const std::function<void()>& drucken) {
-    const auto seite = [&seiten](int nummer) {
-        return [&seiten, nummer] {
-            seiten.umschalten(nummer);
+    const auto seite = [&seiten](Seite ziel) {
+        return [&seiten, ziel] {
+            seiten.umschalten(ziel);
         };
     };
     leiste.befehlSetzen(QStringLiteral("Drucken"), drucken);
     leiste.befehlSetzen(QStringLiteral("Speichern"), [&programm, &speicher, &textseite] {
-        if (programm.seiteaktuell == SeiteText)
+        if (programm.seiteaktuell == Seite::Text)
             textseite.speichern();
         else
             speicher.speichern();
     });
     leiste.befehlSetzen(QStringLiteral("Neu"), [&listenseite] { listenseite.neueListe(); });
-    leiste.befehlSetzen(QStringLiteral("Lesen"), seite(SeiteLesen));
-    leiste.befehlSetzen(QStringLiteral("Lernen"), seite(SeiteLernen));
+    leiste.befehlSetzen(QStringLiteral("Lesen"), seite(Seite::Lesen));
+    leiste.befehlSetzen(QStringLiteral("Lernen"), seite(Seite::Lernen));
     leiste.befehlSetzen(QStringLiteral("Liste"), [&listenseite] { listenseite.listeZeigen(); });
-    leiste.befehlSetzen(QStringLiteral("Loeschen-"), seite(SeiteLoeschen));
-    leiste.befehlSetzen(QStringLiteral("Aendern"), seite(SeiteAendern));
-    leiste.befehlSetzen(QStringLiteral("Einfuegen+"), seite(SeiteEinfuegen));
-    leiste.befehlSetzen(QStringLiteral("+Datei"), seite(SeitePlusDatei));
+    leiste.befehlSetzen(QStringLiteral("Loeschen-"), seite(Seite::Loeschen));
+    leiste.befehlSetzen(QStringLiteral("Aendern"), seite(Seite::Aendern));
+    leiste.befehlSetzen(QStringLiteral("Einfuegen+"), seite(Seite::Einfuegen));
+    leiste.befehlSetzen(QStringLiteral("+Datei"), seite(Seite::PlusDatei));
     leiste.befehlSetzen(QStringLiteral("Zeichen"),
                         [&sonderzeichen] { sonderzeichen.umschalten(); });
-    leiste.befehlSetzen(QStringLiteral("Statistik"), seite(SeiteStatistik));
-    leiste.befehlSetzen(QStringLiteral("Text"), seite(SeiteText));
+    leiste.befehlSetzen(QStringLiteral("Statistik"), seite(Seite::Statistik));
+    leiste.befehlSetzen(QStringLiteral("Text"), seite(Seite::Text));
     leiste.befehlSetzen(QStringLiteral("Suchin"), [&programm] {
         programm.ton(Schalterton::Einblenden);
         Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
