@@ -111,7 +111,7 @@ QString zeilenName(const QString& was, int zeilen) {
 // The real main window on the list page, where an opened list is seen and painted.
 struct Messfenster : Stillesfenster<> {
     Messfenster() {
-        fenster.seiten().umschalten(SeiteListe);
+        fenster.seiten().umschalten(Seite::Liste);
         QCoreApplication::processEvents();
     }
 
@@ -207,7 +207,7 @@ void oeffnenMessen(Messfenster& messfenster, const Testliste& liste, int laeufe,
 // reading the written file back as the list); the save's own share is the difference.
 void textseiteMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
     Hauptfenster& fenster = messfenster.fenster;
-    fenster.seiten().umschalten(SeiteText);
+    fenster.seiten().umschalten(Seite::Text);
     const qsizetype zeilen = messfenster.programm.liste.anzahl();
     Textpruefung ergebnis = Textpruefung::BisZumEnde;
     const double pruefen = medianSekunden(
@@ -243,9 +243,9 @@ void textseiteMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
 // target.
 void seitenMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
     Hauptfenster& fenster = messfenster.fenster;
-    const auto umschalten = [&](int seite) {
+    const auto umschalten = [&](Seite seite) {
         return medianSekunden(
-            laeufe, [&] { fenster.seiten().umschalten(SeiteListe); },
+            laeufe, [&] { fenster.seiten().umschalten(Seite::Liste); },
             [&] {
                 fenster.seiten().umschalten(seite);
                 fenster.repaint();
@@ -253,13 +253,14 @@ void seitenMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
     };
     double langsamste = 0;
     int langsamsteSeite = 0;
-    for (int seite = SeiteLesen; seite <= SeiteKonvertieren; ++seite) {
-        if (seite == SeiteText)
+    for (int nummer = seitennummer(Seite::Lesen); nummer <= seitennummer(Seite::Konvertieren);
+         ++nummer) {
+        if (nummer == seitennummer(Seite::Text))
             continue;
-        const double dauer = umschalten(seite);
+        const double dauer = umschalten(*seiteAusNummer(nummer));
         if (dauer > langsamste) {
             langsamste = dauer;
-            langsamsteSeite = seite;
+            langsamsteSeite = nummer;
         }
     }
     const qsizetype zeilen = messfenster.programm.liste.anzahl();
@@ -267,10 +268,10 @@ void seitenMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
                            .arg(zeilen)
                            .arg(langsamsteSeite),
                        langsamste, 3, QStringLiteral("s"), kZielUmschaltenSek);
-    bericht.hoechstens(QStringLiteral("Textseite mit %1 Zeilen").arg(zeilen), umschalten(SeiteText),
-                       3, QStringLiteral("s"), kZielOeffnenSek);
+    bericht.hoechstens(QStringLiteral("Textseite mit %1 Zeilen").arg(zeilen),
+                       umschalten(Seite::Text), 3, QStringLiteral("s"), kZielOeffnenSek);
     textseiteMessen(messfenster, laeufe, bericht);
-    fenster.seiten().umschalten(SeiteListe);
+    fenster.seiten().umschalten(Seite::Liste);
     bool breit = false;
     const double groesse = medianSekunden(
         laeufe, [] {},

@@ -34,7 +34,7 @@ struct Markierfenster : Stillesfenster<> {
         DekodierterText text = textDekodieren(listentextErzeugen(kZeilen, 4711, &doppelte));
         zeilen = listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}})
                      .zeilen;
-        fenster.seiten().umschalten(SeiteListe);
+        fenster.seiten().umschalten(Seite::Liste);
         neuLaden();
     }
 

@@ -51,7 +51,7 @@ void fensterMessen(Bericht& bericht) {
     Stillesfenster<> w;
     Hauptfenster& fenster = w.fenster;
     Programm& programm = w.programm;
-    fenster.seiten().umschalten(SeiteListe);
+    fenster.seiten().umschalten(Seite::Liste);
     generierteListeLaden(programm.liste, kZeilen);
     QCoreApplication::processEvents();
     QComboBox* box = fenster.elemente().listenfeld.suche;

@@ -20,9 +20,9 @@ Editorseiten::Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher
                            Seitenelemente& elemente, Listenoeffner& oeffner)
     : m_liste(liste), m_einstellungen(einstellungen), m_e(elemente), m_oeffner(oeffner) {}
 
-void Editorseiten::einrichten(int seite) {
+void Editorseiten::einrichten(Seite seite) {
     const Editorseite aussehen = editorseite(seite);
-    m_e.lampe->setVisible(seite != SeitePlusDatei);
+    m_e.lampe->setVisible(seite != Seite::PlusDatei);
     m_e.uebersetzungssymbol->setToolTip(QString());
     zeigen({m_e.loeschsymbole[0], m_e.loeschsymbole[1], m_e.loeschsymbole[2], m_e.listenfeld.feld,
             m_e.eingabe[0], m_e.eingabe[1], m_e.titel[0], m_e.titel[1]});
@@ -35,7 +35,7 @@ void Editorseiten::einrichten(int seite) {
                                     ? m_e.listenfeld.liste->palette().color(QPalette::Base).name()
                                     : aussehen.hintergrund);
     m_e.seitentitel->setText(aussehen.titel);
-    if (seite == SeitePlusDatei) {
+    if (seite == Seite::PlusDatei) {
         einfuegeInfoZeigen();
         m_e.info->show();
         m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
@@ -51,25 +51,25 @@ void Editorseiten::einrichten(int seite) {
         m_e.uebersetzungssymbol->setText(QStringLiteral("?"));
     }
     zeigen({m_e.editorknopf, m_e.uebersetzungssymbol});
-    if (seite == SeiteAendern || seite == SeiteLoeschen) {
+    if (seite == Seite::Aendern || seite == Seite::Loeschen) {
         m_e.info->setPlainText(QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
         m_e.info->show();
         // It lies over the foot of the list.
         m_e.info->raise();
     }
-    if (seite == SeitePlusDatei) {
+    if (seite == Seite::PlusDatei) {
         zeigen({m_e.eingabe[0], m_e.eingabe[1]}, false);
         // Every way of opening a file now appends it to the open list.
         m_oeffner.einfuegemodusSetzen(
             [this](const QString& pfad) { return dateiEingefuegt(pfad); });
     }
-    if (seite == SeiteEinfuegen) {
+    if (seite == Seite::Einfuegen) {
         m_e.eingabe[0]->moveCursor(QTextCursor::End);
         m_e.eingabe[0]->setFocus();
     }
 }
 
-bool Editorseiten::verlassen(int) {
+bool Editorseiten::verlassen(Seite) {
     m_oeffner.einfuegemodusSetzen(nullptr);
     return true;
 }

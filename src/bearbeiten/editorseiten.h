@@ -16,8 +16,8 @@ public:
     Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
                  Seitenelemente& elemente, Listenoeffner& oeffner);
 
-    void einrichten(int seite) override;
-    bool verlassen(int seite) override;
+    void einrichten(Seite seite) override;
+    bool verlassen(Seite seite) override;
 
     // The files inserted so far, each after a line "+"; the "+Datei" page shows them below the
     // open file.

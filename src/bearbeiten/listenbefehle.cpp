@@ -79,7 +79,7 @@ void Listenbefehle::rueckgaengigMachen() {
 
 void Listenbefehle::listeRueckgaengigMachen() {
     if (m_e.listenfeld.feld->isHidden())
-        m_seiten.umschalten(SeiteListe);
+        m_seiten.umschalten(Seite::Liste);
     rueckgaengigMachen();
 }
 

@@ -217,8 +217,8 @@ void Markierbefehle::alleUmkehren() {
     if (m_programm.plattform.rueckfrage.fragen(frage) != Antwort::Ok)
         return;
     ::alleUmkehren(liste);
-    const int seite = m_programm.seiteaktuell;
-    if ((seite == SeiteLernen || seite == SeiteLesen) && m_lernzeileZeigen)
+    const Seite seite = m_programm.seiteaktuell;
+    if ((seite == Seite::Lernen || seite == Seite::Lesen) && m_lernzeileZeigen)
         m_lernzeileZeigen();
 }
 

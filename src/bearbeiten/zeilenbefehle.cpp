@@ -71,7 +71,7 @@ void Zeilenbefehle::textGeaendert(QPlainTextEdit* feld) {
 }
 
 bool Zeilenbefehle::eventFilter(QObject* objekt, QEvent* ereignis) {
-    const int seite = m_programm.seiteaktuell;
+    const Seite seite = m_programm.seiteaktuell;
     if (ereignis->type() == QEvent::KeyPress && editorseite()) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (objekt == m_e.eingabe[0] && eingabetaste(taste)) {
@@ -79,13 +79,13 @@ bool Zeilenbefehle::eventFilter(QObject* objekt, QEvent* ereignis) {
             return true;
         }
         if (objekt == m_e.eingabe[1] && eingabetaste(taste)) {
-            if (seite == SeiteEinfuegen || seite == SeiteAendern)
+            if (seite == Seite::Einfuegen || seite == Seite::Aendern)
                 m_e.editorknopf->click();
             return true;
         }
     }
     if (ereignis->type() == QEvent::KeyRelease && objekt == m_e.listenfeld.liste &&
-        seite == SeiteLoeschen && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete &&
+        seite == Seite::Loeschen && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete &&
         !static_cast<QKeyEvent*>(ereignis)->isAutoRepeat()) {
         markierteLoeschen();
         return true;
@@ -99,16 +99,16 @@ void Zeilenbefehle::aktionsknopf() {
         return;
     }
     switch (m_programm.seiteaktuell) {
-    case SeiteEinfuegen:
+    case Seite::Einfuegen:
         einfuegen();
         break;
-    case SeiteAendern:
+    case Seite::Aendern:
         aendernOderLoeschen(false);
         break;
-    case SeiteLoeschen:
+    case Seite::Loeschen:
         aendernOderLoeschen(true);
         break;
-    case SeitePlusDatei:
+    case Seite::PlusDatei:
         m_oeffner.oeffnendialog(QString());
         m_e.info->show();
         break;
@@ -221,11 +221,11 @@ void Zeilenbefehle::zeileGewaehlt(qsizetype index) {
     m_gewaehlt = true;
     m_e.lampe->setToolTip(QStringLiteral("Liste. Zeile ") + position);
     m_e.eingabe[0]->setPlainText(zeile->fremdsprache());
-    if (m_programm.seiteaktuell == SeiteLernen)
+    if (m_programm.seiteaktuell == Seite::Lernen)
         m_e.eingabe[1]->clear();
     else
         m_e.eingabe[1]->setPlainText(zeile->uebersetzung());
-    if (editorseite() && m_programm.seiteaktuell != SeitePlusDatei)
+    if (editorseite() && m_programm.seiteaktuell != Seite::PlusDatei)
         m_e.info->hide();
     m_status.textSetzen(QStringLiteral("Zeile ") + position + QStringLiteral(" von ") +
                         QString::number(liste.anzahl()) + QStringLiteral("  (Anfangszeile: ") +

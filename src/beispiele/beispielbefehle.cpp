@@ -47,7 +47,7 @@ void Beispielbefehle::erstellen(int art) {
     // A failed write leaves no file: the open reports it as missing.
     textdateiSchreiben(pfad, text, Textkodierung::Windows1252);
     m_oeffner.listeEinlesen(pfad);
-    m_seiten.umschalten(SeiteListe);
+    m_seiten.umschalten(Seite::Liste);
 }
 
 int Beispielbefehle::grenzeFragen(const QString& titel, const QString& frage) {

@@ -48,7 +48,7 @@ Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteue
                        Statusleiste& status)
     : m_programm(programm), m_e(elemente), m_seiten(seiten), m_status(status) {}
 
-void Druckseite::einrichten(int) {
+void Druckseite::einrichten(Seite) {
     m_e.textboxZeigen(true);
     // The lines break as on the paper, and a narrow window does not break them anew: a long
     // page grows no higher than it was filled.
@@ -60,7 +60,7 @@ void Druckseite::einrichten(int) {
     m_e.textboxRahmenZeigen();
 }
 
-std::function<void()> Druckseite::speicherbefehl(int) {
+std::function<void()> Druckseite::speicherbefehl(Seite) {
     return [this] {
         drucken();
     };
@@ -81,9 +81,9 @@ void Druckseite::vorschauAufbauen() {
     for (qsizetype i = 0; i < liste.anzahl(); ++i)
         if (antwort == Antwort::Ja || liste.zeile(i).markiert)
             zeilen.push_back(i);
-    m_seiten.umschalten(SeiteDruck);
+    m_seiten.umschalten(Seite::Druck);
     // The text page shares the box: while it keeps its edits the rows must not replace them.
-    if (m_programm.seiteaktuell != SeiteDruck)
+    if (m_programm.seiteaktuell != Seite::Druck)
         return;
 
     QTextBrowser* box = m_e.textbox;

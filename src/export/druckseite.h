@@ -14,8 +14,8 @@ public:
     Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
                Statusleiste& status);
 
-    void einrichten(int seite) override;
-    std::function<void()> speicherbefehl(int seite) override;
+    void einrichten(Seite seite) override;
+    std::function<void()> speicherbefehl(Seite seite) override;
 
     // "Drucken...": asks whether all rows or the marked ones, and shows them on this page. A key
     // or a click while they come in ends the rows there; at some 5 000 pages they end with a

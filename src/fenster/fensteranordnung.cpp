@@ -36,7 +36,7 @@ Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, dou
     m.grosserPfeilHoehe = t(teile.adressleiste->sizeHint().height()) + 70;
     m.statusfeld1Breite = m.innenBreite / 2;
     m.holzrahmen = false;
-    m.seite = programm.seiteaktuell;
+    m.seite = seitennummer(programm.seiteaktuell);
     m.knopfHoehe = t(e.zurueck->sizeHint().height());
     m.suchfeldHoehe = t(e.listenfeld.suche->sizeHint().height());
     const QFontMetrics schrift = e.eingabe[0]->fontMetrics();

@@ -151,7 +151,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
         if (m_adresse->einstellungenOffen())
             m_seiten->zurueck();
         else
-            m_seiten->umschalten(SeiteMerkdateien);
+            m_seiten->umschalten(Seite::Merkdateien);
     });
     menuesAufbauen();
     auto* stille = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -169,25 +169,25 @@ void Hauptfenster::seitenAnmelden() {
     Programm& p = m_programm;
     Seitensteuerung& s = *m_seiten;
     Lernseite& lernseite =
-        s.rolleAnmelden({SeiteLesen, SeiteLernen},
+        s.rolleAnmelden({Seite::Lesen, Seite::Lernen},
                         std::make_unique<Lernseite>(p.einstellungen, p.liste, m_e, *m_lernsitzung));
     connect(&p.liste, &Vokabelliste::herkunftGeaendert, this,
             [&lernseite] { lernseite.ersterStartHinweisZeigen(); });
     m_listenseite = &s.rolleAnmelden(
-        {SeiteListe}, std::make_unique<Listenseite>(p, m_e, s, *m_oeffner, *m_speicher));
+        {Seite::Liste}, std::make_unique<Listenseite>(p, m_e, s, *m_oeffner, *m_speicher));
     m_editorseiten =
-        &s.rolleAnmelden({SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
+        &s.rolleAnmelden({Seite::Einfuegen, Seite::Aendern, Seite::Loeschen, Seite::PlusDatei},
                          std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
     new Titelfelder(p.liste, m_e, this);
-    s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
-    s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
-    m_statistikseite = &s.rolleAnmelden({SeiteStatistik}, std::make_unique<Statistikseite>(m_e));
+    s.rolleAnmelden({Seite::Hilfe}, std::make_unique<Hilfeseite>(m_e));
+    s.rolleAnmelden({Seite::Fehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
+    m_statistikseite = &s.rolleAnmelden({Seite::Statistik}, std::make_unique<Statistikseite>(m_e));
     m_textseite = &s.rolleAnmelden(
-        {SeiteText}, std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher, *m_status));
+        {Seite::Text}, std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher, *m_status));
     m_druckseite =
-        &s.rolleAnmelden({SeiteDruck}, std::make_unique<Druckseite>(p, m_e, s, *m_status));
+        &s.rolleAnmelden({Seite::Druck}, std::make_unique<Druckseite>(p, m_e, s, *m_status));
     m_panelseiten = &s.rolleAnmelden(
-        {SeiteEinstellungen, SeiteOrdnerdateien, SeiteMerkdateien, SeiteKonvertieren},
+        {Seite::Einstellungen, Seite::Ordnerdateien, Seite::Merkdateien, Seite::Konvertieren},
         std::make_unique<Panelseiten>(m_e));
 }
 
@@ -232,10 +232,10 @@ void Hauptfenster::lernenAufbauen() {
             [this](Qt::MouseButton taste) {
                 if (taste != Qt::LeftButton)
                     m_wochenstatistik->wahl();
-                else if (m_programm.seiteaktuell == SeiteStatistik)
+                else if (m_programm.seiteaktuell == Seite::Statistik)
                     m_seiten->zurueck();
                 else
-                    m_seiten->umschalten(SeiteStatistik);
+                    m_seiten->umschalten(Seite::Statistik);
             });
     m_statistikseite->notenschnittSetzen(
         [&sitzung] { return sitzung.notenskala().notendurchschnitt(true); });
@@ -245,7 +245,7 @@ void Hauptfenster::lernenAufbauen() {
                 if (!index.isValid())
                     return;
                 m_programm.liste.zeilenstandSetzen(QString::number(index.row() + 1));
-                m_seiten->umschalten(SeiteLernen);
+                m_seiten->umschalten(Seite::Lernen);
             });
     connect(m_e.navigation[0], &QPushButton::clicked, this, &QWidget::close);
     connect(m_e.navigationstext[0], &Klickfeld::geklickt, this, &QWidget::close);
@@ -263,7 +263,7 @@ void Hauptfenster::bearbeitenAufbauen() {
                         [this] { m_statistikbefehle->zeilenstatistikZeigen(); });
     // "&Lernen" drills the picked row, as a double click on it does.
     connect(m_e.listenfeld.lernen, &QPushButton::clicked, this,
-            [this] { m_seiten->umschalten(SeiteLernen); });
+            [this] { m_seiten->umschalten(Seite::Lernen); });
     connect(m_e.listenfeld.abbrechen, &QPushButton::clicked, this, [this] { m_seiten->zurueck(); });
 }
 

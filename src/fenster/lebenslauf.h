@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programm/seite.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -47,7 +49,7 @@ public:
 
 Q_SIGNALS:
     // The start shows the learn page.
-    void seiteZeigen(int seite);
+    void seiteZeigen(Seite seite);
     // At the end, when the programs menu has no entry for Kartuma yet: offer to make one.
     void startmenueEintragAnbieten();
     // At the end, when the user asked for the settings to leave the store at every exit.

@@ -65,7 +65,7 @@ void Lernbefehle::auswahllisteUmschalten() {
     const bool ein = m_programm.einstellungen.ein(Optionen::EingabehilfeListe);
     if (!umschaltenNachFrage(Optionen::EingabehilfeListe, auswahllisteFrage(ein)))
         return;
-    const bool lernen = m_programm.seiteaktuell == SeiteLernen;
+    const bool lernen = m_programm.seiteaktuell == Seite::Lernen;
     m_e.auswahlliste->setVisible(!ein && lernen);
     if (!ein && lernen)
         m_sitzung.zeileZeigen(Richtung::Zeigen);
@@ -74,8 +74,8 @@ void Lernbefehle::auswahllisteUmschalten() {
 void Lernbefehle::notenskalaUmschalten() {
     const bool ein = m_programm.einstellungen.umlegen(Optionen::NotenskalaEinAus);
     // The other pages show the scale by their own rules.
-    const int seite = m_programm.seiteaktuell;
-    if (seite != SeiteLernen && seite != SeiteLesen)
+    const Seite seite = m_programm.seiteaktuell;
+    if (seite != Seite::Lernen && seite != Seite::Lesen)
         return;
     m_e.notenskala.feld->setVisible(ein);
     if (ein)

@@ -39,14 +39,14 @@ void Lernseite::ersterStartHinweisZeigen() {
     m_e.eingabe[1]->setPlaceholderText(QString());
 }
 
-bool Lernseite::verlassen(int) {
+bool Lernseite::verlassen(Seite) {
     // The editor pages type into the same field; the hint is the learn page's.
     m_e.eingabe[1]->setPlaceholderText(QString());
     return true;
 }
 
-void Lernseite::einrichten(int seite) {
-    const bool lernen = seite == SeiteLernen;
+void Lernseite::einrichten(Seite seite) {
+    const bool lernen = seite == Seite::Lernen;
     m_e.lampe->show();
     m_e.notenskala.feld->setVisible(m_einstellungen.ein(Optionen::NotenskalaEinAus));
     if (lernen)

@@ -13,8 +13,8 @@ public:
     Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
               Seitenelemente& elemente, Lernsitzung& sitzung);
 
-    void einrichten(int seite) override;
-    bool verlassen(int seite) override;
+    void einrichten(Seite seite) override;
+    bool verlassen(Seite seite) override;
     // Until a list is opened or made, the question label reads "-Leere Liste-" and the empty
     // answer field tells how to get one; called when the list's origin changes.
     void ersterStartHinweisZeigen();

@@ -94,11 +94,11 @@ Lernsitzung::Lernsitzung(Programm& programm, Seitenelemente& elemente, Statuslei
 }
 
 bool Lernsitzung::lernseite() const {
-    return m_programm.seiteaktuell == SeiteLernen;
+    return m_programm.seiteaktuell == Seite::Lernen;
 }
 
 bool Lernsitzung::leseseite() const {
-    return m_programm.seiteaktuell == SeiteLesen;
+    return m_programm.seiteaktuell == Seite::Lesen;
 }
 
 void Lernsitzung::listeGeoeffnet(double startschnitt) {
@@ -231,7 +231,7 @@ void Lernsitzung::uebersetzungUmschalten() {
 }
 
 void Lernsitzung::fragefeldUmschalten() {
-    if (m_programm.seiteaktuell == SeitePlusDatei) {
+    if (m_programm.seiteaktuell == Seite::PlusDatei) {
         m_e.info->setVisible(m_e.info->isHidden());
         return;
     }

@@ -33,7 +33,7 @@ Lerntasten::Lerntasten(Programm& programm, Seitenelemente& elemente, Lernsitzung
 }
 
 bool Lerntasten::taste(const QKeyEvent* ereignis, QObject* objekt, bool ausfuehren) {
-    const int seite = m_programm.seiteaktuell;
+    const Seite seite = m_programm.seiteaktuell;
     const int k = ereignis->key();
     const bool strg = ereignis->modifiers().testFlag(Qt::ControlModifier);
     if (strg && k == Qt::Key_A) {
@@ -41,7 +41,7 @@ bool Lerntasten::taste(const QKeyEvent* ereignis, QObject* objekt, bool ausfuehr
             Q_EMIT naechsterSchrifttyp();
         return true;
     }
-    if (seite != SeiteLesen && seite != SeiteLernen)
+    if (seite != Seite::Lesen && seite != Seite::Lernen)
         return false;
     // Esc also closes what lies over the page; the key stays theirs.
     if (k == Qt::Key_Escape) {
@@ -57,7 +57,7 @@ bool Lerntasten::taste(const QKeyEvent* ereignis, QObject* objekt, bool ausfuehr
             m_sitzung.zeileZeigen(richtung);
         return true;
     };
-    if (seite == SeiteLesen) {
+    if (seite == Seite::Lesen) {
         if (eingabetaste(k) || k == Qt::Key_Space || k == Qt::Key_Down || k == Qt::Key_PageUp ||
             (k == Qt::Key_Plus && nummernblock(ereignis)))
             return schritt(Richtung::Vor);

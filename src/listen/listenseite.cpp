@@ -17,7 +17,7 @@ Listenseite::Listenseite(Programm& programm, Seitenelemente& elemente, Seitenste
     : m_programm(programm), m_e(elemente), m_seiten(seiten), m_oeffner(oeffner),
       m_speicher(speicher) {}
 
-void Listenseite::einrichten(int) {
+void Listenseite::einrichten(Seite) {
     m_e.listenfeld.feld->raise();
     m_e.listenfeld.feld->show();
     m_e.lampeSetzen(QStringLiteral("GRAU"));
@@ -26,7 +26,7 @@ void Listenseite::einrichten(int) {
 }
 
 void Listenseite::listeZeigen() {
-    m_seiten.umschalten(SeiteListe);
+    m_seiten.umschalten(Seite::Liste);
     // A first start has no file to read again; that is not worth an error sound.
     if (m_programm.liste.anzahl() == 0 && !m_programm.liste.attribute().buch.isEmpty())
         m_oeffner.listeEinlesen(QString());
@@ -42,5 +42,5 @@ void Listenseite::neueListe() {
     m_e.frage->clear();
     m_e.titel[0]->setText(QStringLiteral("Englisch"));
     m_e.titel[1]->setText(QStringLiteral("Deutsch Lektion 001"));
-    m_seiten.umschalten(SeiteEinfuegen);
+    m_seiten.umschalten(Seite::Einfuegen);
 }

@@ -14,7 +14,7 @@ public:
     Listenseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
                 Listenoeffner& oeffner, Speicherbefehle& speicher);
 
-    void einrichten(int seite) override;
+    void einrichten(Seite seite) override;
 
     // The menu "Liste": the list page, the open file read again when the list is empty, and
     // the current row marked.

@@ -42,14 +42,14 @@ Textseite::Textseite(Programm& programm, Seitenelemente& elemente, Seitensteueru
         lampeSetzen(QStringLiteral("ROT"));
     });
     connect(m_e.textlampe, &Klickfeld::geklickt, this, [this] {
-        if (m_programm.seiteaktuell != SeiteText)
+        if (m_programm.seiteaktuell != Seite::Text)
             return;
         m_programm.plattform.rueckfrage.fragen(hinweis(
             dateigroesse(m_programm.liste.attribute().buch, m_programm.plattform.uhr.jetzt())));
     });
 }
 
-void Textseite::einrichten(int) {
+void Textseite::einrichten(Seite) {
     m_gezeigt = true;
     m_e.textboxZeigen(true);
     // A TAB is a column separator here, typed into the text like any other character.
@@ -60,10 +60,10 @@ void Textseite::einrichten(int) {
     m_e.textboxRahmenZeigen();
 }
 
-bool Textseite::verlassen(int) {
+bool Textseite::verlassen(Seite) {
     if (m_geaendert) {
         verlassenFragen();
-        if (m_geaendert && m_programm.seiteaktuell == SeiteText)
+        if (m_geaendert && m_programm.seiteaktuell == Seite::Text)
             return false;
     }
     m_geaendert = false;
@@ -71,19 +71,19 @@ bool Textseite::verlassen(int) {
     return true;
 }
 
-std::function<void()> Textseite::speicherbefehl(int) {
+std::function<void()> Textseite::speicherbefehl(Seite) {
     return [this] {
         speichern();
     };
 }
 
-std::function<void()> Textseite::zurueckbefehl(int) {
+std::function<void()> Textseite::zurueckbefehl(Seite) {
     return [this] {
         verlassenFragen();
     };
 }
 
-std::function<void()> Textseite::eigenerBefehl(Befehl befehl, int) {
+std::function<void()> Textseite::eigenerBefehl(Befehl befehl, Seite) {
     if (befehl != Befehl::Speichern && befehl != Befehl::SpeichernUnter)
         return {};
     return [this] {

@@ -29,12 +29,12 @@ public:
     Textseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
               Listenoeffner& oeffner, Speicherbefehle& speicher, Statusleiste& status);
 
-    void einrichten(int seite) override;
-    bool verlassen(int seite) override;
-    std::function<void()> speicherbefehl(int seite) override;
-    std::function<void()> zurueckbefehl(int seite) override;
+    void einrichten(Seite seite) override;
+    bool verlassen(Seite seite) override;
+    std::function<void()> speicherbefehl(Seite seite) override;
+    std::function<void()> zurueckbefehl(Seite seite) override;
     // "Speichern..." and "Speichern unter..." save the text, not the list.
-    std::function<void()> eigenerBefehl(Befehl befehl, int seite) override;
+    std::function<void()> eigenerBefehl(Befehl befehl, Seite seite) override;
 
     // Its marker: the text holds changes that are not saved.
     bool textGeaendert() const { return m_geaendert; }

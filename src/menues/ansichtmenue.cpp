@@ -29,7 +29,7 @@ std::function<bool()> eingeschaltet(Programm& programm, const Option& option) {
     };
 }
 
-std::function<void()> seite(Seitensteuerung& seiten, int nummer) {
+std::function<void()> seite(Seitensteuerung& seiten, Seite nummer) {
     return [&seiten, nummer] {
         seiten.umschalten(nummer);
     };
@@ -42,10 +42,10 @@ QMenu* bearbeitenmenueAufbauen(QMainWindow& fenster, Programm& programm, Befehls
                                Zeilenbefehle& zeilenbefehle, Listenbefehle& listenbefehle,
                                Markierbefehle& markierbefehle) {
     befehle.anmelden({
-        {Befehl::Einfuegen, seite(seiten, SeiteEinfuegen)},
-        {Befehl::Loeschen, seite(seiten, SeiteLoeschen)},
-        {Befehl::Aendern, seite(seiten, SeiteAendern)},
-        {Befehl::PlusDatei, seite(seiten, SeitePlusDatei)},
+        {Befehl::Einfuegen, seite(seiten, Seite::Einfuegen)},
+        {Befehl::Loeschen, seite(seiten, Seite::Loeschen)},
+        {Befehl::Aendern, seite(seiten, Seite::Aendern)},
+        {Befehl::PlusDatei, seite(seiten, Seite::PlusDatei)},
         {Befehl::Listesperren, [&zeilenbefehle] { zeilenbefehle.listeSperren(); },
          eingeschaltet(programm, Optionen::Listesperren)},
         {Befehl::ListeRueckgaengig,
@@ -86,14 +86,14 @@ QMenu* ansichtmenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsreg
          [&listenseite] {
              listenseite.listeZeigen();
          }},
-        {Befehl::Lesen, seite(seiten, SeiteLesen)},
-        {Befehl::Lernen, seite(seiten, SeiteLernen)},
-        {Befehl::Statistik, seite(seiten, SeiteStatistik)},
-        {Befehl::Textseite, seite(seiten, SeiteText)},
+        {Befehl::Lesen, seite(seiten, Seite::Lesen)},
+        {Befehl::Lernen, seite(seiten, Seite::Lernen)},
+        {Befehl::Statistik, seite(seiten, Seite::Statistik)},
+        {Befehl::Textseite, seite(seiten, Seite::Text)},
         {Befehl::Notenskala, [&lernbefehle] { lernbefehle.notenskalaUmschalten(); },
          eingeschaltet(programm, Optionen::NotenskalaEinAus)},
-        {Befehl::Einstellungen, seite(seiten, SeiteEinstellungen)},
-        {Befehl::Konvertieren, seite(seiten, SeiteKonvertieren)},
+        {Befehl::Einstellungen, seite(seiten, Seite::Einstellungen)},
+        {Befehl::Konvertieren, seite(seiten, Seite::Konvertieren)},
         {Befehl::Symbolleiste,
          [&programm, leisten] {
              if (programm.einstellungen.umlegen(Optionen::Symbolleiste) &&

@@ -21,11 +21,11 @@ QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregis
     befehle.anmelden({
         {Befehl::Hilfetext,
          [&seiten] {
-             seiten.umschalten(SeiteHilfe);
+             seiten.umschalten(Seite::Hilfe);
          }},
         {Befehl::Fehlermeldungen,
          [&seiten] {
-             seiten.umschalten(SeiteFehler);
+             seiten.umschalten(Seite::Fehler);
          }},
         {Befehl::StatistikOeffnenListe,
          [&statistik] {

@@ -13,7 +13,7 @@ Hilfeseite::Hilfeseite(Seitenelemente& elemente) : m_e(elemente) {
     });
 }
 
-void Hilfeseite::einrichten(int) {
+void Hilfeseite::einrichten(Seite) {
     m_e.textboxZeigen(false);
     m_e.textbox->setHtml(hilfetext());
     m_e.textboxRahmenZeigen();

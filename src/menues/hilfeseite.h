@@ -13,7 +13,7 @@ class Hilfeseite : public QObject, public Seitenrolle {
 public:
     explicit Hilfeseite(Seitenelemente& elemente);
 
-    void einrichten(int seite) override;
+    void einrichten(Seite seite) override;
 
 private:
     Seitenelemente& m_e;

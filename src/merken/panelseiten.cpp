@@ -17,8 +17,8 @@
 
 Panelseiten::Panelseiten(Seitenelemente& elemente) : m_e(elemente) {}
 
-void Panelseiten::einrichten(int seite) {
-    const bool konvertieren = seite == SeiteKonvertieren;
+void Panelseiten::einrichten(Seite seite) {
+    const bool konvertieren = seite == Seite::Konvertieren;
     Q_EMIT konvertierseiteGezeigt(konvertieren);
     Dateipanel& panel = m_e.panel;
     panel.suche->setEditText(QStringLiteral("Suche"));
@@ -28,7 +28,7 @@ void Panelseiten::einrichten(int seite) {
     Q_EMIT panelsymbolSetzen(true);
     // Which of value field, separator box and the six buttons each panel page uses.
     static const std::array<const char*, 4> plan{"10111111", "10000101", "10111101", "01111111"};
-    const char* zeile = plan[size_t(seite - SeiteEinstellungen)];
+    const char* zeile = plan[size_t(seitennummer(seite) - seitennummer(Seite::Einstellungen))];
     panel.wert->setVisible(zeile[0] == '1');
     panel.trenner->setVisible(zeile[1] == '1');
     for (int i = 0; i < 6; ++i)
@@ -47,11 +47,11 @@ void Panelseiten::einrichten(int seite) {
     }
 }
 
-bool Panelseiten::verlassen(int seite) {
+bool Panelseiten::verlassen(Seite seite) {
     if (m_geaendert) {
         Q_EMIT verlassenGefragt();
         // Only the lists of remembered files and folders hold their page.
-        if (m_geaendert && (seite == SeiteOrdnerdateien || seite == SeiteMerkdateien))
+        if (m_geaendert && (seite == Seite::Ordnerdateien || seite == Seite::Merkdateien))
             return false;
     }
     m_geaendert = false;

@@ -13,8 +13,8 @@ class Panelseiten : public QObject, public Seitenrolle {
 public:
     explicit Panelseiten(Seitenelemente& elemente);
 
-    void einrichten(int seite) override;
-    bool verlassen(int seite) override;
+    void einrichten(Seite seite) override;
+    bool verlassen(Seite seite) override;
 
     // The panel's marker: its list holds changes that are not saved.
     void geaendertSetzen(bool geaendert) { m_geaendert = geaendert; }

@@ -35,9 +35,9 @@ struct Programm {
     Fehlerliste fehlerliste;
     Einstellungsspeicher einstellungen{Einstellungsspeicher::standardDatei(), &fehlerliste};
     GemerkteDateien gemerkte{einstellungen, &fehlerliste};
-    int seiteaktuell = SeiteLesen;
+    Seite seiteaktuell = Seite::Lesen;
     // Where "back" leads; never a page of the file panel's own lists.
-    int seitevorher = SeiteLernen;
+    Seite seitevorher = Seite::Lernen;
 
     // A switch sound, when the user has them on.
     void ton(Schalterton klang);

@@ -10,7 +10,7 @@
 Fehlerseite::Fehlerseite(const Fehlerliste& fehlerliste, Seitenelemente& elemente)
     : m_fehlerliste(fehlerliste), m_e(elemente) {}
 
-void Fehlerseite::einrichten(int) {
+void Fehlerseite::einrichten(Seite) {
     m_e.zurueck->show();
     QTextBrowser* box = m_e.textbox;
     box->setReadOnly(true);

@@ -10,7 +10,7 @@ class Fehlerseite : public Seitenrolle {
 public:
     Fehlerseite(const Fehlerliste& fehlerliste, Seitenelemente& elemente);
 
-    void einrichten(int seite) override;
+    void einrichten(Seite seite) override;
 
 private:
     const Fehlerliste& m_fehlerliste;

@@ -1,71 +1,70 @@
 #include "seiten/seitenregeln.h"
 
-#include "programm/seite.h"
-
-int seitevorherNach(int aktuell, int ziel) {
-    int vorher = aktuell;
-    if (aktuell == SeiteEinstellungen || aktuell == SeiteOrdnerdateien ||
-        aktuell == SeiteMerkdateien)
-        vorher = SeiteLernen;
+Seite seitevorherNach(Seite aktuell, Seite ziel) {
+    Seite vorher = aktuell;
+    if (aktuell == Seite::Einstellungen || aktuell == Seite::Ordnerdateien ||
+        aktuell == Seite::Merkdateien)
+        vorher = Seite::Lernen;
     if (vorher == ziel)
-        vorher = SeiteLernen;
+        vorher = Seite::Lernen;
     return vorher;
 }
 
-QString reiterschluessel(int seite) {
-    return u'"' + QString::number(seite) + u'"';
+QString reiterschluessel(Seite seite) {
+    return u'"' + QString::number(seitennummer(seite)) + u'"';
 }
 
-int seiteAusReiterschluessel(const QString& schluessel) {
+std::optional<Seite> seiteAusReiterschluessel(const QString& schluessel) {
     QString zahl = schluessel;
     zahl.remove(u'"');
     bool ok = false;
-    const int seite = zahl.trimmed().toInt(&ok);
-    return ok && seite >= SeiteLesen && seite <= SeiteKonvertieren ? seite : -1;
+    const int nummer = zahl.trimmed().toInt(&ok);
+    return ok ? seiteAusNummer(nummer) : std::nullopt;
 }
 
 const std::array<Reiter, 9>& reiterleiste() {
     static const std::array<Reiter, 9> reiter{{
-        {QStringLiteral("Liste"), SeiteListe, QStringLiteral("Liste aus der Vokabel-Textdatei")},
-        {QStringLiteral("Lesen"), SeiteLesen, QStringLiteral("Lesen und einprägen")},
-        {QStringLiteral("Lernen"), SeiteLernen, QStringLiteral("Vokabeln lernen")},
-        {QStringLiteral("Einfügen"), SeiteEinfuegen, QStringLiteral("Einfügen in die Liste")},
-        {QStringLiteral("Löschen"), SeiteLoeschen, QStringLiteral("Einträge in der Liste löschen")},
-        {QStringLiteral("Ändern"), SeiteAendern, QStringLiteral("Ändern in der Liste")},
-        {QStringLiteral("+Datei"), SeitePlusDatei,
+        {QStringLiteral("Liste"), Seite::Liste, QStringLiteral("Liste aus der Vokabel-Textdatei")},
+        {QStringLiteral("Lesen"), Seite::Lesen, QStringLiteral("Lesen und einprägen")},
+        {QStringLiteral("Lernen"), Seite::Lernen, QStringLiteral("Vokabeln lernen")},
+        {QStringLiteral("Einfügen"), Seite::Einfuegen, QStringLiteral("Einfügen in die Liste")},
+        {QStringLiteral("Löschen"), Seite::Loeschen,
+         QStringLiteral("Einträge in der Liste löschen")},
+        {QStringLiteral("Ändern"), Seite::Aendern, QStringLiteral("Ändern in der Liste")},
+        {QStringLiteral("+Datei"), Seite::PlusDatei,
          QStringLiteral("Eine Datei zur Liste hinzufügen")},
-        {QStringLiteral("Statistik"), SeiteStatistik, QStringLiteral("Noten, Dauer, Datei")},
-        {QStringLiteral("Hilfe"), SeiteHilfe, QString()},
+        {QStringLiteral("Statistik"), Seite::Statistik, QStringLiteral("Noten, Dauer, Datei")},
+        {QStringLiteral("Hilfe"), Seite::Hilfe, QString()},
     }};
     return reiter;
 }
 
 const std::array<Reiter, 4>& panelreiter() {
     static const std::array<Reiter, 4> reiter{{
-        {QStringLiteral("Dateien"), SeiteMerkdateien,
+        {QStringLiteral("Dateien"), Seite::Merkdateien,
          QStringLiteral("Liste bisheriger Verzeichnisse (Datei-Pfade)")},
-        {QStringLiteral("Ordner"), SeiteOrdnerdateien,
+        {QStringLiteral("Ordner"), Seite::Ordnerdateien,
          QStringLiteral("Dateien im letzten Ordner unter Öffnen....")},
-        {QStringLiteral("Einstellungen"), SeiteEinstellungen,
+        {QStringLiteral("Einstellungen"), Seite::Einstellungen,
          QStringLiteral("Programm-Einstellungen wie Design, Listen usw.")},
-        {QStringLiteral("Konvertieren"), SeiteKonvertieren,
+        {QStringLiteral("Konvertieren"), Seite::Konvertieren,
          QStringLiteral("Spaltentrennung ändern")},
     }};
     return reiter;
 }
 
-Editorseite editorseite(int seite) {
+Editorseite editorseite(Seite seite) {
     switch (seite) {
-    case SeiteEinfuegen:
+    case Seite::Einfuegen:
         return {QStringLiteral("&Einfügen"), QStringLiteral("MENUEINFUEGEN"), QString(),
                 QStringLiteral("Einfügen")};
-    case SeiteAendern:
+    case Seite::Aendern:
         return {QStringLiteral("&Ändern"), QStringLiteral("MENUAENDERN"), QStringLiteral("#f0fff0"),
                 QStringLiteral("Ändern")};
-    case SeiteLoeschen:
+    case Seite::Loeschen:
         return {QStringLiteral("&Löschen"), QStringLiteral("MENULOESCHEN"),
                 QStringLiteral("#faf0f0"), QStringLiteral("Löschen")};
-    case SeitePlusDatei:
+    case Seite::PlusDatei:
         return {QStringLiteral("+Datei"), QStringLiteral("MENUPLUSDATEI"),
                 QStringLiteral("#f0f0f0"), QStringLiteral("+Datei")};
     default:
@@ -73,28 +72,30 @@ Editorseite editorseite(int seite) {
     }
 }
 
-QString editorknopfTooltip(int seite) {
+QString editorknopfTooltip(Seite seite) {
     switch (seite) {
-    case SeiteEinfuegen:
-    case SeiteAendern:
+    case Seite::Einfuegen:
+    case Seite::Aendern:
         return QStringLiteral("Bearbeitung in der Liste ohne Absätze (große Return-Taste)");
-    case SeiteLoeschen:
+    case Seite::Loeschen:
         return QStringLiteral("Löscht die Zeile");
-    case SeitePlusDatei:
+    case Seite::PlusDatei:
         return QStringLiteral("Eine Datei öffnen. Der Inhalt wird in der Liste anhängt.");
     default:
         return {};
     }
 }
 
-bool istEditorseite(int seite) {
-    return seite >= SeiteEinfuegen && seite <= SeitePlusDatei;
+bool istEditorseite(Seite seite) {
+    return seite == Seite::Einfuegen || seite == Seite::Aendern || seite == Seite::Loeschen ||
+           seite == Seite::PlusDatei;
 }
 
-bool istTextboxseite(int seite) {
-    return seite == SeiteHilfe || seite == SeiteText || seite == SeiteDruck;
+bool istTextboxseite(Seite seite) {
+    return seite == Seite::Hilfe || seite == Seite::Text || seite == Seite::Druck;
 }
 
-bool istPanelseite(int seite) {
-    return seite >= SeiteEinstellungen && seite <= SeiteKonvertieren;
+bool istPanelseite(Seite seite) {
+    return seite == Seite::Einstellungen || seite == Seite::Ordnerdateien ||
+           seite == Seite::Merkdateien || seite == Seite::Konvertieren;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programm/seite.h"
+
 #include <QString>
 
 #include <array>
@@ -9,15 +11,15 @@
 
 // The page to return to after switching from `aktuell` to `ziel`: never a panel page of the
 // file panel's own lists, never the page itself; the learn page stands in for both.
-int seitevorherNach(int aktuell, int ziel);
+Seite seitevorherNach(Seite aktuell, Seite ziel);
 
-// A tab's key is its page number in double quotes; the number, or -1 for a key that is none.
-QString reiterschluessel(int seite);
-int seiteAusReiterschluessel(const QString& schluessel);
+// A tab's key is its page number in double quotes; the page, or nothing for a key that is none.
+QString reiterschluessel(Seite seite);
+std::optional<Seite> seiteAusReiterschluessel(const QString& schluessel);
 
 struct Reiter {
     QString beschriftung;
-    int seite;
+    Seite seite;
     QString tooltip;
 };
 // The tab bar, left to right.
@@ -33,10 +35,10 @@ struct Editorseite {
     QString titel;
 };
 // The look of editor page `seite`; an empty caption for any other page.
-Editorseite editorseite(int seite);
+Editorseite editorseite(Seite seite);
 // The editor button's tooltip on `seite`, empty where it has none.
-QString editorknopfTooltip(int seite);
+QString editorknopfTooltip(Seite seite);
 
-bool istEditorseite(int seite);
-bool istTextboxseite(int seite); // help, text page, printing
-bool istPanelseite(int seite);   // 12 to 15
+bool istEditorseite(Seite seite);
+bool istTextboxseite(Seite seite); // help, text page, printing
+bool istPanelseite(Seite seite);   // 12 to 15

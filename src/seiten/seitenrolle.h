@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oberflaeche/befehl.h"
+#include "programm/seite.h"
 
 #include <functional>
 
@@ -11,17 +12,17 @@ public:
     virtual ~Seitenrolle() = default;
 
     // Shows and captions what page `seite` needs, on elements the switch has just reset.
-    virtual void einrichten(int seite) = 0;
+    virtual void einrichten(Seite seite) = 0;
     // Page `seite` is to be left: may ask the user and keep it (false); true lets it go.
-    virtual bool verlassen([[maybe_unused]] int seite) { return true; }
+    virtual bool verlassen([[maybe_unused]] Seite seite) { return true; }
     // The shared save button's command on `seite`; without one the button is disabled.
-    virtual std::function<void()> speicherbefehl([[maybe_unused]] int seite) { return {}; }
+    virtual std::function<void()> speicherbefehl([[maybe_unused]] Seite seite) { return {}; }
     // The back button's command on `seite`; without one it leads to the previous page.
-    virtual std::function<void()> zurueckbefehl([[maybe_unused]] int seite) { return {}; }
+    virtual std::function<void()> zurueckbefehl([[maybe_unused]] Seite seite) { return {}; }
     // What a shared command of the menus and the toolbar does on `seite`, when the page gives it
     // a meaning of its own; without one the command does what it does everywhere.
     virtual std::function<void()> eigenerBefehl([[maybe_unused]] Befehl befehl,
-                                                [[maybe_unused]] int seite) {
+                                                [[maybe_unused]] Seite seite) {
         return {};
     }
 };

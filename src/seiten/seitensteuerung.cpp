@@ -33,10 +33,9 @@ void farbenSetzen(QWidget* w, const QColor& hintergrund, const QColor& text) {
 Seitensteuerung::Seitensteuerung(Programm& programm, Seitenelemente& elemente)
     : m_programm(programm), m_e(elemente) {
     const auto reiterGeklickt = [this](QTabBar* leiste, int index) {
-        const int seite = seiteAusReiterschluessel(leiste->tabData(index).toString());
         // The page already shown is set up anew, as after any other switch.
-        if (seite >= 0)
-            umschalten(seite);
+        if (const auto seite = seiteAusReiterschluessel(leiste->tabData(index).toString()))
+            umschalten(*seite);
     };
     connect(m_e.reiterleiste, &QTabBar::tabBarClicked, this,
             [this, reiterGeklickt](int index) { reiterGeklickt(m_e.reiterleiste, index); });
@@ -52,31 +51,32 @@ Seitensteuerung::Seitensteuerung(Programm& programm, Seitenelemente& elemente)
         if (const auto speichern = befehl(&Seitenrolle::speicherbefehl))
             speichern();
     });
-    connect(m_e.ausblenden, &Klickfeld::geklickt, this, [this] { umschalten(SeiteLernen); });
-    connect(m_e.lampe, &Klickfeld::geklickt, this, [this] { umschalten(SeiteListe); });
+    connect(m_e.ausblenden, &Klickfeld::geklickt, this, [this] { umschalten(Seite::Lernen); });
+    connect(m_e.lampe, &Klickfeld::geklickt, this, [this] { umschalten(Seite::Liste); });
 }
 
 Seitensteuerung::~Seitensteuerung() = default;
 
-void Seitensteuerung::anmelden(std::initializer_list<int> seiten,
+void Seitensteuerung::anmelden(std::initializer_list<Seite> seiten,
                                std::unique_ptr<Seitenrolle> rolle) {
-    for (const int seite : seiten)
-        m_rolleDerSeite.insert(seite, rolle.get());
+    for (const Seite seite : seiten)
+        m_rolleDerSeite[seite] = rolle.get();
     m_rollen.push_back(std::move(rolle));
 }
 
-Seitenrolle* Seitensteuerung::rolle(int seite) const {
-    return m_rolleDerSeite.value(seite);
+Seitenrolle* Seitensteuerung::rolle(Seite seite) const {
+    const auto gefunden = m_rolleDerSeite.find(seite);
+    return gefunden == m_rolleDerSeite.end() ? nullptr : gefunden->second;
 }
 
-std::function<void()> Seitensteuerung::befehl(std::function<void()> (Seitenrolle::*art)(int)) {
-    const int seite = m_programm.seiteaktuell;
+std::function<void()> Seitensteuerung::befehl(std::function<void()> (Seitenrolle::*art)(Seite)) {
+    const Seite seite = m_programm.seiteaktuell;
     Seitenrolle* aktiv = rolle(seite);
     return aktiv ? (aktiv->*art)(seite) : nullptr;
 }
 
 std::function<void()> Seitensteuerung::eigenerBefehl(Befehl befehl) const {
-    const int seite = m_programm.seiteaktuell;
+    const Seite seite = m_programm.seiteaktuell;
     Seitenrolle* aktiv = rolle(seite);
     return aktiv ? aktiv->eigenerBefehl(befehl, seite) : nullptr;
 }
@@ -93,10 +93,10 @@ void Seitensteuerung::zurueck() {
 }
 
 void Seitensteuerung::fehlerlampeGeklickt() {
-    umschalten(m_programm.seiteaktuell == SeiteFehler ? SeiteLernen : SeiteFehler);
+    umschalten(m_programm.seiteaktuell == Seite::Fehler ? Seite::Lernen : Seite::Fehler);
 }
 
-void Seitensteuerung::umschalten(int seite) {
+void Seitensteuerung::umschalten(Seite seite) {
     Programm& p = m_programm;
     // The role may switch pages itself while it asks; the switch then goes on from there.
     if (Seitenrolle* bisher = rolle(p.seiteaktuell); bisher && !bisher->verlassen(p.seiteaktuell))

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "programm/seite.h"
 #include "seiten/seitenrolle.h"
 
-#include <QHash>
 #include <QObject>
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,13 +26,13 @@ public:
     // Gives the pages `seiten` to `rolle` and keeps it; a page without a role shows nothing but
     // what the reset leaves.
     template <typename Rolle>
-    Rolle& rolleAnmelden(std::initializer_list<int> seiten, std::unique_ptr<Rolle> rolle) {
+    Rolle& rolleAnmelden(std::initializer_list<Seite> seiten, std::unique_ptr<Rolle> rolle) {
         Rolle& angemeldet = *rolle;
         anmelden(seiten, std::move(rolle));
         return angemeldet;
     }
 
-    void umschalten(int seite);
+    void umschalten(Seite seite);
     // The back button's usual way, and the editor's "&Abbrechen".
     void zurueck();
     // The status bar's error panel: the error page, and from there back to learning.
@@ -50,9 +51,9 @@ Q_SIGNALS:
     void umgeschaltet();
 
 private:
-    void anmelden(std::initializer_list<int> seiten, std::unique_ptr<Seitenrolle> rolle);
-    Seitenrolle* rolle(int seite) const;
-    std::function<void()> befehl(std::function<void()> (Seitenrolle::*art)(int));
+    void anmelden(std::initializer_list<Seite> seiten, std::unique_ptr<Seitenrolle> rolle);
+    Seitenrolle* rolle(Seite seite) const;
+    std::function<void()> befehl(std::function<void()> (Seitenrolle::*art)(Seite));
     void elementeZuruecksetzen();
     void schattenAngleichen();
     void reiterWaehlen();
@@ -60,5 +61,5 @@ private:
     Programm& m_programm;
     Seitenelemente& m_e;
     std::vector<std::unique_ptr<Seitenrolle>> m_rollen;
-    QHash<int, Seitenrolle*> m_rolleDerSeite;
+    std::map<Seite, Seitenrolle*> m_rolleDerSeite;
 };

@@ -94,10 +94,10 @@ void Sekundentakt::takt() {
     const Uhr& uhr = m_programm.plattform.uhr;
     if (!m_konto.sekundeFaellig(uhr.monotonMs()))
         return;
-    const int seite = m_programm.seiteaktuell;
+    const Seite seite = m_programm.seiteaktuell;
     // A minimised window is no learning: the list is out of sight, whatever page it shows.
     const bool lernzeit =
-        (seite == SeiteLesen || seite == SeiteLernen || seite == SeiteEinfuegen) &&
+        (seite == Seite::Lesen || seite == Seite::Lernen || seite == Seite::Einfuegen) &&
         !(m_fenster.minimiert && m_fenster.minimiert());
     const Taktergebnis e = m_konto.takt(uhr.jetzt(), uhr.monotonMs(), lernzeit, beschaeftigt());
     if (!e.neueSekunde)

@@ -9,7 +9,7 @@
 
 Statistikseite::Statistikseite(Seitenelemente& elemente) : m_e(elemente) {}
 
-void Statistikseite::einrichten(int) {
+void Statistikseite::einrichten(Seite) {
     m_e.textspeichern->setText(QStringLiteral("&Tabelle in HTML"));
     zeigen({m_e.textspeichern, m_e.zurueck, m_e.notenskala.feld});
     m_e.textboxZeigen(false);
@@ -17,6 +17,6 @@ void Statistikseite::einrichten(int) {
     m_e.textbox->setPlainText(m_text ? m_text(schnitt) : QString());
 }
 
-std::function<void()> Statistikseite::speicherbefehl(int) {
+std::function<void()> Statistikseite::speicherbefehl(Seite) {
     return m_speichern;
 }

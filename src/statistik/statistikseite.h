@@ -14,8 +14,8 @@ class Statistikseite : public Seitenrolle {
 public:
     explicit Statistikseite(Seitenelemente& elemente);
 
-    void einrichten(int seite) override;
-    std::function<void()> speicherbefehl(int seite) override;
+    void einrichten(Seite seite) override;
+    std::function<void()> speicherbefehl(Seite seite) override;
 
     // What writes the table; without it the button stays disabled.
     void speicherbefehlSetzen(std::function<void()> befehl) { m_speichern = std::move(befehl); }

@@ -57,15 +57,15 @@ QString knopfbeschriftung(const QString& schluessel, bool mitText) {
     return mitText ? schluessel.left(kBeschriftungslaenge) : QString();
 }
 
-bool knopfGedrueckt(const QString& schluessel, int seite, bool zeichenpanel) {
-    static const QList<std::pair<QString, int>> kSeitenknoepfe = {
-        {QStringLiteral("Lernen"), SeiteLernen},
-        {QStringLiteral("Korrigieren"), SeiteAendern},
-        {QStringLiteral("Zeile+"), SeiteEinfuegen},
-        {QStringLiteral("Zeile-"), SeiteLoeschen},
-        {QStringLiteral("PlusDatei"), SeitePlusDatei},
-        {QStringLiteral("Liste"), SeiteListe},
-        {QStringLiteral("Lesen"), SeiteLesen},
+bool knopfGedrueckt(const QString& schluessel, Seite seite, bool zeichenpanel) {
+    static const QList<std::pair<QString, Seite>> kSeitenknoepfe = {
+        {QStringLiteral("Lernen"), Seite::Lernen},
+        {QStringLiteral("Korrigieren"), Seite::Aendern},
+        {QStringLiteral("Zeile+"), Seite::Einfuegen},
+        {QStringLiteral("Zeile-"), Seite::Loeschen},
+        {QStringLiteral("PlusDatei"), Seite::PlusDatei},
+        {QStringLiteral("Liste"), Seite::Liste},
+        {QStringLiteral("Lesen"), Seite::Lesen},
     };
     if (schluessel == QStringLiteral("Zeichen"))
         return zeichenpanel;

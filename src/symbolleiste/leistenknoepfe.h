@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oberflaeche/befehl.h"
+#include "programm/seite.h"
 
 #include <QList>
 #include <QString>
@@ -29,4 +30,4 @@ QString knopfbeschriftung(const QString& schluessel, bool mitText);
 
 // Whether the button of `schluessel` stands pressed: the button of the page shown, and
 // "Zeichen" while the special-character panel is open.
-bool knopfGedrueckt(const QString& schluessel, int seite, bool zeichenpanel);
+bool knopfGedrueckt(const QString& schluessel, Seite seite, bool zeichenpanel);

@@ -241,7 +241,7 @@ std::optional<Anordnung> Werkzeugleiste::dialogZeigen(const Anordnung& anordnung
     return dialog.anordnung();
 }
 
-void Werkzeugleiste::gedruecktSetzen(int seite, bool zeichenpanel) {
+void Werkzeugleiste::gedruecktSetzen(Seite seite, bool zeichenpanel) {
     for (auto it = m_knoepfe.cbegin(); it != m_knoepfe.cend(); ++it) {
         const bool gedrueckt = knopfGedrueckt(it.key(), seite, zeichenpanel);
         if (gedrueckt == it.value()->isChecked())

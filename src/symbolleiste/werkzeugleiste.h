@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programm/seite.h"
 #include "symbolleiste/leistenanordnung.h"
 
 #include <QHash>
@@ -65,7 +66,7 @@ public:
     void bilderordnerSetzen(const QString& ordner);
 
     // The buttons of the page shown stand pressed, the others not.
-    void gedruecktSetzen(int seite, bool zeichenpanel);
+    void gedruecktSetzen(Seite seite, bool zeichenpanel);
 
     QToolButton* knopf(const QString& schluessel) const;
     Ueberlaufmenue* ueberlaufmenue() const { return m_menue; }

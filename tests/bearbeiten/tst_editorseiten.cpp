@@ -52,7 +52,7 @@ class TestEditorseiten : public QObject {
     const Seitenelemente& e() { return m_t->fenster->elemente(); }
     Listenansicht* ansicht() { return m_t->fenster->listenansicht(); }
     QString status() { return m_t->fenster->statusleiste()->text(); }
-    void seite(int nummer) { m_t->fenster->seiten().umschalten(nummer); }
+    void seite(Seite ziel) { m_t->fenster->seiten().umschalten(ziel); }
     void erwarten(const Frage& frage, Antwort antwort) { m_t->rueckfrage.erwarten(frage, antwort); }
     void oeffnen(const QByteArray& inhalt = kListe,
                  const QString& name = QStringLiteral("liste.txt")) {
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void einfuegenAmEndeMitDerEingabetaste() {
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
         erwarten(unterTree(), Antwort::Nein);
         QTest::keyClick(e().eingabe[1], Qt::Key_Return);
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(Antwort, antwort);
         QFETCH(QStringList, nachher);
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         waehlen(1);
         QCOMPARE(status(), QStringLiteral("Zeile 2 von 4  (Anfangszeile: 2)"));
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QFETCH(Antwort, antwort);
         QFETCH(QString, neu);
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         eingeben(QStringLiteral("dog"), QStringLiteral("Hund"));
         erwarten(jaNeinAbbrechen(QStringLiteral(
                      "Eine solche Zeile ist schon vorhanden.\r\n\r\nJa = Vorschlag: Zeile + "
@@ -169,13 +169,13 @@ private Q_SLOTS:
     }
 
     void aendernUndLoeschenBrauchenEineGewaehlteZeile_data() {
-        QTest::addColumn<int>("seite");
-        QTest::newRow("Ändern") << int(SeiteAendern);
-        QTest::newRow("Löschen") << int(SeiteLoeschen);
+        QTest::addColumn<Seite>("seite");
+        QTest::newRow("Ändern") << Seite::Aendern;
+        QTest::newRow("Löschen") << Seite::Loeschen;
     }
 
     void aendernUndLoeschenBrauchenEineGewaehlteZeile() {
-        QFETCH(int, seite);
+        QFETCH(Seite, seite);
         oeffnen();
         this->seite(seite);
         erwarten(hinweis(QStringLiteral(
@@ -188,7 +188,7 @@ private Q_SLOTS:
 
     void aendernDerGewaehltenZeile() {
         oeffnen();
-        seite(SeiteAendern);
+        seite(Seite::Aendern);
         waehlen(2);
         QCOMPARE(e().eingabe[0]->toPlainText(), QStringLiteral("dog"));
         QCOMPARE(e().eingabe[1]->toPlainText(), QStringLiteral("Hund"));
@@ -214,7 +214,7 @@ private Q_SLOTS:
     void loeschenNachDemSortierenTrifftDieGewaehlteZeile() {
         QFETCH(int, spalte);
         oeffnen();
-        seite(SeiteLoeschen);
+        seite(Seite::Loeschen);
         waehlen(1);
         kopfKlicken(spalte);
         QCOMPARE(liste().sortierung().schluessel, static_cast<Spalte>(spalte));
@@ -233,7 +233,7 @@ private Q_SLOTS:
 
     void kopfklickKehrtUmUndMarkierungFolgt() {
         oeffnen();
-        seite(SeiteListe);
+        seite(Seite::Liste);
         waehlen(0);
         QTest::mouseClick(ansicht()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           ansicht()->visualRect(ansicht()->model()->index(3, 0)).center());
@@ -251,15 +251,15 @@ private Q_SLOTS:
     }
 
     void entfTasteNurAufDerLoeschseite_data() {
-        QTest::addColumn<int>("seite");
+        QTest::addColumn<Seite>("seite");
         QTest::addColumn<bool>("geloescht");
-        QTest::newRow("Löschen") << int(SeiteLoeschen) << true;
-        QTest::newRow("Ändern") << int(SeiteAendern) << false;
-        QTest::newRow("Liste") << int(SeiteListe) << false;
+        QTest::newRow("Löschen") << Seite::Loeschen << true;
+        QTest::newRow("Ändern") << Seite::Aendern << false;
+        QTest::newRow("Liste") << Seite::Liste << false;
     }
 
     void entfTasteNurAufDerLoeschseite() {
-        QFETCH(int, seite);
+        QFETCH(Seite, seite);
         QFETCH(bool, geloescht);
         oeffnen();
         this->seite(seite);
@@ -277,10 +277,10 @@ private Q_SLOTS:
 
     void rueckgaengigUndAnsichtDerVeraenderungen() {
         oeffnen();
-        seite(SeiteLoeschen);
+        seite(Seite::Loeschen);
         waehlen(0);
         e().editorknopf->click();
-        seite(SeiteAendern);
+        seite(Seite::Aendern);
         waehlen(2);
         tippen(e().eingabe[0], QStringLiteral("s"));
         e().editorknopf->click();
@@ -303,7 +303,7 @@ private Q_SLOTS:
 
     void sperreVerhindertJedeBearbeitung() {
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         const QString text =
             QStringLiteral("Die Sperrung schützt vor versehentlichen Änderungen in der Liste (Ein "
                            "/ Aus).\r\n\r\n");
@@ -315,7 +315,7 @@ private Q_SLOTS:
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
         e().editorknopf->click();
         QCOMPARE(liste().anzahl(), 4);
-        seite(SeiteLoeschen);
+        seite(Seite::Loeschen);
         QCOMPARE(e().editorknopf->text(), QStringLiteral("Gesperrt"));
         waehlen(0);
         e().editorknopf->click();
@@ -329,7 +329,7 @@ private Q_SLOTS:
 
     void zellenNehmenKeinenTabUndKeinenZeilenumbruch() {
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         eingeben(QStringLiteral("a\tb"), QStringLiteral("c"));
         e().eingabe[1]->insertPlainText(QStringLiteral("\nd\u2028e"));
         QCOMPARE(e().eingabe[0]->toPlainText(), QStringLiteral("a b"));
@@ -338,7 +338,7 @@ private Q_SLOTS:
 
     void loeschknopfMitRueckgaengig() {
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
         const QString frage =
             QStringLiteral("Vokabel-Zeile:\r\n\r\nJa = Eingabefelder für Spalte 1 + Spalte 2  "
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QFETCH(QString, knopf);
         QFETCH(QString, titel);
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
         erwarten(hinweis(QStringLiteral("Noch ohne Auswahl!\r\n\r\nTipp: In ein Textfeld klicken "
                                         "und Text markieren\r\n"),
@@ -391,7 +391,7 @@ private Q_SLOTS:
 
     void eineAndereListeVergisstDieWahl() {
         oeffnen();
-        seite(SeiteAendern);
+        seite(Seite::Aendern);
         waehlen(1);
         oeffnen();
         QVERIFY(e().eingabe[0]->toPlainText().isEmpty());
@@ -403,14 +403,14 @@ private Q_SLOTS:
 
     void jedeVeraenderungErreichtDieDatei() {
         oeffnen();
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         eingeben(QStringLiteral("bird"), QStringLiteral("Vögel"));
         erwarten(unterTree(), Antwort::Nein);
         e().editorknopf->click();
-        seite(SeiteLoeschen);
+        seite(Seite::Loeschen);
         waehlen(0);
         e().editorknopf->click();
-        seite(SeiteAendern);
+        seite(Seite::Aendern);
         waehlen(1);
         tippen(e().eingabe[1], QStringLiteral("es"));
         e().editorknopf->click();

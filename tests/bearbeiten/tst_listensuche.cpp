@@ -60,7 +60,7 @@ class TestListensuche : public QObject {
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, kListe);
         m_t->fenster->oeffner().listeEinlesen(pfad);
-        m_t->fenster->seiten().umschalten(SeiteListe);
+        m_t->fenster->seiten().umschalten(Seite::Liste);
         QVERIFY(e().listenfeld.liste->isVisible());
     }
     void tippen(const QString& text) {
@@ -216,7 +216,7 @@ private Q_SLOTS:
     // Out of sight the list is left alone.
     void unsichtbarSuchtNicht() {
         oeffnen();
-        m_t->fenster->seiten().umschalten(SeiteLernen);
+        m_t->fenster->seiten().umschalten(Seite::Lernen);
         box()->setEditText(QStringLiteral("baum"));
         QCOMPARE(fremdsprachen(), (QStringList{"Haus", "Baum", "Rathaus", "Haustür"}));
     }

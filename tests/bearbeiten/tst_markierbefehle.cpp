@@ -61,7 +61,7 @@ class TestMarkierbefehle : public QObject {
         m_pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(m_pfad, inhalt);
         m_t->fenster->oeffner().listeEinlesen(m_pfad);
-        m_t->fenster->seiten().umschalten(SeiteListe);
+        m_t->fenster->seiten().umschalten(Seite::Liste);
     }
     QPoint mitte(int zeile) {
         return ansicht()->visualRect(ansicht()->model()->index(zeile, 0)).center();
@@ -441,7 +441,7 @@ private Q_SLOTS:
 
     void alleUmkehrenZeigtDieLernzeileNeu() {
         oeffnen();
-        m_t->fenster->seiten().umschalten(SeiteLernen);
+        m_t->fenster->seiten().umschalten(Seite::Lernen);
         QCOMPARE(e().frage->text(), QStringLiteral("tree"));
         Frage frage = okAbbrechen(QStringLiteral(
             "Englisch  -  Deutsch\r\n\r\nNachher >\r\n\r\nDeutsch  -  Englisch\r\n\r\n\r\n"
@@ -489,9 +489,9 @@ private Q_SLOTS:
     void markierungUeberstehtSeitenwechsel() {
         oeffnen();
         markieren({1, 3});
-        m_t->fenster->seiten().umschalten(SeiteLernen);
-        m_t->fenster->seiten().umschalten(SeiteAendern);
-        m_t->fenster->seiten().umschalten(SeiteListe);
+        m_t->fenster->seiten().umschalten(Seite::Lernen);
+        m_t->fenster->seiten().umschalten(Seite::Aendern);
+        m_t->fenster->seiten().umschalten(Seite::Liste);
         QCOMPARE(markierteZeilen(), (QList<int>{1, 3}));
         QCOMPARE(sichtbarMarkiert(), (QList<int>{1, 3}));
         QCOMPARE(ansicht()->currentIndex().row(), int(liste().zeilenstandIndex()));
@@ -513,7 +513,7 @@ private Q_SLOTS:
     // The Delete key on the delete page keeps the rows for undo, as "Löschen" does.
     void entfTasteLaesstSichZuruecknehmen() {
         oeffnen();
-        m_t->fenster->seiten().umschalten(SeiteLoeschen);
+        m_t->fenster->seiten().umschalten(Seite::Loeschen);
         markieren({1, 2});
         erwarten(okAbbrechen(QStringLiteral("Markierte Zeilen löschen?\r\n")), Antwort::Ok);
         ansicht()->setFocus();

@@ -29,7 +29,7 @@ class TestTitelfelder : public QObject {
         dateiSchreiben(pfad, "Englisch\tDeutsch\t0 Sek.\t1 = Zeilenstand\r\n"
                              "house\tHaus\t6\t0001\r\n");
         m_t->fenster->oeffner().listeEinlesen(pfad);
-        m_t->fenster->seiten().umschalten(SeiteEinfuegen);
+        m_t->fenster->seiten().umschalten(Seite::Einfuegen);
     }
 
 private Q_SLOTS:

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), zeilen);
         QCOMPARE(liste().titelSpalte1(), b.titel1);
         QCOMPARE(liste().titelSpalte2(), b.titel2);
-        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteListe));
+        QCOMPARE(m_t->programm.seiteaktuell, Seite::Liste);
         const QString buch = liste().attribute().buch;
         QVERIFY(imTempordner(buch));
         QVERIFY(imPrivatordner(buch));
@@ -93,7 +93,7 @@ private Q_SLOTS:
         m_t->rueckfrage.erwarten(frage(3), Antwort::Abbrechen);
         waehlen(3);
         QVERIFY(liste().attribute().buch.isEmpty());
-        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteLernen));
+        QCOMPARE(m_t->programm.seiteaktuell, Seite::Lernen);
     }
 
     // The samples go into a folder of the learner's that no other user may enter: in the shared

@@ -124,7 +124,7 @@ private Q_SLOTS:
                                                       QItemSelectionModel::Rows);
         m_t->rueckfrage.erwarten(kDruckvorschau, antwort);
         drucken();
-        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteDruck));
+        QCOMPARE(m_t->programm.seiteaktuell, Seite::Druck);
         QVERIFY(e().textbox->isVisible());
         QVERIFY(!e().textbox->isReadOnly());
         QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
@@ -156,7 +156,7 @@ private Q_SLOTS:
 
     void abbrechenBleibtAufDerSeite() {
         oeffnen(2);
-        const int vorher = m_t->programm.seiteaktuell;
+        const Seite vorher = m_t->programm.seiteaktuell;
         m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Abbrechen);
         drucken();
         QCOMPARE(m_t->programm.seiteaktuell, vorher);
@@ -166,7 +166,7 @@ private Q_SLOTS:
     // rows to print do not replace them.
     void geaenderteTextseiteBleibt() {
         oeffnen(2);
-        m_t->fenster->seiten().umschalten(SeiteText);
+        m_t->fenster->seiten().umschalten(Seite::Text);
         e().textbox->moveCursor(QTextCursor::End);
         e().textbox->insertPlainText(QStringLiteral("neu"));
         const QString text = e().textbox->toPlainText();
@@ -178,7 +178,7 @@ private Q_SLOTS:
              Antwort::Abbrechen},
             Antwort::Abbrechen);
         drucken();
-        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteText));
+        QCOMPARE(m_t->programm.seiteaktuell, Seite::Text);
         QCOMPARE(e().textbox->toPlainText(), text);
     }
 
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
         // A4 less the margins: 6.74 inches.
         QCOMPARE(box->lineWrapColumnOrWidth(), qRound(6.74 * box->logicalDpiX()));
-        m_t->fenster->seiten().umschalten(SeiteFehler);
+        m_t->fenster->seiten().umschalten(Seite::Fehler);
         QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
     }
 

@@ -55,8 +55,9 @@ private Q_SLOTS:
         fenster().resize(groesse);
         QTRY_COMPARE(fenster().size(), groesse);
         QWidget* flaeche = fenster().centralWidget();
-        for (int seite = SeiteLesen; seite <= SeiteKonvertieren; ++seite) {
-            fenster().seiten().umschalten(seite);
+        for (int seite = seitennummer(Seite::Lesen); seite <= seitennummer(Seite::Konvertieren);
+             ++seite) {
+            fenster().seiten().umschalten(*seiteAusNummer(seite));
             QList<QWidget*> sichtbar;
             for (QWidget* w : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!w->isVisible() || w->objectName().isEmpty())
@@ -125,12 +126,12 @@ private Q_SLOTS:
         QFETCH(QString, schluessel);
         QFETCH(int, seite);
         // Printing first asks which rows.
-        if (seite == SeiteDruck)
+        if (seite == seitennummer(Seite::Druck))
             m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         fenster().resize(1900, 700);
         QTRY_VERIFY(leiste().knopf(schluessel)->isVisible());
         QTest::mouseClick(leiste().knopf(schluessel), Qt::LeftButton);
-        QCOMPARE(m_t->programm.seiteaktuell, seite);
+        QCOMPARE(seitennummer(m_t->programm.seiteaktuell), seite);
     }
 
     void knoepfeOhneBefehlSindGesperrt() {
@@ -142,7 +143,7 @@ private Q_SLOTS:
     }
 
     void symbolleisteEinAus() {
-        fenster().seiten().umschalten(SeiteListe);
+        fenster().seiten().umschalten(Seite::Liste);
         const int obenMitLeiste = fenster().elemente().reiterleiste->y();
         aktion(QStringLiteral("mnuSymbolleiste"))->trigger();
         QCOMPARE(m_t->programm.einstellungen.einstellungLesen(
@@ -159,7 +160,7 @@ private Q_SLOTS:
         fenster().adressliste()->show();
         fenster().adresszeile()->ganzeZeileUmschalten();
         QVERIFY(fenster().adresszeile()->ganzeZeile()->isVisible());
-        fenster().seiten().umschalten(SeiteHilfe);
+        fenster().seiten().umschalten(Seite::Hilfe);
         QVERIFY(!fenster().adressliste()->isVisible());
         QVERIFY(!fenster().adresszeile()->ganzeZeile()->isVisible());
     }
@@ -177,13 +178,13 @@ private Q_SLOTS:
     }
 
     void panelsymbolFolgtDemPanel() {
-        fenster().seiten().umschalten(SeiteListe);
+        fenster().seiten().umschalten(Seite::Liste);
         QVERIFY(!fenster().adresszeile()->einstellungenOffen());
         Q_EMIT fenster().adresszeile()->schliessenGeklickt();
-        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteMerkdateien));
+        QCOMPARE(m_t->programm.seiteaktuell, Seite::Merkdateien);
         QVERIFY(fenster().adresszeile()->einstellungenOffen());
         Q_EMIT fenster().adresszeile()->schliessenGeklickt();
-        QCOMPARE(m_t->programm.seiteaktuell, int(SeiteListe));
+        QCOMPARE(m_t->programm.seiteaktuell, Seite::Liste);
         QVERIFY(!fenster().adresszeile()->einstellungenOffen());
     }
 };

@@ -444,7 +444,7 @@ private Q_SLOTS:
         m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
         QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
 
-        m_t->fenster->seiten().umschalten(SeiteAendern);
+        m_t->fenster->seiten().umschalten(Seite::Aendern);
         m_t->programm.liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
         laufen(60);
         QVERIFY(QFile::exists(pfad + QStringLiteral("_Abgebrochen")));

@@ -57,7 +57,7 @@ private Q_SLOTS:
 
     // Grey is the colour of a disabled field: an editable one on a white page must not wear it.
     void eingabefeldSiehtNichtGesperrtAus() {
-        fenster().seiten().umschalten(SeiteEinfuegen);
+        fenster().seiten().umschalten(Seite::Einfuegen);
         const QPlainTextEdit* eingabe = e().eingabe[0];
         QVERIFY(!eingabe->isReadOnly());
         QVERIFY(eingabe->isEnabled());
@@ -68,12 +68,12 @@ private Q_SLOTS:
     }
 
     void infofeldLiegtUnterDerListe_data() {
-        QTest::addColumn<int>("seite");
-        QTest::newRow("Ändern") << int(SeiteAendern);
-        QTest::newRow("Löschen") << int(SeiteLoeschen);
+        QTest::addColumn<Seite>("seite");
+        QTest::newRow("Ändern") << Seite::Aendern;
+        QTest::newRow("Löschen") << Seite::Loeschen;
     }
     void infofeldLiegtUnterDerListe() {
-        QFETCH(int, seite);
+        QFETCH(Seite, seite);
         fenster().seiten().umschalten(seite);
         const QPlainTextEdit* info = e().info;
         QVERIFY(info->isVisible());
@@ -89,7 +89,7 @@ private Q_SLOTS:
     }
 
     void konvertierfeldHatSeinenEigenenText() {
-        fenster().seiten().umschalten(SeiteKonvertieren);
+        fenster().seiten().umschalten(Seite::Konvertieren);
         const QLineEdit* datei = e().panel.datei;
         QCOMPARE(datei->text(), QStringLiteral("Eine Datei öffnen... >"));
         const QLabel* anleitung = e().panel.anleitung;
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     // The question label reads "-Leere Liste-"; the empty answer field tells how to get a list.
     void ersterStartZeigtWieManEineListeBekommt() {
-        fenster().seiten().umschalten(SeiteLernen);
+        fenster().seiten().umschalten(Seite::Lernen);
         const QLabel* frage = e().frage;
         const QPlainTextEdit* antwort = e().eingabe[1];
         QVERIFY(frage->isVisible());
@@ -111,7 +111,7 @@ private Q_SLOTS:
         m_t->programm.liste.neu();
         QVERIFY(frage->text().isEmpty());
         QVERIFY(antwort->placeholderText().isEmpty());
-        fenster().seiten().umschalten(SeiteLernen);
+        fenster().seiten().umschalten(Seite::Lernen);
         QVERIFY(antwort->placeholderText().isEmpty());
     }
 };

@@ -54,7 +54,7 @@ class TestLernseite : public QObject {
         dateiSchreiben(pfad, inhalt);
         m_t->fenster->oeffner().listeEinlesen(pfad);
     }
-    void seite(int nummer) { m_t->fenster->seiten().umschalten(nummer); }
+    void seite(Seite ziel) { m_t->fenster->seiten().umschalten(ziel); }
     void tippen(const QString& text) {
         antwortfeld()->setFocus();
         // keyClicks stops the test program on letters beyond ASCII.
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(int, mod);
         QFETCH(bool, vor);
         oeffnen(listeMit({"6", "6", "6", "6", "6"}, 2));
-        seite(SeiteLesen);
+        seite(Seite::Lesen);
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("gehen"));
         for (QWidget* fokus :
              {static_cast<QWidget*>(antwortfeld()), static_cast<QWidget*>(e().navigation[1])}) {
@@ -172,7 +172,7 @@ private Q_SLOTS:
     // A held key repeats press and release; the read page moves once, at the last release.
     void gehalteneTasteZaehltEinmal() {
         oeffnen(listeMit({"6", "6", "6", "6", "6"}, 1));
-        seite(SeiteLesen);
+        seite(Seite::Lesen);
         QWidget* ziel = QApplication::focusWidget();
         for (int i = 0; i < 5; ++i) {
             QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), i > 0);
@@ -238,9 +238,9 @@ private Q_SLOTS:
             QStringLiteral("Noch keine Liste geöffnet.")));
         // Tall enough to read the hint whole.
         QVERIFY(antwortfeld()->height() > e().navigation[1]->height());
-        seite(SeiteEinfuegen);
+        seite(Seite::Einfuegen);
         QVERIFY(antwortfeld()->placeholderText().isEmpty());
-        seite(SeiteLernen);
+        seite(Seite::Lernen);
         QCOMPARE(e().frage->text(), QStringLiteral("-Leere Liste-"));
         QVERIFY(!antwortfeld()->placeholderText().isEmpty());
         oeffnen(listeMit({"6"}));
@@ -288,9 +288,9 @@ private Q_SLOTS:
         QVERIFY(!skala.noten[5]->styleSheet().contains(QStringLiteral("background")));
         QCOMPARE(skala.fortschritt->y(), 6 * stufe);
         QTest::mouseClick(skala.noten[3], Qt::LeftButton);
-        QCOMPARE(programm().seiteaktuell, int(SeiteStatistik));
+        QCOMPARE(programm().seiteaktuell, Seite::Statistik);
         QTest::mouseClick(skala.noten[3], Qt::LeftButton);
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QCOMPARE(programm().seiteaktuell, Seite::Lernen);
         aktion(QStringLiteral("mnuNotenskala"))->trigger();
         QVERIFY(skala.feld->isHidden());
         QVERIFY(!programm().einstellungen.ein(Optionen::NotenskalaEinAus));
@@ -323,7 +323,7 @@ private Q_SLOTS:
     void auswahlliste() {
         programm().einstellungen.schreiben(Optionen::EingabehilfeListe, QStringLiteral("1"));
         oeffnen(listeMit({"6", "6", "6", "6", "6", "6"}, 4));
-        seite(SeiteLernen);
+        seite(Seite::Lernen);
         QTreeWidget* liste = e().auswahlliste;
         QVERIFY(!liste->isHidden());
         // A fill whose drawn rows are not the current one, so that a wrong choice exists.
@@ -400,14 +400,14 @@ private Q_SLOTS:
              Antwort::Abbrechen},
             Antwort(antwort));
         aktion(QStringLiteral("mnuNotenZuruecksetzen"))->trigger();
-        QCOMPARE(programm().seiteaktuell, int(SeiteListe));
+        QCOMPARE(programm().seiteaktuell, Seite::Liste);
         QCOMPARE((QStringList{note(0), note(1), note(2)}), noten);
         QCOMPARE(programm().liste.attribute().notenVeraendert, antwort != int(Antwort::Abbrechen));
     }
 
     void doppelklickLerntDieZeile() {
         oeffnen(listeMit({"6", "6", "6", "6"}));
-        seite(SeiteListe);
+        seite(Seite::Liste);
         Listenansicht* ansicht = m_t->fenster->listenansicht();
         QVERIFY(QTest::qWaitForWindowExposed(ansicht));
         QCoreApplication::processEvents();
@@ -415,7 +415,7 @@ private Q_SLOTS:
         // A double click as the system delivers it: press, release, then the double click.
         QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
         QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QCOMPARE(programm().seiteaktuell, Seite::Lernen);
         QCOMPARE(e().frage->text(), QStringLiteral("word"));
         QCOMPARE(status(), QStringLiteral("3 von 4"));
     }

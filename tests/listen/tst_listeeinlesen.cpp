@@ -320,7 +320,7 @@ private Q_SLOTS:
         const QString viele = datei(QStringLiteral("viele.txt"), kurz);
         kurz = QByteArray();
         if (einfuegen)
-            m_t->fenster->seiten().umschalten(SeitePlusDatei);
+            m_t->fenster->seiten().umschalten(Seite::PlusDatei);
         oeffnen(viele);
         QCOMPARE(status(), QStringLiteral("Mit dieser Datei hätte die Liste zu viele Zeilen (mehr "
                                           "als 2.000.000)."));
@@ -406,7 +406,7 @@ private Q_SLOTS:
         b += "neu\tNeu\t\t\r\n";
         b += "leer\t\r\n";
         const QString pfadB = datei(QStringLiteral("b.txt"), b);
-        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
                                   QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
                                   Antwort::Ok},
@@ -450,7 +450,7 @@ private Q_SLOTS:
         oeffnen(a);
         const QString b =
             datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n");
-        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
         oeffnen(b);
         const QPlainTextEdit* info = m_t->fenster->elemente().info;
         QCOMPARE(info->toPlainText(), a + QStringLiteral("\n+\n") + b);
@@ -476,7 +476,7 @@ private Q_SLOTS:
     // The editor's title fields follow the list that is opened while they are shown.
     void titelfelderFolgenDerListe() {
         oeffnen(datei(QStringLiteral("a.txt"), listeMit(2)));
-        m_t->fenster->seiten().umschalten(SeiteEinfuegen);
+        m_t->fenster->seiten().umschalten(Seite::Einfuegen);
         const Seitenelemente& e = m_t->fenster->elemente();
         QCOMPARE(e.titel[0]->text(), QStringLiteral("Englisch"));
         oeffnen(datei(QStringLiteral("b.txt"), listeMit(2, "Franz\tSpanisch")));
@@ -518,7 +518,7 @@ private Q_SLOTS:
     void abgebrochenesEinfuegenBehaeltListe() {
         const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
         oeffnen(a);
-        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
         m_t->eingabewaechter.druckBeiFrage(4);
         m_t->rueckfrage.erwarten(unterbrechung(), Antwort::Nein);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
@@ -547,10 +547,10 @@ private Q_SLOTS:
         const QString b =
             datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"
                                                    "chien\tHund\t2\t0002\r\n");
-        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
         // Leaving the page ends the insert mode.
         if (!plusDatei)
-            m_t->fenster->seiten().umschalten(SeiteListe);
+            m_t->fenster->seiten().umschalten(Seite::Liste);
         if (weg == QStringLiteral("Öffnen-Dialog")) {
             m_t->dateiwahl.antwortSetzen(b);
             m_t->fenster->oeffner().oeffnendialog(QString());

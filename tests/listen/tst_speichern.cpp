@@ -287,7 +287,7 @@ private Q_SLOTS:
     void nachDemEinfuegenBleibtDieListeIhreDatei() {
         const QString a = datei(QStringLiteral("a.txt"));
         oeffnen(a);
-        m_t->fenster->seiten().umschalten(SeitePlusDatei);
+        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
         oeffnen(datei(QStringLiteral("b.txt"), "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"));
         QCOMPARE(liste().anzahl(), 3);
         speichernBestaetigen(a);

@@ -68,7 +68,7 @@ private:
         m_t->fenster->oeffner().listeEinlesen(pfad);
         return pfad;
     }
-    void textseiteZeigen() { m_t->fenster->seiten().umschalten(SeiteText); }
+    void textseiteZeigen() { m_t->fenster->seiten().umschalten(Seite::Text); }
     // Replaces `alt` in the box by `neu`, as typing would.
     void ersetzen(const QString& alt, const QString& neu) {
         QTextCursor cursor = textbox()->document()->find(alt);
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_t->fenster->elemente().zurueck, Qt::LeftButton);
         QVERIFY(lesen(pfad).contains("oak\tBaum"));
         QVERIFY(!textseite().textGeaendert());
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QCOMPARE(programm().seiteaktuell, Seite::Lernen);
     }
 
     // A key pressed during the check asks whether to go on; "Nein" stops before anything is

@@ -24,7 +24,8 @@ private Q_SLOTS:
         QFETCH(int, aktuell);
         QFETCH(int, ziel);
         QFETCH(int, vorher);
-        QCOMPARE(seitevorherNach(aktuell, ziel), vorher);
+        QCOMPARE(seitennummer(seitevorherNach(*seiteAusNummer(aktuell), *seiteAusNummer(ziel))),
+                 vorher);
     }
 
     void reiterschluessel_data() {
@@ -40,7 +41,8 @@ private Q_SLOTS:
     void reiterschluessel() {
         QFETCH(QString, schluessel);
         QFETCH(int, seite);
-        QCOMPARE(seiteAusReiterschluessel(schluessel), seite);
+        const std::optional<Seite> gelesen = seiteAusReiterschluessel(schluessel);
+        QCOMPARE(gelesen ? seitennummer(*gelesen) : -1, seite);
     }
 
     void reiterTragenIhreSeiteAlsSchluessel() {
@@ -51,8 +53,8 @@ private Q_SLOTS:
         }
         QCOMPARE(beschriftungen, QStringList({"Liste", "Lesen", "Lernen", "Einfügen", "Löschen",
                                               "Ändern", "+Datei", "Statistik", "Hilfe"}));
-        QCOMPARE(::reiterschluessel(SeiteStatistik), QStringLiteral("\"9\""));
-        QCOMPARE(panelreiter()[0].seite, int(SeiteMerkdateien));
+        QCOMPARE(::reiterschluessel(Seite::Statistik), QStringLiteral("\"9\""));
+        QCOMPARE(panelreiter()[0].seite, Seite::Merkdateien);
         QCOMPARE(panelreiter()[3].tooltip, QStringLiteral("Spaltentrennung ändern"));
     }
 };

@@ -21,41 +21,41 @@ public:
     // Refuses to be left.
     bool bleibt = false;
     // Switches to this page itself while it is being left, as a question may.
-    int umwegUeber = -1;
+    std::optional<Seite> umwegUeber;
     Seitensteuerung* seiten = nullptr;
     bool hatSpeicherbefehl = false;
     bool hatZurueckbefehl = false;
 
-    void einrichten(int seite) override {
+    void einrichten(Seite seite) override {
         m_protokoll << QStringLiteral("%1 einrichten %2, vorher %3, Info %4")
                            .arg(m_name)
-                           .arg(seite)
-                           .arg(m_programm.seitevorher)
+                           .arg(seitennummer(seite))
+                           .arg(seitennummer(m_programm.seitevorher))
                            .arg(m_e.info->isHidden() ? QStringLiteral("verborgen")
                                                      : QStringLiteral("sichtbar"));
         // Something of its own for the reset of the next switch to hide.
         m_e.info->show();
     }
-    bool verlassen(int seite) override {
-        m_protokoll << QStringLiteral("%1 verlassen %2").arg(m_name).arg(seite);
-        if (umwegUeber >= 0) {
-            const int umweg = std::exchange(umwegUeber, -1);
+    bool verlassen(Seite seite) override {
+        m_protokoll << QStringLiteral("%1 verlassen %2").arg(m_name).arg(seitennummer(seite));
+        if (umwegUeber) {
+            const Seite umweg = *std::exchange(umwegUeber, std::nullopt);
             seiten->umschalten(umweg);
         }
         return !bleibt;
     }
-    std::function<void()> speicherbefehl(int seite) override {
+    std::function<void()> speicherbefehl(Seite seite) override {
         if (!hatSpeicherbefehl)
             return {};
         return [this, seite] {
-            m_protokoll << QStringLiteral("%1 speichert %2").arg(m_name).arg(seite);
+            m_protokoll << QStringLiteral("%1 speichert %2").arg(m_name).arg(seitennummer(seite));
         };
     }
-    std::function<void()> zurueckbefehl(int seite) override {
+    std::function<void()> zurueckbefehl(Seite seite) override {
         if (!hatZurueckbefehl)
             return {};
         return [this, seite] {
-            m_protokoll << QStringLiteral("%1 zurück %2").arg(m_name).arg(seite);
+            m_protokoll << QStringLiteral("%1 zurück %2").arg(m_name).arg(seitennummer(seite));
         };
     }
 
@@ -81,14 +81,14 @@ private:
     Skriptrolle* m_aendern = nullptr;
 
     Programm& programm() { return m_p->programm; }
-    Skriptrolle& anmelden(std::initializer_list<int> seiten, const QString& name) {
+    Skriptrolle& anmelden(std::initializer_list<Seite> seiten, const QString& name) {
         Skriptrolle& rolle = m_seiten->rolleAnmelden(
             seiten, std::make_unique<Skriptrolle>(name, m_protokoll, programm(), m_e));
         rolle.seiten = m_seiten.get();
         return rolle;
     }
     // Switches to `seite` and hands back what happened on the way.
-    QStringList wechsel(int seite) {
+    QStringList wechsel(Seite seite) {
         m_protokoll.clear();
         m_seiten->umschalten(seite);
         return m_protokoll;
@@ -102,10 +102,10 @@ private Q_SLOTS:
         m_seiten = std::make_unique<Seitensteuerung>(programm(), m_e);
         connect(m_seiten.get(), &Seitensteuerung::anordnenNoetig, this,
                 [this] { m_protokoll << QStringLiteral("anordnen"); });
-        m_einfuegen = &anmelden({SeiteEinfuegen}, QStringLiteral("E"));
-        m_aendern = &anmelden({SeiteAendern, SeiteLoeschen}, QStringLiteral("Ä"));
+        m_einfuegen = &anmelden({Seite::Einfuegen}, QStringLiteral("E"));
+        m_aendern = &anmelden({Seite::Aendern, Seite::Loeschen}, QStringLiteral("Ä"));
         m_flaeche->show();
-        m_seiten->umschalten(SeiteEinfuegen);
+        m_seiten->umschalten(Seite::Einfuegen);
     }
     void cleanup() {
         m_p->rueckfrage.pruefenAllesGefragt();
@@ -115,77 +115,77 @@ private Q_SLOTS:
     }
 
     void einWechselFolgtSeinerOrdnung() {
-        QCOMPARE(wechsel(SeiteAendern),
+        QCOMPARE(wechsel(Seite::Aendern),
                  (QStringList{QStringLiteral("E verlassen 3"),
                               QStringLiteral("Ä einrichten 4, vorher 3, Info verborgen"),
                               QStringLiteral("anordnen")}));
-        QCOMPARE(programm().seiteaktuell, int(SeiteAendern));
+        QCOMPARE(programm().seiteaktuell, Seite::Aendern);
         QVERIFY(m_e.info->isVisible());
     }
 
     void eineRolleDarfIhreSeiteHalten_data() {
         QTest::addColumn<bool>("bleibt");
-        QTest::addColumn<int>("danach");
+        QTest::addColumn<Seite>("danach");
         QTest::addColumn<QStringList>("protokoll");
         QTest::newRow("lässt gehen")
-            << false << int(SeiteLoeschen)
+            << false << Seite::Loeschen
             << QStringList{QStringLiteral("E verlassen 3"),
                            QStringLiteral("Ä einrichten 5, vorher 3, Info verborgen"),
                            QStringLiteral("anordnen")};
         QTest::newRow("hält fest")
-            << true << int(SeiteEinfuegen) << QStringList{QStringLiteral("E verlassen 3")};
+            << true << Seite::Einfuegen << QStringList{QStringLiteral("E verlassen 3")};
     }
     void eineRolleDarfIhreSeiteHalten() {
         QFETCH(bool, bleibt);
-        QFETCH(int, danach);
+        QFETCH(Seite, danach);
         QFETCH(QStringList, protokoll);
-        m_seiten->umschalten(SeiteLernen);
-        m_seiten->umschalten(SeiteEinfuegen);
+        m_seiten->umschalten(Seite::Lernen);
+        m_seiten->umschalten(Seite::Einfuegen);
         m_einfuegen->bleibt = bleibt;
-        QCOMPARE(wechsel(SeiteLoeschen), protokoll);
+        QCOMPARE(wechsel(Seite::Loeschen), protokoll);
         QCOMPARE(programm().seiteaktuell, danach);
         // A refused switch leaves the page as it was, "back" included.
-        QCOMPARE(programm().seitevorher, bleibt ? int(SeiteLernen) : int(SeiteEinfuegen));
+        QCOMPARE(programm().seitevorher, bleibt ? Seite::Lernen : Seite::Einfuegen);
         QVERIFY(m_e.info->isVisible());
     }
 
     void eineRolleDarfBeimVerlassenSelbstUmschalten() {
         // As the text page's "Nein" goes back first: the inner switch asks the role once more,
         // and the outer one goes on from the page passed through without asking it.
-        m_einfuegen->umwegUeber = SeiteLoeschen;
-        QCOMPARE(wechsel(SeiteAendern),
+        m_einfuegen->umwegUeber = Seite::Loeschen;
+        QCOMPARE(wechsel(Seite::Aendern),
                  (QStringList{QStringLiteral("E verlassen 3"), QStringLiteral("E verlassen 3"),
                               QStringLiteral("Ä einrichten 5, vorher 3, Info verborgen"),
                               QStringLiteral("anordnen"),
                               QStringLiteral("Ä einrichten 4, vorher 5, Info verborgen"),
                               QStringLiteral("anordnen")}));
-        QCOMPARE(programm().seiteaktuell, int(SeiteAendern));
-        QCOMPARE(programm().seitevorher, int(SeiteLoeschen));
+        QCOMPARE(programm().seiteaktuell, Seite::Aendern);
+        QCOMPARE(programm().seitevorher, Seite::Loeschen);
     }
 
     void eineSeiteOhneRolleZeigtNurDenGrundzustand() {
-        QCOMPARE(wechsel(SeiteHilfe),
+        QCOMPARE(wechsel(Seite::Hilfe),
                  (QStringList{QStringLiteral("E verlassen 3"), QStringLiteral("anordnen")}));
         QVERIFY(m_e.info->isHidden());
         QVERIFY(!m_e.textspeichern->isEnabled());
         // Nothing is asked when it is left.
-        QCOMPARE(wechsel(SeiteAendern),
+        QCOMPARE(wechsel(Seite::Aendern),
                  (QStringList{QStringLiteral("Ä einrichten 4, vorher 7, Info verborgen"),
                               QStringLiteral("anordnen")}));
     }
 
     void derSpeicherknopfErreichtDieRolleDerSeite_data() {
-        QTest::addColumn<int>("seite");
+        QTest::addColumn<Seite>("seite");
         QTest::addColumn<bool>("aktiv");
         QTest::addColumn<QStringList>("protokoll");
         QTest::newRow("Einfügen hat einen Befehl")
-            << int(SeiteEinfuegen) << true << QStringList{QStringLiteral("E speichert 3")};
+            << Seite::Einfuegen << true << QStringList{QStringLiteral("E speichert 3")};
         QTest::newRow("Löschen, die zweite Seite einer Rolle")
-            << int(SeiteLoeschen) << true << QStringList{QStringLiteral("Ä speichert 5")};
-        QTest::newRow("Hilfe hat keine Rolle") << int(SeiteHilfe) << false << QStringList{};
+            << Seite::Loeschen << true << QStringList{QStringLiteral("Ä speichert 5")};
+        QTest::newRow("Hilfe hat keine Rolle") << Seite::Hilfe << false << QStringList{};
     }
     void derSpeicherknopfErreichtDieRolleDerSeite() {
-        QFETCH(int, seite);
+        QFETCH(Seite, seite);
         QFETCH(bool, aktiv);
         QFETCH(QStringList, protokoll);
         m_einfuegen->hatSpeicherbefehl = true;
@@ -200,22 +200,22 @@ private Q_SLOTS:
 
     void derZurueckknopfNimmtDenWegDerRolle_data() {
         QTest::addColumn<bool>("eigenerWeg");
-        QTest::addColumn<int>("danach");
+        QTest::addColumn<Seite>("danach");
         QTest::addColumn<QStringList>("protokoll");
         QTest::newRow("eigener Weg")
-            << true << int(SeiteAendern) << QStringList{QStringLiteral("Ä zurück 4")};
+            << true << Seite::Aendern << QStringList{QStringLiteral("Ä zurück 4")};
         QTest::newRow("zur vorigen Seite")
-            << false << int(SeiteEinfuegen)
+            << false << Seite::Einfuegen
             << QStringList{QStringLiteral("Ä verlassen 4"),
                            QStringLiteral("E einrichten 3, vorher 4, Info verborgen"),
                            QStringLiteral("anordnen")};
     }
     void derZurueckknopfNimmtDenWegDerRolle() {
         QFETCH(bool, eigenerWeg);
-        QFETCH(int, danach);
+        QFETCH(Seite, danach);
         QFETCH(QStringList, protokoll);
         m_aendern->hatZurueckbefehl = eigenerWeg;
-        m_seiten->umschalten(SeiteAendern);
+        m_seiten->umschalten(Seite::Aendern);
         m_protokoll.clear();
         m_e.zurueck->click();
         QCOMPARE(m_protokoll, protokoll);

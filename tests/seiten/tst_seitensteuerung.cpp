@@ -112,9 +112,9 @@ private Q_SLOTS:
         QFETCH(int, seite);
         QFETCH(QStringList, sichtbar);
         // From a page that shows much, so that the reset has to hide it all.
-        seiten().umschalten(SeiteEinfuegen);
-        seiten().umschalten(seite);
-        QCOMPARE(programm().seiteaktuell, seite);
+        seiten().umschalten(Seite::Einfuegen);
+        seiten().umschalten(*seiteAusNummer(seite));
+        QCOMPARE(seitennummer(programm().seiteaktuell), seite);
         QCOMPARE(sichtbare(), sichtbar);
     }
 
@@ -129,25 +129,25 @@ private Q_SLOTS:
     void reiterKlickSchaltetUndWaehltDenReiter() {
         QFETCH(int, index);
         QFETCH(int, seite);
-        seiten().umschalten(SeiteLernen);
+        seiten().umschalten(Seite::Lernen);
         QTabBar* reiter = e().reiterleiste;
         QVERIFY(reiter->isVisible());
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
-        QCOMPARE(programm().seiteaktuell, seite);
-        QCOMPARE(programm().seitevorher, int(SeiteLernen));
+        QCOMPARE(seitennummer(programm().seiteaktuell), seite);
+        QCOMPARE(programm().seitevorher, Seite::Lernen);
         QCOMPARE(reiter->currentIndex(), index);
     }
 
     // The tab of the page shown sets the page up anew; every switch ends a progress bar.
     void reiterDerGezeigtenSeiteSchaltetNeu() {
-        seiten().umschalten(SeiteAendern);
+        seiten().umschalten(Seite::Aendern);
         QTabBar* reiter = e().reiterleiste;
         const int index = reiter->currentIndex();
         e().info->setPlainText(QStringLiteral("alt"));
         m_t->fenster->statusleiste()->fortschrittsanzeige(30);
         QVERIFY(m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
-        QCOMPARE(programm().seiteaktuell, int(SeiteAendern));
+        QCOMPARE(programm().seiteaktuell, Seite::Aendern);
         QCOMPARE(e().info->toPlainText(), QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
         QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
     void panelseitenZeigenIhreKnoepfe() {
         QFETCH(int, seite);
         QFETCH(QStringList, sichtbar);
-        seiten().umschalten(seite);
+        seiten().umschalten(*seiteAusNummer(seite));
         QStringList namen;
         for (const char* name :
              {"Text4", "Combo4b", "Command4_0", "Command4_1", "Command4_2", "Command4_3",
@@ -200,8 +200,8 @@ private Q_SLOTS:
         QCOMPARE(e().panel.suche->currentText(), QStringLiteral("Suche"));
         QCOMPARE(e().panel.reiter->currentIndex(), 15 - seite == 0 ? 3 : 14 - seite);
         // Back from a panel page leads to the learn page.
-        seiten().umschalten(SeiteListe);
-        QCOMPARE(programm().seitevorher, seite == 15 ? 15 : 2);
+        seiten().umschalten(Seite::Liste);
+        QCOMPARE(seitennummer(programm().seitevorher), seite == 15 ? 15 : 2);
     }
 
     void editorseitenFolgenDerSperre_data() {
@@ -238,19 +238,19 @@ private Q_SLOTS:
         QFETCH(QString, lampe);
         programm().einstellungen.einstellungSchreiben(kOptionen, QStringLiteral("Listesperren"),
                                                       sperre);
-        seiten().umschalten(seite);
+        seiten().umschalten(*seiteAusNummer(seite));
         QCOMPARE(e().editorknopf->text(), knopf);
         QCOMPARE(e().lampe->property("schluessel").toString(), lampe);
         QCOMPARE(e().uebersetzungssymbol->text(),
                  sperre == QStringLiteral("1") ? QStringLiteral("✕") : QStringLiteral("?"));
         // Leaving resets the light.
-        seiten().umschalten(SeiteHilfe);
+        seiten().umschalten(Seite::Hilfe);
         QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
     }
 
     // As on the learn page, the state symbol asks while one input is empty.
     void zustandssymbolDerEditorseiten() {
-        seiten().umschalten(SeiteEinfuegen);
+        seiten().umschalten(Seite::Einfuegen);
         QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
         e().eingabe[0]->setPlainText(QStringLiteral("house"));
         QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
@@ -264,7 +264,7 @@ private Q_SLOTS:
     // tooltip, and a click puts it away.
     void infofeldDerPlusDateiSeite() {
         const QString pfad = listeOeffnen();
-        seiten().umschalten(SeitePlusDatei);
+        seiten().umschalten(Seite::PlusDatei);
         QVERIFY(e().info->isVisible());
         QCOMPARE(e().info->toPlainText(), pfad);
         QCOMPARE(e().info->toolTip(), pfad);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTest::mouseClick(e().info->viewport(), Qt::LeftButton);
         QVERIFY(e().info->isHidden());
         // Elsewhere the title leaves the field alone.
-        seiten().umschalten(SeiteAendern);
+        seiten().umschalten(Seite::Aendern);
         QVERIFY(e().info->isVisible());
         QTest::mouseClick(e().seitentitel, Qt::LeftButton);
         QVERIFY(e().info->isVisible());
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QFETCH(int, antwort);
         QFETCH(int, danach);
         const QString pfad = listeOeffnen();
-        seiten().umschalten(SeiteText);
+        seiten().umschalten(Seite::Text);
         QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
         QVERIFY(!textseite().textGeaendert());
         e().textbox->textCursor().insertText(QStringLiteral("neu "));
@@ -312,10 +312,10 @@ private Q_SLOTS:
                                      1, QStringLiteral("neu Englisch\tDeutsch"), true)),
                                  Knoepfe::JaNeinAbbrechen),
                 Antwort::Abbrechen);
-        seiten().umschalten(SeiteHilfe);
-        QCOMPARE(programm().seiteaktuell, danach);
+        seiten().umschalten(Seite::Hilfe);
+        QCOMPARE(seitennummer(programm().seiteaktuell), danach);
         QCOMPARE(e().textbox->isVisible(), true);
-        if (danach == SeiteText)
+        if (danach == seitennummer(Seite::Text))
             QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("neu Englisch")));
         QCOMPARE(dateiLesen(pfad), kListe);
     }
@@ -334,7 +334,7 @@ private Q_SLOTS:
         QFETCH(int, von);
         QFETCH(bool, gesichert);
         QFETCH(int, danach);
-        seiten().umschalten(von);
+        seiten().umschalten(*seiteAusNummer(von));
         panelseiten().geaendertSetzen(true);
         int gefragt = 0;
         connect(&panelseiten(), &Panelseiten::verlassenGefragt, this, [&] {
@@ -342,20 +342,20 @@ private Q_SLOTS:
             if (gesichert)
                 panelseiten().geaendertSetzen(false);
         });
-        seiten().umschalten(SeiteHilfe);
+        seiten().umschalten(Seite::Hilfe);
         QCOMPARE(gefragt, 1);
-        QCOMPARE(programm().seiteaktuell, danach);
+        QCOMPARE(seitennummer(programm().seiteaktuell), danach);
         QCOMPARE(e().panel.feld->isVisible(), danach == von);
     }
 
     void textknopfFuehrtDenBefehlSeinerSeiteAus() {
         int statistik = 0;
         m_t->fenster->statistikseite().speicherbefehlSetzen([&] { ++statistik; });
-        seiten().umschalten(SeiteStatistik);
+        seiten().umschalten(Seite::Statistik);
         QVERIFY(e().textspeichern->isEnabled());
         QTest::mouseClick(e().textspeichern, Qt::LeftButton);
         QCOMPARE(statistik, 1);
-        seiten().umschalten(SeiteDruck);
+        seiten().umschalten(Seite::Druck);
         QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
         QTest::mouseClick(e().textspeichern, Qt::LeftButton);
         QCOMPARE(m_t->druckdialog.aufrufe, 1);
@@ -364,7 +364,7 @@ private Q_SLOTS:
     // The text is edited as it is: a TAB key types a TAB, and the light turns red.
     void textseiteIstBeschreibbar() {
         listeOeffnen();
-        seiten().umschalten(SeiteText);
+        seiten().umschalten(Seite::Text);
         QVERIFY(!e().textbox->isReadOnly());
         e().textbox->setFocus();
         e().textbox->moveCursor(QTextCursor::Start);
@@ -393,56 +393,56 @@ private Q_SLOTS:
              QStringLiteral("Kartuma - Datei als Textseite einlesen..."), Symbol::Frage,
              Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
             Antwort(antwort));
-        seiten().umschalten(SeiteText);
+        seiten().umschalten(Seite::Text);
         QCOMPARE(e().textbox->isVisible(), textSichtbar);
         QCOMPARE(e().listenfeld.feld->isVisible(), !textSichtbar);
         QCOMPARE(e().textlampe->isVisible(), textSichtbar);
     }
 
     void fehlerlampeFuehrtZurFehlerseiteUndZumLernen() {
-        seiten().umschalten(SeiteListe);
+        seiten().umschalten(Seite::Liste);
         programm().fehlerliste.eintragen(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a"));
         programm().fehlerliste.eintragen(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a"));
         seiten().fehlerlampeGeklickt();
-        QCOMPARE(programm().seiteaktuell, int(SeiteFehler));
+        QCOMPARE(programm().seiteaktuell, Seite::Fehler);
         const QString text = e().textbox->toPlainText();
         QVERIFY(text.startsWith(QStringLiteral("Fehlermeldungen:")));
         QCOMPARE(text.count(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a\n")), 2);
         seiten().fehlerlampeGeklickt();
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QCOMPARE(programm().seiteaktuell, Seite::Lernen);
     }
 
     void zurueckKnopfUndAusblendsymbol() {
-        seiten().umschalten(SeiteListe);
-        seiten().umschalten(SeiteHilfe);
+        seiten().umschalten(Seite::Liste);
+        seiten().umschalten(Seite::Hilfe);
         QTest::mouseClick(e().zurueck, Qt::LeftButton);
-        QCOMPARE(programm().seiteaktuell, int(SeiteListe));
-        seiten().umschalten(SeiteStatistik);
+        QCOMPARE(programm().seiteaktuell, Seite::Liste);
+        seiten().umschalten(Seite::Statistik);
         QTest::mouseClick(e().ausblenden, Qt::LeftButton);
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QCOMPARE(programm().seiteaktuell, Seite::Lernen);
         QTest::mouseClick(e().lampe, Qt::LeftButton);
-        QCOMPARE(programm().seiteaktuell, int(SeiteListe));
+        QCOMPARE(programm().seiteaktuell, Seite::Liste);
     }
 
     void menueListeZeigtDieZeileDesZeilenstands() {
         listeOeffnen();
         programm().liste.zeilenstandSetzen(QStringLiteral("2"));
         aktion(QStringLiteral("mnuListe"))->trigger();
-        QCOMPARE(programm().seiteaktuell, int(SeiteListe));
+        QCOMPARE(programm().seiteaktuell, Seite::Liste);
         QCOMPARE(e().listenfeld.liste->currentIndex().row(), 1);
         QVERIFY(e().listenfeld.liste->hasFocus());
     }
 
     void neuFuehrtZurEinfuegeseite() {
         listeOeffnen();
-        seiten().umschalten(SeiteListe);
+        seiten().umschalten(Seite::Liste);
         m_t->rueckfrage.erwarten(
             {QStringLiteral("Neue Liste erstellen?\r\n\r\n(Eine leere Liste für neue "
                             "Vokabel-Einträge)\r\n\r\n"),
              QStringLiteral("Kartuma"), Symbol::Frage, Knoepfe::OkAbbrechen, Antwort::Abbrechen},
             Antwort::Ok);
         aktion(QStringLiteral("mnuNeu"))->trigger();
-        QCOMPARE(programm().seiteaktuell, int(SeiteEinfuegen));
+        QCOMPARE(programm().seiteaktuell, Seite::Einfuegen);
         QCOMPARE(programm().liste.anzahl(), 0);
         QCOMPARE(e().titel[0]->text(), QStringLiteral("Englisch"));
         QCOMPARE(e().titel[1]->text(), QStringLiteral("Deutsch Lektion 001"));
@@ -469,17 +469,17 @@ private Q_SLOTS:
     void menueeintraegeSchaltenSeiten() {
         QFETCH(QString, name);
         QFETCH(int, seite);
-        seiten().umschalten(SeiteListe);
+        seiten().umschalten(Seite::Liste);
         // Printing first asks which rows.
-        if (seite == SeiteDruck)
+        if (seite == seitennummer(Seite::Druck))
             m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         aktion(name)->trigger();
-        QCOMPARE(programm().seiteaktuell, seite);
-        QCOMPARE(programm().seitevorher, int(SeiteListe));
+        QCOMPARE(seitennummer(programm().seiteaktuell), seite);
+        QCOMPARE(programm().seitevorher, Seite::Liste);
     }
 
     void hilfeseiteZeigtDenHilfetext() {
-        seiten().umschalten(SeiteHilfe);
+        seiten().umschalten(Seite::Hilfe);
         QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Kartuma – Hilfe")));
         QVERIFY(e().textbox->isReadOnly());
     }
@@ -533,7 +533,7 @@ private Q_SLOTS:
         QFETCH(QString, aktionName);
         QFETCH(QString, schluessel);
         QFETCH(QString, leiste);
-        seiten().umschalten(SeiteLernen);
+        seiten().umschalten(Seite::Lernen);
         menueOeffnen(QStringLiteral("mnuAnsicht"));
         QVERIFY(aktion(aktionName)->isChecked());
         QVERIFY(element(leiste)->isVisible());
@@ -545,7 +545,7 @@ private Q_SLOTS:
         QVERIFY(!aktion(aktionName)->isChecked());
         aktion(aktionName)->trigger();
         QVERIFY(element(leiste)->isVisible());
-        QCOMPARE(programm().seiteaktuell, int(SeiteLernen));
+        QCOMPARE(programm().seiteaktuell, Seite::Lernen);
     }
 
     void ueberKartuma() {

@@ -282,7 +282,7 @@ private Q_SLOTS:
             feld().umschalten();
             break;
         case 1:
-            m_t->fenster->seiten().umschalten(SeiteLesen);
+            m_t->fenster->seiten().umschalten(Seite::Lesen);
             break;
         default:
             m_t->fenster->resize(m_t->fenster->width() + 120, m_t->fenster->height() + 80);

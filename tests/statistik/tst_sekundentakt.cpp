@@ -70,11 +70,11 @@ private Q_SLOTS:
         QCOMPARE(m_t->programm.liste.attribute().dauerSek, 5.0);
 
         // The list page is no learning: the clock goes on, the learning time stands.
-        m_t->fenster->seiten().umschalten(SeiteListe);
+        m_t->fenster->seiten().umschalten(Seite::Liste);
         laufen(3);
         QCOMPARE(status().uhr(), QStringLiteral("17:45:08"));
         QCOMPARE(status().dauer(), QStringLiteral("Dauer 00:00:05 Mo"));
-        m_t->fenster->seiten().umschalten(SeiteEinfuegen);
+        m_t->fenster->seiten().umschalten(Seite::Einfuegen);
         laufen(2);
         QCOMPARE(m_t->programm.liste.attribute().dauerNeuSek, 7.0);
     }
@@ -94,11 +94,11 @@ private Q_SLOTS:
         Werkzeugleiste* leiste = m_t->fenster->symbolleiste();
         if (!leiste->isVisible())
             QSKIP("Die Symbolleiste ist aus.");
-        m_t->fenster->seiten().umschalten(SeiteListe);
+        m_t->fenster->seiten().umschalten(Seite::Liste);
         laufen(1);
         QVERIFY(leiste->knopf(QStringLiteral("Liste"))->isChecked());
         QVERIFY(!leiste->knopf(QStringLiteral("Lernen"))->isChecked());
-        m_t->fenster->seiten().umschalten(SeiteLernen);
+        m_t->fenster->seiten().umschalten(Seite::Lernen);
         laufen(1);
         QVERIFY(!leiste->knopf(QStringLiteral("Liste"))->isChecked());
         QVERIFY(leiste->knopf(QStringLiteral("Lernen"))->isChecked());
@@ -171,7 +171,7 @@ private Q_SLOTS:
         const QString pfad = m_ordner.filePath(QStringLiteral("a.txt"));
         dateiSchreiben(pfad, kListe);
         m_t->fenster->oeffner().listeEinlesen(pfad);
-        m_t->fenster->seiten().umschalten(SeiteListe);
+        m_t->fenster->seiten().umschalten(Seite::Liste);
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
         QFile::remove(kopie);
         laufen(60);
@@ -185,17 +185,17 @@ private Q_SLOTS:
     // Drilled grades are as much at risk as changed rows, on any page, and so are changes made
     // after a save: the minute's copy keeps them all.
     void minutenkopieAufJederSeite_data() {
-        QTest::addColumn<int>("seite");
+        QTest::addColumn<Seite>("seite");
         QTest::addColumn<bool>("nurNote");
         QTest::addColumn<bool>("vorherGespeichert");
-        QTest::newRow("Note beim Lernen") << int(SeiteLernen) << true << false;
-        QTest::newRow("Note auf der Liste") << int(SeiteListe) << true << false;
-        QTest::newRow("Zeile beim Lesen") << int(SeiteLesen) << false << false;
-        QTest::newRow("Zeile beim Aendern") << int(SeiteAendern) << false << false;
-        QTest::newRow("Zeile nach dem Speichern") << int(SeiteListe) << false << true;
+        QTest::newRow("Note beim Lernen") << Seite::Lernen << true << false;
+        QTest::newRow("Note auf der Liste") << Seite::Liste << true << false;
+        QTest::newRow("Zeile beim Lesen") << Seite::Lesen << false << false;
+        QTest::newRow("Zeile beim Aendern") << Seite::Aendern << false << false;
+        QTest::newRow("Zeile nach dem Speichern") << Seite::Liste << false << true;
     }
     void minutenkopieAufJederSeite() {
-        QFETCH(int, seite);
+        QFETCH(Seite, seite);
         QFETCH(bool, nurNote);
         QFETCH(bool, vorherGespeichert);
         const QString pfad = m_ordner.filePath(QStringLiteral("a.txt"));

@@ -112,7 +112,7 @@ private Q_SLOTS:
                                              QStringLiteral("2025-01-31@2@90000@3600"));
         m_t->uhr.weiter(90);
         m_t->fenster->sekundentakt().takt();
-        m_t->fenster->seiten().umschalten(SeiteStatistik);
+        m_t->fenster->seiten().umschalten(Seite::Statistik);
         const QString text = m_t->fenster->elemente().textbox->toPlainText().remove(u'\r');
         const QStringList zeilen = text.split(u'\n');
         QCOMPARE(zeilen.at(0), QStringLiteral("+++ STATISTIK +++"));

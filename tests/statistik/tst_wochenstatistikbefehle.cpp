@@ -70,7 +70,7 @@ private Q_SLOTS:
         m_t->programm.einstellungen.einstellungSchreiben(kSchluesselStatistik,
                                                          QStringLiteral("Statistik_Mo"),
                                                          QStringLiteral("2025-02-03@2@2700@900"));
-        m_t->fenster->seiten().umschalten(SeiteStatistik);
+        m_t->fenster->seiten().umschalten(Seite::Statistik);
         QPushButton* knopf = m_t->fenster->elemente().textspeichern;
         QCOMPARE(knopf->text(), QStringLiteral("&Tabelle in HTML"));
         QVERIFY(knopf->isEnabled());

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(int, seite);
         QFETCH(bool, zeichenpanel);
         QFETCH(bool, gedrueckt);
-        QCOMPARE(knopfGedrueckt(schluessel, seite, zeichenpanel), gedrueckt);
+        QCOMPARE(knopfGedrueckt(schluessel, *seiteAusNummer(seite), zeichenpanel), gedrueckt);
     }
 
     void symbolgroesse_data() {

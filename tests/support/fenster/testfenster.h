@@ -18,7 +18,7 @@ struct Testfenster : ScriptedPlattform {
         fenster = std::make_unique<Hauptfenster>(programm);
         fenster->resize(900, 600);
         // Where a real start leaves the window.
-        fenster->seiten().umschalten(SeiteLernen);
+        fenster->seiten().umschalten(Seite::Lernen);
         fenster->show();
         // Shortcuts reach only the active window.
         fenster->activateWindow();
