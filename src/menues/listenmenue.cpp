@@ -5,7 +5,7 @@
 #include "bearbeiten/markierbefehle.h"
 #include "menues/menuetabelle.h"
 #include "oberflaeche/listenansicht.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,7 +37,7 @@ int zwischenablagesumme(bool* rtfMitBild) {
 
 } // namespace
 
-QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle,
+QMenu* listenmenueAufbauen(QWidget* fenster, Listenfeld& listenfeld, Listenbefehle& befehle,
                            Markierbefehle& markierte, const std::function<void()>& zeilenstatistik,
                            const std::function<void()>& neuEinlesen) {
     auto* m = new QMenu(fenster);
@@ -134,12 +134,12 @@ QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbef
         einfuegen->setText(einfuegeeintrag(summe, rtfMitBild));
         einfuegen->setEnabled(einfuegenMoeglich(summe));
     });
-    Listenansicht* liste = elemente.listenfeld.liste;
+    Listenansicht* liste = listenfeld.liste;
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         liste, &QWidget::customContextMenuRequested, m,
         [m, liste](const QPoint& punkt) { m->popup(liste->viewport()->mapToGlobal(punkt)); });
-    QPushButton* knopf = elemente.listenfeld.m;
+    QPushButton* knopf = listenfeld.m;
     QObject::connect(knopf, &QPushButton::clicked, m,
                      [m, knopf] { m->popup(knopf->mapToGlobal(QPoint(0, knopf->height()))); });
     return m;

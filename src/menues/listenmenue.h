@@ -6,11 +6,11 @@ class Listenbefehle;
 class Markierbefehle;
 class QMenu;
 class QWidget;
-struct Seitenelemente;
+struct Listenfeld;
 
 // The list's context menu "mnuListeMenu": on a right click in the list and under the "m" button.
 // `zeilenstatistik` shows the box of the list's row statistics, `neuEinlesen` reads the open file
 // again.
-QMenu* listenmenueAufbauen(QWidget* fenster, Seitenelemente& elemente, Listenbefehle& befehle,
+QMenu* listenmenueAufbauen(QWidget* fenster, Listenfeld& listenfeld, Listenbefehle& befehle,
                            Markierbefehle& markierte, const std::function<void()>& zeilenstatistik,
                            const std::function<void()>& neuEinlesen);
