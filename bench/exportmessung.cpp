@@ -104,7 +104,7 @@ void druckvorschauMessen(const QString& ordner, Bericht& bericht) {
         3, [] {}, [&] { fenster.druckseite().vorschauAufbauen(); });
     // Qt's preview paints every page once before it shows the first, as here; printing into a
     // PDF paints them again.
-    const QTextDocument& text = *fenster.elemente().textbox->document();
+    const QTextDocument& text = *fenster.elemente().textbereich.textbox->document();
     int seiten = 0;
     const auto malen = [&](QPagedPaintDevice& geraet) {
         seiten = druckseitenMalen(geraet, text, QDateTime::currentDateTime()).value_or(0);

@@ -9,63 +9,66 @@
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
 #include "programm/vokabelliste.h"
-#include "seiten/seitenelemente.h"
 #include "seiten/seitenregeln.h"
+#include "seiten/seitenteile.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 Editorseiten::Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
-                           Seitenelemente& elemente, Listenoeffner& oeffner)
-    : m_liste(liste), m_einstellungen(einstellungen), m_e(elemente), m_oeffner(oeffner) {}
+                           const Teile& teile, Listenoeffner& oeffner)
+    : m_liste(liste), m_einstellungen(einstellungen), m_e(teile), m_oeffner(oeffner) {}
 
 void Editorseiten::einrichten(Seite seite) {
     const Editorseite aussehen = editorseite(seite);
-    m_e.lampe->setVisible(seite != Seite::PlusDatei);
-    m_e.uebersetzungssymbol->setToolTip(QString());
-    zeigen({m_e.loeschsymbole[0], m_e.loeschsymbole[1], m_e.loeschsymbole[2], m_e.listenfeld.feld,
-            m_e.eingabe[0], m_e.eingabe[1], m_e.titel[0], m_e.titel[1]});
-    QWidget::setTabOrder(m_e.eingabe[0], m_e.eingabe[1]);
-    QWidget::setTabOrder(m_e.eingabe[1], m_e.editorknopf);
-    QWidget::setTabOrder(m_e.editorknopf, m_e.navigation[0]);
-    m_e.editorknopf->setText(aussehen.knopf);
-    m_e.lampeSetzen(aussehen.lampe);
-    m_e.listenhintergrundSetzen(aussehen.hintergrund.isEmpty()
-                                    ? m_e.listenfeld.liste->palette().color(QPalette::Base).name()
-                                    : aussehen.hintergrund);
-    m_e.seitentitel->setText(aussehen.titel);
+    m_e.eingabe.lampe->setVisible(seite != Seite::PlusDatei);
+    m_e.eingabe.uebersetzungssymbol->setToolTip(QString());
+    zeigen({m_e.loeschsymbole.suche, m_e.loeschsymbole.titel, m_e.loeschsymbole.eingabe,
+            m_e.listenfeld.feld, m_e.eingabe.fragefeld, m_e.eingabe.antwortfeld,
+            m_e.eingabe.fragetitel, m_e.eingabe.antworttitel});
+    QWidget::setTabOrder(m_e.eingabe.fragefeld, m_e.eingabe.antwortfeld);
+    QWidget::setTabOrder(m_e.eingabe.antwortfeld, m_e.eingabe.editorknopf);
+    QWidget::setTabOrder(m_e.eingabe.editorknopf, m_e.navigation.ende.knopf);
+    m_e.eingabe.editorknopf->setText(aussehen.knopf);
+    m_e.eingabe.lampeSetzen(aussehen.lampe);
+    m_e.listenfeld.hintergrundSetzen(
+        aussehen.hintergrund.isEmpty()
+            ? m_e.listenfeld.liste->palette().color(QPalette::Base).name()
+            : aussehen.hintergrund);
+    m_e.seitentitel.text->setText(aussehen.titel);
     if (seite == Seite::PlusDatei) {
         einfuegeInfoZeigen();
-        m_e.info->show();
-        m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
+        m_e.eingabe.info->show();
+        m_e.seitentitel.text->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
     }
-    m_e.seitentitel->show();
-    m_e.editorknopf->setProperty("beschriftung", aussehen.knopf);
+    m_e.seitentitel.text->show();
+    m_e.eingabe.editorknopf->setProperty("beschriftung", aussehen.knopf);
     if (m_einstellungen.ein(Optionen::Listesperren)) {
-        m_e.uebersetzungssymbol->setText(QStringLiteral("✕"));
-        m_e.editorknopf->setText(QStringLiteral("Gesperrt"));
-        m_e.editorknopf->setToolTip(QStringLiteral("Liste gesperrt. Siehe im Menü BEARBEITEN"));
-        m_e.lampeSetzen(QStringLiteral("SCHLOSS"));
+        m_e.eingabe.uebersetzungssymbol->setText(QStringLiteral("✕"));
+        m_e.eingabe.editorknopf->setText(QStringLiteral("Gesperrt"));
+        m_e.eingabe.editorknopf->setToolTip(
+            QStringLiteral("Liste gesperrt. Siehe im Menü BEARBEITEN"));
+        m_e.eingabe.lampeSetzen(QStringLiteral("SCHLOSS"));
     } else {
-        m_e.uebersetzungssymbol->setText(QStringLiteral("?"));
+        m_e.eingabe.uebersetzungssymbol->setText(QStringLiteral("?"));
     }
-    zeigen({m_e.editorknopf, m_e.uebersetzungssymbol});
+    zeigen({m_e.eingabe.editorknopf, m_e.eingabe.uebersetzungssymbol});
     if (seite == Seite::Aendern || seite == Seite::Loeschen) {
-        m_e.info->setPlainText(QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
-        m_e.info->show();
+        m_e.eingabe.info->setPlainText(QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
+        m_e.eingabe.info->show();
         // It lies over the foot of the list.
-        m_e.info->raise();
+        m_e.eingabe.info->raise();
     }
     if (seite == Seite::PlusDatei) {
-        zeigen({m_e.eingabe[0], m_e.eingabe[1]}, false);
+        zeigen({m_e.eingabe.fragefeld, m_e.eingabe.antwortfeld}, false);
         // Every way of opening a file now appends it to the open list.
         m_oeffner.einfuegemodusSetzen(
             [this](const QString& pfad) { return dateiEingefuegt(pfad); });
     }
     if (seite == Seite::Einfuegen) {
-        m_e.eingabe[0]->moveCursor(QTextCursor::End);
-        m_e.eingabe[0]->setFocus();
+        m_e.eingabe.fragefeld->moveCursor(QTextCursor::End);
+        m_e.eingabe.fragefeld->setFocus();
     }
 }
 
@@ -83,6 +86,6 @@ bool Editorseiten::dateiEingefuegt(const QString& pfad) {
 }
 
 void Editorseiten::einfuegeInfoZeigen() {
-    m_e.info->setPlainText(m_liste.attribute().buch + m_einfuegeInfo);
-    m_e.info->moveCursor(QTextCursor::End);
+    m_e.eingabe.info->setPlainText(m_liste.attribute().buch + m_einfuegeInfo);
+    m_e.eingabe.info->moveCursor(QTextCursor::End);
 }

@@ -7,14 +7,27 @@
 class Einstellungsspeicher;
 class Listenoeffner;
 class Vokabelliste;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Listenfeld;
+struct Loeschsymbole;
+struct Navigation;
+struct Seitentitel;
 
 // The four editor pages: insert, change and delete rows, and "+Datei", which appends whole
 // files to the open list and keeps a record of them in its info field.
 class Editorseiten : public Seitenrolle {
 public:
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Listenfeld& listenfeld;
+        Loeschsymbole& loeschsymbole;
+        Navigation& navigation;
+        Seitentitel& seitentitel;
+    };
+
     Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
-                 Seitenelemente& elemente, Listenoeffner& oeffner);
+                 const Teile& teile, Listenoeffner& oeffner);
 
     void einrichten(Seite seite) override;
     bool verlassen(Seite seite) override;
@@ -30,7 +43,7 @@ private:
 
     const Vokabelliste& m_liste;
     const Einstellungsspeicher& m_einstellungen;
-    Seitenelemente& m_e;
+    Teile m_e;
     Listenoeffner& m_oeffner;
     QString m_einfuegeInfo;
 };

@@ -6,17 +6,17 @@
 #include "oberflaeche/listenansicht.h"
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
 #include "seiten/seitensteuerung.h"
+#include "seiten/seitenteile.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QWidget>
 
-Listenbefehle::Listenbefehle(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+Listenbefehle::Listenbefehle(Programm& programm, Listenfeld& listenfeld, Seitensteuerung& seiten,
                              QObject* eltern)
-    : QObject(eltern), m_programm(programm), m_e(elemente), m_seiten(seiten) {
-    Listenansicht* ansicht = m_e.listenfeld.liste;
+    : QObject(eltern), m_programm(programm), m_listenfeld(listenfeld), m_seiten(seiten) {
+    Listenansicht* ansicht = m_listenfeld.liste;
     ansicht->header()->setSectionsClickable(true);
     connect(ansicht->header(), &QHeaderView::sectionClicked, this, &Listenbefehle::kopfGeklickt);
     connect(ansicht->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -33,7 +33,7 @@ void Listenbefehle::auswahlUebernehmen() {
     // Whole ranges, so that marking 1 000 rows of a long list costs no more than a few.
     Vokabelliste& liste = m_programm.liste;
     std::vector<bool> markiert(size_t(liste.anzahl()), false);
-    const QItemSelection auswahl = m_e.listenfeld.liste->selectionModel()->selection();
+    const QItemSelection auswahl = m_listenfeld.liste->selectionModel()->selection();
     for (const QItemSelectionRange& bereich : auswahl)
         for (int zeile = bereich.top(); zeile <= bereich.bottom() && zeile < liste.anzahl();
              ++zeile)
@@ -42,7 +42,7 @@ void Listenbefehle::auswahlUebernehmen() {
 }
 
 void Listenbefehle::markierungZeigen() {
-    Listenansicht* ansicht = m_e.listenfeld.liste;
+    Listenansicht* ansicht = m_listenfeld.liste;
     const Vokabelliste& liste = m_programm.liste;
     QItemSelection auswahl;
     for (qsizetype i = 0; i < liste.anzahl(); ++i) {
@@ -78,20 +78,20 @@ void Listenbefehle::rueckgaengigMachen() {
 }
 
 void Listenbefehle::listeRueckgaengigMachen() {
-    if (m_e.listenfeld.feld->isHidden())
+    if (m_listenfeld.feld->isHidden())
         m_seiten.umschalten(Seite::Liste);
     rueckgaengigMachen();
 }
 
 void Listenbefehle::nachVeraenderungenSortieren() {
     ::nachVeraenderungenSortieren(m_programm.liste);
-    m_e.listenfeld.liste->setFocus();
-    m_e.listenfeld.liste->scrollToBottom();
+    m_listenfeld.liste->setFocus();
+    m_listenfeld.liste->scrollToBottom();
 }
 
 void Listenbefehle::anfangssortierung() {
     m_programm.liste.anfangssortierung();
-    m_e.listenfeld.liste->setFocus();
+    m_listenfeld.liste->setFocus();
 }
 
 void Listenbefehle::anfangssortierungNeuSchreiben() {
@@ -103,11 +103,11 @@ void Listenbefehle::anfangssortierungNeuSchreiben() {
         Knoepfe::JaNeinAbbrechen));
     if (antwort == Antwort::Abbrechen)
         return;
-    m_e.listenfeld.liste->anfangsrangZeigen();
+    m_listenfeld.liste->anfangsrangZeigen();
     if (antwort == Antwort::Nein)
         return;
     ::anfangssortierungNeuSchreiben(m_programm.liste);
-    m_e.listenfeld.liste->setFocus();
+    m_listenfeld.liste->setFocus();
     m_seiten.zeilenstandZeigen();
 }
 

@@ -5,14 +5,14 @@
 class Seitensteuerung;
 class Statusleiste;
 struct Programm;
-struct Seitenelemente;
+struct Listenfeld;
 
 // The list's commands that act on all rows: undo, the change view, the header sort and the
 // initial order. After each the list view shows the marked rows and the current row again.
 class Listenbefehle : public QObject {
     Q_OBJECT
 public:
-    Listenbefehle(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+    Listenbefehle(Programm& programm, Listenfeld& listenfeld, Seitensteuerung& seiten,
                   QObject* eltern = nullptr);
 
     // "Rückgängig machen... ": marked rows (Ja) or all rows (Nein).
@@ -35,7 +35,7 @@ private:
     void auswahlUebernehmen();
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Listenfeld& m_listenfeld;
     Seitensteuerung& m_seiten;
     bool m_zeigtMarkierung = false;
 };

@@ -5,7 +5,7 @@
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -26,10 +26,10 @@ QColor mischen(const QColor& a, const QColor& b, double anteilB) {
 
 } // namespace
 
-Listensuche::Listensuche(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+Listensuche::Listensuche(Programm& programm, const Teile& teile, Statusleiste& status,
                          Listenmodell& modell, QObject* eltern)
-    : QObject(eltern), m_e(elemente), m_status(status), m_modell(modell),
-      m_box(elemente.listenfeld.suche), m_lauf(programm.liste),
+    : QObject(eltern), m_e(teile), m_status(status), m_modell(modell),
+      m_box(teile.listenfeld.suche), m_lauf(programm.liste),
       m_verlauf(programm.einstellungen, programm.fehlerliste) {
     m_box->setPlaceholderText(QStringLiteral("Suche"));
     m_box->setToolTip(QStringLiteral("Suchzeichen oder Text eingeben"));
@@ -53,7 +53,7 @@ Listensuche::Listensuche(Programm& programm, Seitenelemente& elemente, Statuslei
     m_pause.setInterval(kPauseMs);
     connect(&m_pause, &QTimer::timeout, this, &Listensuche::verlaufSichern);
     // The clear button reads and empties the history: the waiting terms must be in it first.
-    connect(m_e.loeschsymbole[0], &Klickfeld::geklickt, this, &Listensuche::verlaufSichern);
+    connect(m_e.loeschsymbole.suche, &Klickfeld::geklickt, this, &Listensuche::verlaufSichern);
 }
 
 bool Listensuche::eventFilter(QObject* objekt, QEvent* ereignis) {

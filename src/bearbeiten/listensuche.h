@@ -12,15 +12,22 @@ class Listenmodell;
 class QComboBox;
 class Statusleiste;
 struct Programm;
-struct Seitenelemente;
+struct Listenfeld;
+struct Loeschsymbole;
 
 // The search box above the list page's list: every new text searches the list, a key released in
 // it remembers the term, the drop-down list is the history.
 class Listensuche : public QObject {
     Q_OBJECT
 public:
-    Listensuche(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
-                Listenmodell& modell, QObject* eltern = nullptr);
+    // The page elements it works on.
+    struct Teile {
+        Listenfeld& listenfeld;
+        Loeschsymbole& loeschsymbole;
+    };
+
+    Listensuche(Programm& programm, const Teile& teile, Statusleiste& status, Listenmodell& modell,
+                QObject* eltern = nullptr);
 
     // Searches for `text` unless the list is out of sight or shows that result already.
     void suchen(const QString& text);
@@ -38,7 +45,7 @@ private:
     void eintraegeAendern(const std::function<void()>& aenderung);
     void farbenSetzen();
 
-    Seitenelemente& m_e;
+    Teile m_e;
     Statusleiste& m_status;
     Listenmodell& m_modell;
     QComboBox* m_box;

@@ -4,7 +4,7 @@
 #include "oberflaeche/klickfeld.h"
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,10 +39,11 @@ QString frage(int knopf) {
 
 } // namespace
 
-Loeschknoepfe::Loeschknoepfe(Programm& programm, Seitenelemente& elemente, QObject* eltern)
-    : QObject(eltern), m_programm(programm), m_e(elemente) {
+Loeschknoepfe::Loeschknoepfe(Programm& programm, const Teile& teile, QObject* eltern)
+    : QObject(eltern), m_programm(programm), m_e(teile) {
+    const auto symbole = m_e.loeschsymbole.alle();
     for (int i = 0; i < 3; ++i) {
-        Klickfeld* knopf = m_e.loeschsymbole[size_t(i)];
+        Klickfeld* knopf = symbole[size_t(i)];
         knopf->setToolTip(kTipps[size_t(i)]);
         knopf->setAccessibleDescription(kTipps[size_t(i)]);
         knopf->setMouseTracking(true);
@@ -71,9 +72,9 @@ QStringList Loeschknoepfe::felderLesen(int knopf) const {
     case 0:
         return sucheLesen();
     case 1:
-        return {m_e.titel[0]->text(), m_e.titel[1]->text()};
+        return {m_e.eingabe.fragetitel->text(), m_e.eingabe.antworttitel->text()};
     default:
-        return {m_e.eingabe[0]->toPlainText(), m_e.eingabe[1]->toPlainText()};
+        return {m_e.eingabe.fragefeld->toPlainText(), m_e.eingabe.antwortfeld->toPlainText()};
     }
 }
 
@@ -87,8 +88,8 @@ void Loeschknoepfe::felderSetzen(int knopf, const QStringList& texte) {
         m_programm.liste.titelAendern(texte.value(0), texte.value(1));
         break;
     default:
-        m_e.eingabe[0]->setPlainText(texte.value(0));
-        m_e.eingabe[1]->setPlainText(texte.value(1));
+        m_e.eingabe.fragefeld->setPlainText(texte.value(0));
+        m_e.eingabe.antwortfeld->setPlainText(texte.value(1));
         break;
     }
 }

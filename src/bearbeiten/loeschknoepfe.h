@@ -7,14 +7,23 @@
 #include <array>
 
 struct Programm;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Listenfeld;
+struct Loeschsymbole;
 
 // The three "C" buttons of the editor pages: they clear the search box and its history, the two
 // title fields, or the two input fields, and each takes its last clearing back once.
 class Loeschknoepfe : public QObject {
     Q_OBJECT
 public:
-    Loeschknoepfe(Programm& programm, Seitenelemente& elemente, QObject* eltern = nullptr);
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Listenfeld& listenfeld;
+        Loeschsymbole& loeschsymbole;
+    };
+
+    Loeschknoepfe(Programm& programm, const Teile& teile, QObject* eltern = nullptr);
 
     // Button 0 (search), 1 (titles) or 2 (input fields) was clicked.
     void geklickt(int knopf);
@@ -26,6 +35,6 @@ private:
     void felderSetzen(int knopf, const QStringList& texte);
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     std::array<Leerpuffer, 3> m_puffer;
 };

@@ -7,7 +7,7 @@
 #include "oberflaeche/statusleiste.h"
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,9 +30,9 @@ const QString kRangKorrektur =
 
 } // namespace
 
-Markierbefehle::Markierbefehle(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+Markierbefehle::Markierbefehle(Programm& programm, Listenfeld& listenfeld, Statusleiste& status,
                                std::function<void()> lernzeileZeigen, QObject* eltern)
-    : QObject(eltern), m_programm(programm), m_e(elemente), m_status(status),
+    : QObject(eltern), m_programm(programm), m_listenfeld(listenfeld), m_status(status),
       m_lernzeileZeigen(std::move(lernzeileZeigen)) {}
 
 QString Markierbefehle::kopierfrage() {
@@ -102,7 +102,7 @@ QString Markierbefehle::notenfrage(Notenziel ziel, qsizetype zeilen) {
 }
 
 void Markierbefehle::listeFokussieren() {
-    m_e.listenfeld.liste->setFocus();
+    m_listenfeld.liste->setFocus();
 }
 
 bool Markierbefehle::kopieren() {
@@ -162,7 +162,7 @@ void Markierbefehle::einfuegen() {
         liste, std::move(neue), antwort == Antwort::Ja ? std::optional(stand) : std::nullopt);
     m_programm.ton(Schalterton::Einblenden);
     const qsizetype letzte = erste + k - 1;
-    Listenansicht* ansicht = m_e.listenfeld.liste;
+    Listenansicht* ansicht = m_listenfeld.liste;
     listeFokussieren();
     ansicht->scrollTo(ansicht->model()->index(int(letzte), 0));
     m_status.textSetzen(QStringLiteral("Zeile ") + QString::number(letzte + 1) +
@@ -175,7 +175,7 @@ void Markierbefehle::alleMarkieren() {
         abbrechbareFrage(markierfrage(), Knoepfe::JaNeinAbbrechen));
     if (antwort == Antwort::Abbrechen)
         return;
-    Listenansicht* ansicht = m_e.listenfeld.liste;
+    Listenansicht* ansicht = m_listenfeld.liste;
     QItemSelectionModel* auswahl = ansicht->selectionModel();
     const int zeilen = ansicht->model()->rowCount();
     if (antwort == Antwort::Ja && zeilen > 0) {
@@ -194,7 +194,7 @@ void Markierbefehle::blockSortieren() {
     if (m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(blockfrage())) != Antwort::Ok)
         return;
     markierteAlsBlockSortieren(m_programm.liste);
-    Listenansicht* ansicht = m_e.listenfeld.liste;
+    Listenansicht* ansicht = m_listenfeld.liste;
     listeFokussieren();
     ansicht->scrollToTop();
 }

@@ -8,7 +8,7 @@
 
 class Statusleiste;
 struct Programm;
-struct Seitenelemente;
+struct Listenfeld;
 
 // The list menu's commands on the marked rows: copy, cut, delete and paste through the
 // clipboard, mark all, the block sort, the language swaps and the grades of the marked rows.
@@ -17,7 +17,7 @@ class Markierbefehle : public QObject {
     Q_OBJECT
 public:
     // `lernzeileZeigen` shows the drill's current row again, after the whole list swapped.
-    Markierbefehle(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+    Markierbefehle(Programm& programm, Listenfeld& listenfeld, Statusleiste& status,
                    std::function<void()> lernzeileZeigen, QObject* eltern = nullptr);
 
     // "Markierte Zeilen kopieren...". False when the learner cancelled.
@@ -54,7 +54,7 @@ private:
     void listeFokussieren();
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Listenfeld& m_listenfeld;
     Statusleiste& m_status;
     std::function<void()> m_lernzeileZeigen;
 };

@@ -4,14 +4,14 @@
 
 class QLineEdit;
 class Vokabelliste;
-struct Seitenelemente;
+struct Eingabefelder;
 
 // The two title fields name the list's columns: what the learner types there renames the
 // headers and the input fields' tooltips at once, and a list that is read or made anew shows
 // its titles there. Tab and Enter lead on to the next field with the caret at its end.
 class Titelfelder : public QObject {
 public:
-    Titelfelder(Vokabelliste& liste, Seitenelemente& elemente, QObject* eltern);
+    Titelfelder(Vokabelliste& liste, Eingabefelder& eingabe, QObject* eltern);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -21,5 +21,5 @@ private:
     void zeigen();
 
     Vokabelliste& m_liste;
-    Seitenelemente& m_e;
+    Eingabefelder& m_eingabe;
 };

@@ -11,8 +11,8 @@
 #include "oberflaeche/statusleiste.h"
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
 #include "seiten/seitenregeln.h"
+#include "seiten/seitenteile.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -32,16 +32,16 @@ bool eingabetaste(int taste) {
 
 } // namespace
 
-Zeilenbefehle::Zeilenbefehle(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+Zeilenbefehle::Zeilenbefehle(Programm& programm, const Teile& teile, Statusleiste& status,
                              Listenoeffner& oeffner, QObject* eltern)
-    : QObject(eltern), m_programm(programm), m_e(elemente), m_status(status), m_oeffner(oeffner) {
-    connect(m_e.editorknopf, &QPushButton::clicked, this, &Zeilenbefehle::aktionsknopf);
+    : QObject(eltern), m_programm(programm), m_e(teile), m_status(status), m_oeffner(oeffner) {
+    connect(m_e.eingabe.editorknopf, &QPushButton::clicked, this, &Zeilenbefehle::aktionsknopf);
     connect(m_e.listenfeld.liste, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) {
                 if (index.isValid())
                     zeileGewaehlt(index.row());
             });
-    for (QPlainTextEdit* feld : m_e.eingabe) {
+    for (QPlainTextEdit* feld : m_e.eingabe.felder()) {
         connect(feld, &QPlainTextEdit::textChanged, this, [this, feld] { textGeaendert(feld); });
         feld->installEventFilter(this);
     }
@@ -58,7 +58,7 @@ void Zeilenbefehle::auswahlVergessen() {
     m_gewaehlt = false;
     if (!editorseite())
         return;
-    for (QPlainTextEdit* feld : m_e.eingabe)
+    for (QPlainTextEdit* feld : m_e.eingabe.felder())
         feld->clear();
 }
 
@@ -74,13 +74,13 @@ bool Zeilenbefehle::eventFilter(QObject* objekt, QEvent* ereignis) {
     const Seite seite = m_programm.seiteaktuell;
     if (ereignis->type() == QEvent::KeyPress && editorseite()) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (objekt == m_e.eingabe[0] && eingabetaste(taste)) {
-            m_e.eingabe[1]->setFocus();
+        if (objekt == m_e.eingabe.fragefeld && eingabetaste(taste)) {
+            m_e.eingabe.antwortfeld->setFocus();
             return true;
         }
-        if (objekt == m_e.eingabe[1] && eingabetaste(taste)) {
+        if (objekt == m_e.eingabe.antwortfeld && eingabetaste(taste)) {
             if (seite == Seite::Einfuegen || seite == Seite::Aendern)
-                m_e.editorknopf->click();
+                m_e.eingabe.editorknopf->click();
             return true;
         }
     }
@@ -95,7 +95,7 @@ bool Zeilenbefehle::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void Zeilenbefehle::aktionsknopf() {
     if (m_programm.einstellungen.ein(Optionen::Listesperren)) {
-        m_e.uebersetzungssymbol->setText(kSymbolGesperrt);
+        m_e.eingabe.uebersetzungssymbol->setText(kSymbolGesperrt);
         return;
     }
     switch (m_programm.seiteaktuell) {
@@ -110,7 +110,7 @@ void Zeilenbefehle::aktionsknopf() {
         break;
     case Seite::PlusDatei:
         m_oeffner.oeffnendialog(QString());
-        m_e.info->show();
+        m_e.eingabe.info->show();
         break;
     default:
         break;
@@ -120,24 +120,24 @@ void Zeilenbefehle::aktionsknopf() {
 
 void Zeilenbefehle::zustandssymbolSetzen() {
     if (m_programm.einstellungen.ein(Optionen::Listesperren)) {
-        m_e.uebersetzungssymbol->setText(kSymbolGesperrt);
+        m_e.eingabe.uebersetzungssymbol->setText(kSymbolGesperrt);
         return;
     }
-    const bool beide =
-        !m_e.eingabe[0]->toPlainText().isEmpty() && !m_e.eingabe[1]->toPlainText().isEmpty();
-    m_e.uebersetzungssymbol->setText(beide ? kSymbolGefuellt : kSymbolHalb);
+    const bool beide = !m_e.eingabe.fragefeld->toPlainText().isEmpty() &&
+                       !m_e.eingabe.antwortfeld->toPlainText().isEmpty();
+    m_e.eingabe.uebersetzungssymbol->setText(beide ? kSymbolGefuellt : kSymbolHalb);
 }
 
 void Zeilenbefehle::einfuegen() {
     Vokabelliste& liste = m_programm.liste;
-    const QString uebersetzung = m_e.eingabe[1]->toPlainText();
-    if (m_e.eingabe[0]->toPlainText().isEmpty() || uebersetzung.isEmpty())
+    const QString uebersetzung = m_e.eingabe.antwortfeld->toPlainText();
+    if (m_e.eingabe.fragefeld->toPlainText().isEmpty() || uebersetzung.isEmpty())
         return;
     m_e.listenfeld.suche->setCurrentText(QString());
-    const QString fremdsprache = doppelteFragen(m_e.eingabe[0]->toPlainText(), uebersetzung);
+    const QString fremdsprache = doppelteFragen(m_e.eingabe.fragefeld->toPlainText(), uebersetzung);
     if (fremdsprache.isNull())
         return;
-    m_e.eingabe[0]->setPlainText(fremdsprache);
+    m_e.eingabe.fragefeld->setPlainText(fremdsprache);
     std::optional<qsizetype> unter;
     const qsizetype stand = liste.zeilenstandIndex();
     if (liste.zeileBei(stand) && stand < liste.anzahl() - 1) {
@@ -155,9 +155,9 @@ void Zeilenbefehle::einfuegen() {
     const qsizetype neu = zeileEinfuegen(liste, fremdsprache, uebersetzung, unter);
     m_e.listenfeld.liste->zeileZeigen(neu);
     m_status.textSetzen(QStringLiteral("%1 von %2").arg(neu + 1).arg(liste.anzahl()));
-    for (QPlainTextEdit* feld : m_e.eingabe)
+    for (QPlainTextEdit* feld : m_e.eingabe.felder())
         feld->clear();
-    m_e.eingabe[0]->setFocus();
+    m_e.eingabe.fragefeld->setFocus();
 }
 
 void Zeilenbefehle::aendernOderLoeschen(bool loeschen) {
@@ -172,8 +172,8 @@ void Zeilenbefehle::aendernOderLoeschen(bool loeschen) {
     if (loeschen) {
         zeileLoeschen(liste, stand);
     } else {
-        QString fremdsprache = m_e.eingabe[0]->toPlainText();
-        const QString uebersetzung = m_e.eingabe[1]->toPlainText();
+        QString fremdsprache = m_e.eingabe.fragefeld->toPlainText();
+        const QString uebersetzung = m_e.eingabe.antwortfeld->toPlainText();
         if (zeileGleich(liste, stand, fremdsprache, uebersetzung)) {
             m_programm.plattform.rueckfrage.fragen(
                 hinweis(QStringLiteral("Keine Veränderung. Text und Eintrag sind gleich.")));
@@ -181,7 +181,7 @@ void Zeilenbefehle::aendernOderLoeschen(bool loeschen) {
             fremdsprache = doppelteFragen(fremdsprache, uebersetzung);
             if (fremdsprache.isNull())
                 return;
-            m_e.eingabe[0]->setPlainText(fremdsprache);
+            m_e.eingabe.fragefeld->setPlainText(fremdsprache);
         }
         zeileAendern(liste, stand, fremdsprache, uebersetzung);
     }
@@ -219,29 +219,29 @@ void Zeilenbefehle::zeileGewaehlt(qsizetype index) {
     const QString position = QString::number(index + 1);
     liste.zeilenstandSetzen(position);
     m_gewaehlt = true;
-    m_e.lampe->setToolTip(QStringLiteral("Liste. Zeile ") + position);
-    m_e.eingabe[0]->setPlainText(zeile->fremdsprache());
+    m_e.eingabe.lampe->setToolTip(QStringLiteral("Liste. Zeile ") + position);
+    m_e.eingabe.fragefeld->setPlainText(zeile->fremdsprache());
     if (m_programm.seiteaktuell == Seite::Lernen)
-        m_e.eingabe[1]->clear();
+        m_e.eingabe.antwortfeld->clear();
     else
-        m_e.eingabe[1]->setPlainText(zeile->uebersetzung());
+        m_e.eingabe.antwortfeld->setPlainText(zeile->uebersetzung());
     if (editorseite() && m_programm.seiteaktuell != Seite::PlusDatei)
-        m_e.info->hide();
+        m_e.eingabe.info->hide();
     m_status.textSetzen(QStringLiteral("Zeile ") + position + QStringLiteral(" von ") +
                         QString::number(liste.anzahl()) + QStringLiteral("  (Anfangszeile: ") +
                         QString::number(qint64(zeile->eingangsrangZahl())) + u')');
     const bool fremdLeer = zeile->fremdsprache().isEmpty();
-    const bool uebersetzungLeer = m_e.eingabe[1]->toPlainText().isEmpty();
+    const bool uebersetzungLeer = m_e.eingabe.antwortfeld->toPlainText().isEmpty();
     if (!editorseite())
         return;
     if (fremdLeer && uebersetzungLeer) {
-        m_e.hinweis->setText(QStringLiteral("Leere Zeile"));
-        m_e.hinweis->show();
+        m_e.eingabe.hinweis->setText(QStringLiteral("Leere Zeile"));
+        m_e.eingabe.hinweis->show();
     } else {
-        m_e.hinweis->clear();
+        m_e.eingabe.hinweis->clear();
     }
-    m_e.uebersetzungssymbol->setVisible(fremdLeer != uebersetzungLeer ||
-                                        m_programm.einstellungen.ein(Optionen::Listesperren));
+    m_e.eingabe.uebersetzungssymbol->setVisible(
+        fremdLeer != uebersetzungLeer || m_programm.einstellungen.ein(Optionen::Listesperren));
 }
 
 void Zeilenbefehle::markierteLoeschen() {
@@ -266,13 +266,14 @@ void Zeilenbefehle::listeSperren() {
     einstellungen.schreiben(Optionen::Listesperren,
                             gesperrt ? QStringLiteral("0") : QStringLiteral("1"));
     if (!gesperrt) {
-        m_e.uebersetzungssymbol->setText(kSymbolGesperrt);
-        m_e.editorknopf->setText(QStringLiteral("Gesperrt"));
-        m_e.editorknopf->setToolTip(QStringLiteral("Liste gesperrt. Siehe im Menü BEARBEITEN"));
+        m_e.eingabe.uebersetzungssymbol->setText(kSymbolGesperrt);
+        m_e.eingabe.editorknopf->setText(QStringLiteral("Gesperrt"));
+        m_e.eingabe.editorknopf->setToolTip(
+            QStringLiteral("Liste gesperrt. Siehe im Menü BEARBEITEN"));
         return;
     }
-    m_e.hinweis->clear();
-    m_e.editorknopf->setText(m_e.editorknopf->property("beschriftung").toString());
-    m_e.editorknopf->setToolTip(editorknopfTooltip(m_programm.seiteaktuell));
+    m_e.eingabe.hinweis->clear();
+    m_e.eingabe.editorknopf->setText(m_e.eingabe.editorknopf->property("beschriftung").toString());
+    m_e.eingabe.editorknopf->setToolTip(editorknopfTooltip(m_programm.seiteaktuell));
     zustandssymbolSetzen();
 }

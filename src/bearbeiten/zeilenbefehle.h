@@ -7,14 +7,21 @@ class Listenoeffner;
 class QPlainTextEdit;
 class Statusleiste;
 struct Programm;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Listenfeld;
 
 // The row editor's commands: the action button of the pages "Einfügen", "Ändern", "Löschen" and
 // "+Datei", picking a row in the list, the Delete key on the delete page and the list lock.
 class Zeilenbefehle : public QObject {
     Q_OBJECT
 public:
-    Zeilenbefehle(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Listenfeld& listenfeld;
+    };
+
+    Zeilenbefehle(Programm& programm, const Teile& teile, Statusleiste& status,
                   Listenoeffner& oeffner, QObject* eltern = nullptr);
 
     // The page's action; nothing while the list is locked.
@@ -42,7 +49,7 @@ private:
     void auswahlVergessen();
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Statusleiste& m_status;
     Listenoeffner& m_oeffner;
     // The pick marker: whether the learner picked a row since this list was opened. The row is

@@ -10,8 +10,8 @@
 #include "plattform/rueckfrage.h"
 #include "plattform/uhr.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
 #include "seiten/seitensteuerung.h"
+#include "seiten/seitenteile.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -44,20 +44,20 @@ int balkenwert(int prozent) {
 
 } // namespace
 
-Druckseite::Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+Druckseite::Druckseite(Programm& programm, const Teile& teile, Seitensteuerung& seiten,
                        Statusleiste& status)
-    : m_programm(programm), m_e(elemente), m_seiten(seiten), m_status(status) {}
+    : m_programm(programm), m_e(teile), m_seiten(seiten), m_status(status) {}
 
 void Druckseite::einrichten(Seite) {
-    m_e.textboxZeigen(true);
+    m_e.textbereich.textboxZeigen(true);
     // The lines break as on the paper, and a narrow window does not break them anew: a long
     // page grows no higher than it was filled.
-    m_e.textbox->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    m_e.textbox->setLineWrapColumnOrWidth(
-        qRound(druckkoerperA4().width() * m_e.textbox->logicalDpiX()));
-    m_e.textspeichern->setText(QStringLiteral("&Drucken..."));
-    m_e.textspeichern->show();
-    m_e.textboxRahmenZeigen();
+    m_e.textbereich.textbox->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_e.textbereich.textbox->setLineWrapColumnOrWidth(
+        qRound(druckkoerperA4().width() * m_e.textbereich.textbox->logicalDpiX()));
+    m_e.textbereich.speichern->setText(QStringLiteral("&Drucken..."));
+    m_e.textbereich.speichern->show();
+    m_e.textbereich.rahmenZeigen(m_e.notenskala);
 }
 
 std::function<void()> Druckseite::speicherbefehl(Seite) {
@@ -86,7 +86,7 @@ void Druckseite::vorschauAufbauen() {
     if (m_programm.seiteaktuell != Seite::Druck)
         return;
 
-    QTextBrowser* box = m_e.textbox;
+    QTextBrowser* box = m_e.textbereich.textbox;
     QTextDocument* dokument = box->document();
     const qreal hoechsthoehe = kHoechstseiten * druckkoerperA4().height() * box->logicalDpiY();
     const auto gewaehlt = std::max(qsizetype(zeilen.size()), qsizetype(1));
@@ -129,9 +129,9 @@ void Druckseite::vorschauAufbauen() {
 void Druckseite::drucken() {
     // One time for every page, also when the preview paints them again.
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
-    const QTextDocument& text = *m_e.textbox->document();
+    const QTextDocument& text = *m_e.textbereich.textbox->document();
     Eingabewaechter& waechter = m_programm.plattform.eingabewaechter;
-    QWidget* fenster = m_e.textbox->window();
+    QWidget* fenster = m_e.textbereich.textbox->window();
     const Druckergebnis ergebnis =
         m_programm.plattform.druckdialog.drucken([&](QPagedPaintDevice& geraet, bool druck) {
             const Wartezeiger warten;

@@ -5,13 +5,20 @@
 class Seitensteuerung;
 class Statusleiste;
 struct Programm;
-struct Seitenelemente;
+struct Notenskala;
+struct Textbereich;
 
 // The print page: the rows to print in the text box, where the learner may still edit them,
 // and the button "&Drucken...", which shows the pages and prints them.
 class Druckseite : public Seitenrolle {
 public:
-    Druckseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+    // The page elements it works on.
+    struct Teile {
+        Notenskala& notenskala;
+        Textbereich& textbereich;
+    };
+
+    Druckseite(Programm& programm, const Teile& teile, Seitensteuerung& seiten,
                Statusleiste& status);
 
     void einrichten(Seite seite) override;
@@ -27,7 +34,7 @@ public:
 
 private:
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Seitensteuerung& m_seiten;
     Statusleiste& m_status;
 };

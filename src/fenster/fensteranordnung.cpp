@@ -37,26 +37,27 @@ Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, dou
     m.statusfeld1Breite = m.innenBreite / 2;
     m.holzrahmen = false;
     m.seite = seitennummer(programm.seiteaktuell);
-    m.knopfHoehe = t(e.zurueck->sizeHint().height());
+    m.knopfHoehe = t(e.textbereich.zurueck->sizeHint().height());
     m.suchfeldHoehe = t(e.listenfeld.suche->sizeHint().height());
-    const QFontMetrics schrift = e.eingabe[0]->fontMetrics();
+    const QFontMetrics schrift = e.eingabe.fragefeld->fontMetrics();
     m.notenspalteBreite = t(schrift.horizontalAdvance(QStringLiteral("0")) * 4 + 8);
     m.mKnopfBreite = t(qMax(e.listenfeld.m->sizeHint().height(),
                             schrift.horizontalAdvance(QStringLiteral("m")) + 16));
     m.eingabeHoehe = t(schrift.lineSpacing() * 2 + 12);
-    m.komma = groesse(e.trennsymbol->sizeHint());
+    m.komma = groesse(e.eingabe.trennsymbol->sizeHint());
     m.sonderzeichenSymbol = groesse(e.sonderzeichensymbol->sizeHint());
     // No "¿" symbol stands beside the "z"; it keeps the room of one.
     m.fragezeichenSymbol = m.sonderzeichenSymbol;
     m.pausenSymbol = groesse(e.pausensymbol->sizeHint());
     m.aktionsbild = groesse(QSize(20, 20));
-    m.seitentitel = groesse(e.seitentitel->sizeHint());
+    m.seitentitel = groesse(e.seitentitel.text->sizeHint());
     m.hinweisHoehe = t(schrift.lineSpacing());
-    m.beschriftungHoehe = t(e.editorknopf->fontMetrics().height());
+    m.beschriftungHoehe = t(e.eingabe.editorknopf->fontMetrics().height());
     // One line of text in the info field, with its frame, the document's margin and a pixel
     // each side for rounding.
-    m.infoTextHoehe = t(e.info->fontMetrics().lineSpacing() + 2 * e.info->frameWidth() +
-                        2 * qRound(e.info->document()->documentMargin()) + 2);
+    m.infoTextHoehe =
+        t(e.eingabe.info->fontMetrics().lineSpacing() + 2 * e.eingabe.info->frameWidth() +
+          2 * qRound(e.eingabe.info->document()->documentMargin()) + 2);
     m.adressfeldHoehe = t(teile.adressleiste->sizeHint().height());
     m.panelReiterHoehe = t(e.panel.reiter->sizeHint().height());
     m.oeffnenKnopfBreite = t(e.panel.oeffnen->sizeHint().width());
@@ -78,14 +79,14 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     teile.adressleiste->setVisible(l.adressleiste.height() > 0);
     setzen(teile.adressleiste, l.adressleiste);
 
-    setzen(e.textbox, l.textbereich);
+    setzen(e.textbereich.textbox, l.textbereich);
     setzen(e.notenskala.feld, l.notenspalte);
     for (int i = 0; i < 7; ++i)
         setzen(e.notenskala.noten[size_t(i)],
                l.noten[size_t(i)].translated(-l.notenspalte.topLeft()));
-    setzen(e.textlampe, l.statusbild);
-    setzen(e.textspeichern, l.speichernKnopf);
-    setzen(e.zurueck, l.zurueckKnopf);
+    setzen(e.textbereich.textlampe, l.statusbild);
+    setzen(e.textbereich.speichern, l.speichernKnopf);
+    setzen(e.textbereich.zurueck, l.zurueckKnopf);
 
     const Listenfeld& lf = e.listenfeld;
     setzen(lf.feld, l.listenfeld);
@@ -95,54 +96,58 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     setzen(lf.abbrechen, l.listeAbbrechen);
     setzen(lf.m, l.mKnopf);
 
-    setzen(e.titel[0], l.titel1);
-    setzen(e.eingabe[0], l.eingabe0);
-    setzen(e.lampe, l.aktionsbild);
-    setzen(e.titel[1], l.titel2);
-    setzen(e.eingabe[1], l.eingabe1);
-    setzen(e.seitentitel, l.seitentitel);
-    setzen(e.titelschatten, l.seitentitelSchatten);
-    setzen(e.frage, l.anzeige);
-    setzen(e.hinweis, l.hinweis);
-    setzen(e.editorknopf, l.aktionsknopf);
-    const std::array<QRect, 3> navigation{l.endeKnopf, l.vorKnopf, l.zurueckLernen};
-    const std::array<QRect, 3> schatten{l.endeSchatten, l.vorSchatten, l.zurueckSchatten};
-    for (int i = 0; i < 3; ++i) {
-        setzen(e.navigation[size_t(i)], navigation[size_t(i)]);
-        setzen(e.navigationstext[size_t(i)], navigation[size_t(i)]);
-        setzen(e.navigationsschatten[size_t(i)], schatten[size_t(i)]);
-        setzen(e.loeschsymbole[size_t(i)], l.loeschC[size_t(i)]);
-    }
+    setzen(e.eingabe.fragetitel, l.titel1);
+    setzen(e.eingabe.fragefeld, l.eingabe0);
+    setzen(e.eingabe.lampe, l.aktionsbild);
+    setzen(e.eingabe.antworttitel, l.titel2);
+    setzen(e.eingabe.antwortfeld, l.eingabe1);
+    setzen(e.seitentitel.text, l.seitentitel);
+    setzen(e.seitentitel.schatten, l.seitentitelSchatten);
+    setzen(e.eingabe.frage, l.anzeige);
+    setzen(e.eingabe.hinweis, l.hinweis);
+    setzen(e.eingabe.editorknopf, l.aktionsknopf);
+    const auto wegSetzen = [&setzen](const Navigationsweg& weg, const QRect& ort,
+                                     const QRect& schatten) {
+        setzen(weg.knopf, ort);
+        setzen(weg.text, ort);
+        setzen(weg.schatten, schatten);
+    };
+    wegSetzen(e.navigation.ende, l.endeKnopf, l.endeSchatten);
+    wegSetzen(e.navigation.weiter, l.vorKnopf, l.vorSchatten);
+    wegSetzen(e.navigation.rueckwaerts, l.zurueckLernen, l.zurueckSchatten);
+    setzen(e.loeschsymbole.suche, l.loeschC[0]);
+    setzen(e.loeschsymbole.titel, l.loeschC[1]);
+    setzen(e.loeschsymbole.eingabe, l.loeschC[2]);
     // A caption wider than its button gets a smaller font rather than being cut.
-    QFont knopfschrift = e.eingabe[1]->font();
-    if (QFontMetrics(knopfschrift).horizontalAdvance(e.editorknopf->text()) >
-        e.editorknopf->width())
+    QFont knopfschrift = e.eingabe.antwortfeld->font();
+    if (QFontMetrics(knopfschrift).horizontalAdvance(e.eingabe.editorknopf->text()) >
+        e.eingabe.editorknopf->width())
         knopfschrift.setPointSize(10);
-    e.editorknopf->setFont(knopfschrift);
+    e.eingabe.editorknopf->setFont(knopfschrift);
     if (!l.endeSymbolFrei)
-        e.navigationstext[0]->hide();
-    setzen(e.trennsymbol, l.komma);
+        e.navigation.ende.text->hide();
+    setzen(e.eingabe.trennsymbol, l.komma);
     setzen(e.sonderzeichensymbol, l.sonderzeichenSymbol);
     setzen(e.pausensymbol, l.pausenSymbol);
-    setzen(e.uebersetzungssymbol, l.zustandssymbol);
-    setzen(e.info, l.infofeld);
-    setzen(e.auswahlliste, l.auswahlliste);
+    setzen(e.eingabe.uebersetzungssymbol, l.zustandssymbol);
+    setzen(e.eingabe.info, l.infofeld);
+    setzen(e.eingabe.auswahlliste, l.auswahlliste);
     // The hide symbol takes the free corner below the grade column, beside the back button.
-    setzen(e.ausblenden, QRect(l.notenspalte.left(), l.zurueckKnopf.top(), l.notenspalte.width(),
-                               l.zurueckKnopf.height()));
+    setzen(e.textbereich.ausblenden, QRect(l.notenspalte.left(), l.zurueckKnopf.top(),
+                                           l.notenspalte.width(), l.zurueckKnopf.height()));
 
     const Dateipanel& p = e.panel;
     setzen(p.feld, l.dateipanel);
     setzen(p.reiter, l.panelReiter);
     setzen(p.wert, l.wertfeld);
     setzen(p.trenner, l.wertfeld);
-    setzen(p.knoepfe[4], l.aendernKnopf);
+    setzen(p.knoepfe.aendern, l.aendernKnopf);
     setzen(p.suche, l.panelSuche);
-    setzen(p.knoepfe[0], l.markierteLoeschen);
-    setzen(p.knoepfe[1], l.rueckgaengig);
-    setzen(p.knoepfe[3], l.panelAbbrechen);
-    setzen(p.knoepfe[2], l.panelSpeichern);
-    setzen(p.knoepfe[5], l.panelM);
+    setzen(p.knoepfe.markierteLoeschen, l.markierteLoeschen);
+    setzen(p.knoepfe.rueckgaengig, l.rueckgaengig);
+    setzen(p.knoepfe.abbrechen, l.panelAbbrechen);
+    setzen(p.knoepfe.speichern, l.panelSpeichern);
+    setzen(p.knoepfe.m, l.panelM);
     setzen(p.datei, l.konvertierDatei);
     setzen(p.oeffnen, l.konvertierOeffnen);
     setzen(p.vorschau, l.vorschau);

@@ -77,13 +77,13 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     setCentralWidget(m_flaeche);
     m_adresse = new Adresszeile(m_flaeche);
     m_e = seitenelementeAufbauen(m_flaeche);
-    QFont titelschrift = m_e.seitentitel->font();
+    QFont titelschrift = m_e.seitentitel.text->font();
     titelschrift.setPointSizeF(titelschrift.pointSizeF() * 1.6);
     titelschrift.setBold(true);
-    m_e.seitentitel->setFont(titelschrift);
-    m_e.titelschatten->setFont(titelschrift);
-    m_e.titelschatten->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 60);"));
-    m_e.seitentitel->raise();
+    m_e.seitentitel.text->setFont(titelschrift);
+    m_e.seitentitel.schatten->setFont(titelschrift);
+    m_e.seitentitel.schatten->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 60);"));
+    m_e.seitentitel.text->raise();
     m_modell = new Listenmodell(programm.liste, this);
     m_e.listenfeld.liste->setModel(m_modell);
 
@@ -94,7 +94,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(&programm.fehlerliste, &Fehlerliste::eingetragen, m_status,
             [this] { m_status->lampeSetzen(QStringLiteral("ICONLEDGELB")); });
 
-    const Listenoberflaeche ui{m_e.seitentitel, m_adresse, m_e.listenfeld.liste, m_status,
+    const Listenoberflaeche ui{m_e.seitentitel.text, m_adresse, m_e.listenfeld.liste, m_status,
                                m_e.notenskala.schnitt};
     m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
@@ -106,9 +106,14 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
         [this](Befehl befehl) { return m_seiten->eigenerBefehl(befehl); }, menuBar());
     connect(m_seiten.get(), &Seitensteuerung::umgeschaltet, m_befehle,
             &Befehlsregister::regelnPruefen);
-    m_lernsitzung = std::make_unique<Lernsitzung>(programm, m_e, *m_status, *m_oeffner);
+    m_lernsitzung = std::make_unique<Lernsitzung>(
+        programm,
+        Lernsitzung::Teile{m_e.eingabe, m_e.loeschsymbole, m_e.navigation, m_e.notenskala,
+                           m_e.seitentitel, m_e.sonderzeichen, m_e.textbereich},
+        *m_status, *m_oeffner);
     seitenAnmelden();
-    m_sonderzeichen = std::make_unique<Sonderzeichenfeld>(programm, m_e);
+    m_sonderzeichen = std::make_unique<Sonderzeichenfeld>(
+        programm, Sonderzeichenfeld::Teile{m_e.eingabe, m_e.listenfeld, m_e.sonderzeichen});
     connect(m_sonderzeichen.get(), &Sonderzeichenfeld::anordnenNoetig, this,
             &Hauptfenster::anordnen);
     lernenAufbauen();
@@ -168,27 +173,44 @@ void Hauptfenster::fenstertitelSetzen() {
 void Hauptfenster::seitenAnmelden() {
     Programm& p = m_programm;
     Seitensteuerung& s = *m_seiten;
-    Lernseite& lernseite =
-        s.rolleAnmelden({Seite::Lesen, Seite::Lernen},
-                        std::make_unique<Lernseite>(p.einstellungen, p.liste, m_e, *m_lernsitzung));
+    Lernseite& lernseite = s.rolleAnmelden(
+        {Seite::Lesen, Seite::Lernen},
+        std::make_unique<Lernseite>(
+            p.einstellungen, p.liste,
+            Lernseite::Teile{m_e.eingabe, m_e.navigation, m_e.notenskala, m_e.seitentitel},
+            *m_lernsitzung));
     connect(&p.liste, &Vokabelliste::herkunftGeaendert, this,
             [&lernseite] { lernseite.ersterStartHinweisZeigen(); });
     m_listenseite = &s.rolleAnmelden(
-        {Seite::Liste}, std::make_unique<Listenseite>(p, m_e, s, *m_oeffner, *m_speicher));
+        {Seite::Liste},
+        std::make_unique<Listenseite>(p, Listenseite::Teile{m_e.eingabe, m_e.listenfeld}, s,
+                                      *m_oeffner, *m_speicher));
     m_editorseiten =
         &s.rolleAnmelden({Seite::Einfuegen, Seite::Aendern, Seite::Loeschen, Seite::PlusDatei},
-                         std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
-    new Titelfelder(p.liste, m_e, this);
-    s.rolleAnmelden({Seite::Hilfe}, std::make_unique<Hilfeseite>(m_e));
-    s.rolleAnmelden({Seite::Fehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));
-    m_statistikseite = &s.rolleAnmelden({Seite::Statistik}, std::make_unique<Statistikseite>(m_e));
+                         std::make_unique<Editorseiten>(
+                             p.liste, p.einstellungen,
+                             Editorseiten::Teile{m_e.eingabe, m_e.listenfeld, m_e.loeschsymbole,
+                                                 m_e.navigation, m_e.seitentitel},
+                             *m_oeffner));
+    new Titelfelder(p.liste, m_e.eingabe, this);
+    s.rolleAnmelden({Seite::Hilfe}, std::make_unique<Hilfeseite>(
+                                        Hilfeseite::Teile{m_e.notenskala, m_e.textbereich}));
+    s.rolleAnmelden({Seite::Fehler},
+                    std::make_unique<Fehlerseite>(
+                        p.fehlerliste, Fehlerseite::Teile{m_e.listenfeld, m_e.textbereich}));
+    m_statistikseite = &s.rolleAnmelden(
+        {Seite::Statistik},
+        std::make_unique<Statistikseite>(Statistikseite::Teile{m_e.notenskala, m_e.textbereich}));
     m_textseite = &s.rolleAnmelden(
-        {Seite::Text}, std::make_unique<Textseite>(p, m_e, s, *m_oeffner, *m_speicher, *m_status));
-    m_druckseite =
-        &s.rolleAnmelden({Seite::Druck}, std::make_unique<Druckseite>(p, m_e, s, *m_status));
+        {Seite::Text}, std::make_unique<Textseite>(
+                           p, Textseite::Teile{m_e.listenfeld, m_e.notenskala, m_e.textbereich}, s,
+                           *m_oeffner, *m_speicher, *m_status));
+    m_druckseite = &s.rolleAnmelden(
+        {Seite::Druck}, std::make_unique<Druckseite>(
+                            p, Druckseite::Teile{m_e.notenskala, m_e.textbereich}, s, *m_status));
     m_panelseiten = &s.rolleAnmelden(
         {Seite::Einstellungen, Seite::Ordnerdateien, Seite::Merkdateien, Seite::Konvertieren},
-        std::make_unique<Panelseiten>(m_e));
+        std::make_unique<Panelseiten>(m_e.panel));
 }
 
 // Ctrl+A: the next font type for the fields and labels a learner reads and types in.
@@ -204,24 +226,29 @@ void Hauptfenster::schrifttypWeiter() {
         schrift.setBold(fett);
         w->setFont(schrift);
     };
-    const std::array<QWidget*, 5> felder{m_e.eingabe[0], m_e.eingabe[1], m_e.titel[0], m_e.titel[1],
-                                         m_e.info};
+    const std::array<QWidget*, 5> felder{m_e.eingabe.fragefeld, m_e.eingabe.antwortfeld,
+                                         m_e.eingabe.fragetitel, m_e.eingabe.antworttitel,
+                                         m_e.eingabe.info};
     for (QWidget* feld : felder)
         anwenden(feld, true);
     anwenden(m_e.listenfeld.liste, m_e.listenfeld.liste->font().bold());
-    anwenden(m_e.frage, true);
-    anwenden(m_e.hinweis, true);
-    m_e.auswahlliste->setFont(m_e.eingabe[1]->font());
+    anwenden(m_e.eingabe.frage, true);
+    anwenden(m_e.eingabe.hinweis, true);
+    m_e.eingabe.auswahlliste->setFont(m_e.eingabe.antwortfeld->font());
     m_status->textSetzen(QStringLiteral("Auswahl Schrifttyp (Strg+A):  ") + typ.beschriftung);
     anordnen();
 }
 
 void Hauptfenster::lernenAufbauen() {
     Lernsitzung& sitzung = *m_lernsitzung;
-    m_auswahlhilfe = std::make_unique<Auswahlhilfe>(m_programm, m_e, sitzung);
+    m_auswahlhilfe = std::make_unique<Auswahlhilfe>(
+        m_programm, Auswahlhilfe::Teile{m_e.eingabe, m_e.sonderzeichen}, sitzung);
     m_lernbefehle =
-        std::make_unique<Lernbefehle>(m_programm, m_e, sitzung, *m_auswahlhilfe, *m_listenseite);
-    auto* tasten = new Lerntasten(m_programm, m_e, sitzung, *m_auswahlhilfe, this, m_flaeche);
+        std::make_unique<Lernbefehle>(m_programm, Lernbefehle::Teile{m_e.eingabe, m_e.notenskala},
+                                      sitzung, *m_auswahlhilfe, *m_listenseite);
+    auto* tasten = new Lerntasten(m_programm,
+                                  Lerntasten::Teile{m_e.eingabe, m_e.navigation, m_e.sonderzeichen},
+                                  sitzung, *m_auswahlhilfe, this, m_flaeche);
     connect(tasten, &Lerntasten::naechsterSchrifttyp, this, [this] { schrifttypWeiter(); });
     m_oeffner->lernanschlussSetzen(
         {[&sitzung](double startschnitt) { sitzung.listeGeoeffnet(startschnitt); },
@@ -247,19 +274,24 @@ void Hauptfenster::lernenAufbauen() {
                 m_programm.liste.zeilenstandSetzen(QString::number(index.row() + 1));
                 m_seiten->umschalten(Seite::Lernen);
             });
-    connect(m_e.navigation[0], &QPushButton::clicked, this, &QWidget::close);
-    connect(m_e.navigationstext[0], &Klickfeld::geklickt, this, &QWidget::close);
+    connect(m_e.navigation.ende.knopf, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_e.navigation.ende.text, &Klickfeld::geklickt, this, &QWidget::close);
 }
 
 void Hauptfenster::bearbeitenAufbauen() {
-    m_zeilenbefehle = new Zeilenbefehle(m_programm, m_e, *m_status, *m_oeffner, this);
-    m_listenbefehle = new Listenbefehle(m_programm, m_e, *m_seiten, this);
+    m_zeilenbefehle = new Zeilenbefehle(
+        m_programm, Zeilenbefehle::Teile{m_e.eingabe, m_e.listenfeld}, *m_status, *m_oeffner, this);
+    m_listenbefehle = new Listenbefehle(m_programm, m_e.listenfeld, *m_seiten, this);
     // Before the clear buttons: the search writes its waiting terms before they clear them.
-    m_listensuche = new Listensuche(m_programm, m_e, *m_status, *m_modell, this);
-    new Loeschknoepfe(m_programm, m_e, this);
+    m_listensuche =
+        new Listensuche(m_programm, Listensuche::Teile{m_e.listenfeld, m_e.loeschsymbole},
+                        *m_status, *m_modell, this);
+    new Loeschknoepfe(m_programm,
+                      Loeschknoepfe::Teile{m_e.eingabe, m_e.listenfeld, m_e.loeschsymbole}, this);
     m_markierbefehle = new Markierbefehle(
-        m_programm, m_e, *m_status, [this] { m_lernsitzung->zeileZeigen(Richtung::Zeigen); }, this);
-    listenmenueAufbauen(this, *m_befehle, m_e, *m_listenbefehle, *m_markierbefehle,
+        m_programm, m_e.listenfeld, *m_status,
+        [this] { m_lernsitzung->zeileZeigen(Richtung::Zeigen); }, this);
+    listenmenueAufbauen(this, *m_befehle, m_e.listenfeld, *m_listenbefehle, *m_markierbefehle,
                         [this] { m_statistikbefehle->zeilenstatistikZeigen(); });
     // "&Lernen" drills the picked row, as a double click on it does.
     connect(m_e.listenfeld.lernen, &QPushButton::clicked, this,

@@ -73,7 +73,7 @@ public:
     Adresszeile* adresszeile() const { return m_adresse; }
     Adressliste* adressliste() const { return m_adressliste; }
     Listenansicht* listenansicht() const { return m_e.listenfeld.liste; }
-    QLabel* seitentitel() const { return m_e.seitentitel; }
+    QLabel* seitentitel() const { return m_e.seitentitel.text; }
     const Seitenelemente& elemente() const { return m_e; }
     Werkzeugleiste* symbolleiste() const { return m_leiste; }
 

@@ -4,7 +4,7 @@
 #include "lernen/antwortpruefung.h"
 #include "oberflaeche/klickfeld.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,39 +26,39 @@ void textfarbe(QPlainTextEdit* feld, const QColor& farbe) {
 
 } // namespace
 
-Antwortanzeige::Antwortanzeige(Programm& programm, Seitenelemente& elemente)
-    : m_programm(programm), m_e(elemente) {}
+Antwortanzeige::Antwortanzeige(Programm& programm, const Teile& teile)
+    : m_programm(programm), m_e(teile) {}
 
 // Where the typed text begins inside the answer field, from the field's left edge.
 int Antwortanzeige::textanfang() const {
-    const QPlainTextEdit* feld = m_e.eingabe[1];
+    const QPlainTextEdit* feld = m_e.eingabe.antwortfeld;
     return feld->frameWidth() + int(feld->document()->documentMargin());
 }
 
 void Antwortanzeige::zeigen(bool haken, const QString& lampe, bool rot) {
     m_haken = haken;
-    m_e.uebersetzungssymbol->setText(haken ? kHaken : kFragezeichen);
-    m_e.lampeSetzen(lampe);
-    textfarbe(m_e.eingabe[1], rot ? QColor(Qt::red) : QColor(Qt::black));
+    m_e.eingabe.uebersetzungssymbol->setText(haken ? kHaken : kFragezeichen);
+    m_e.eingabe.lampeSetzen(lampe);
+    textfarbe(m_e.eingabe.antwortfeld, rot ? QColor(Qt::red) : QColor(Qt::black));
 }
 
 void Antwortanzeige::neutral() {
-    m_e.hinweis->hide();
+    m_e.eingabe.hinweis->hide();
     zeigen(false, QStringLiteral("GRAU"), false);
 }
 
 bool Antwortanzeige::richtig(const QString& loesung) const {
-    const QString antwort = m_e.eingabe[1]->toPlainText();
+    const QString antwort = m_e.eingabe.antwortfeld->toPlainText();
     return antwortPruefen(antwort, loesung, m_programm.liste.attribute().trennzeichenInSpalte,
                           int(antwort.size()))
                .zustand == Antwortzustand::Richtig;
 }
 
 bool Antwortanzeige::pruefen(const QString& loesung) {
-    QPlainTextEdit* feld = m_e.eingabe[1];
+    QPlainTextEdit* feld = m_e.eingabe.antwortfeld;
     const QString antwort = feld->toPlainText();
-    m_e.info->hide();
-    QLabel* hinweis = m_e.hinweis;
+    m_e.eingabe.info->hide();
+    QLabel* hinweis = m_e.eingabe.hinweis;
     hinweis->hide();
     hinweis->clear();
     hinweis->setStyleSheet(QString());
@@ -89,8 +89,8 @@ bool Antwortanzeige::pruefen(const QString& loesung) {
 // The underscore stands under the wrong character: the label is as wide as the text typed up to
 // it and shows "_" at its right end.
 void Antwortanzeige::fehlermarkeZeigen(const QString& antwort, int position) {
-    const QPlainTextEdit* feld = m_e.eingabe[1];
-    QLabel* hinweis = m_e.hinweis;
+    const QPlainTextEdit* feld = m_e.eingabe.antwortfeld;
+    QLabel* hinweis = m_e.eingabe.hinweis;
     const QFontMetrics schrift(feld->font());
     hinweis->setFont(feld->font());
     hinweis->setStyleSheet(QStringLiteral("color: red;"));
@@ -113,8 +113,8 @@ void Antwortanzeige::fehlermarkeZeigen(const QString& antwort, int position) {
 }
 
 void Antwortanzeige::maskeZeigen(const QString& antwort, const QString& loesung) {
-    const QPlainTextEdit* feld = m_e.eingabe[1];
-    QLabel* hinweis = m_e.hinweis;
+    const QPlainTextEdit* feld = m_e.eingabe.antwortfeld;
+    QLabel* hinweis = m_e.eingabe.hinweis;
     hinweis->setFont(feld->font());
     hinweis->setStyleSheet(QStringLiteral("color: %1;").arg(kMaskenfarbe));
     hinweis->setWordWrap(false);

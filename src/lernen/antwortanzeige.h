@@ -3,14 +3,21 @@
 #include <QString>
 
 struct Programm;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Notenskala;
 
 // Shows at every keystroke how the typed answer stands: the check mark or the question mark,
 // the lamp, the colour of the typed text, and under the field either the marker under the first
 // wrong character or, in the hint mode "Eingabehilfe (x)", the masked solution.
 class Antwortanzeige {
 public:
-    Antwortanzeige(Programm& programm, Seitenelemente& elemente);
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Notenskala& notenskala;
+    };
+
+    Antwortanzeige(Programm& programm, const Teile& teile);
 
     // Judges the answer field against `loesung`; true when the check mark shows.
     bool pruefen(const QString& loesung);
@@ -30,7 +37,7 @@ private:
     int textanfang() const;
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     bool m_haken = false;
     bool m_trennmodus = false;
 };

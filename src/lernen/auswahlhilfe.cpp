@@ -3,7 +3,7 @@
 #include "lernen/auswahlziehung.h"
 #include "lernen/lernsitzung.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -14,9 +14,9 @@
 
 #include <algorithm>
 
-Auswahlhilfe::Auswahlhilfe(Programm& programm, Seitenelemente& elemente, Lernsitzung& sitzung)
-    : m_programm(programm), m_e(elemente), m_sitzung(sitzung) {
-    QTreeWidget* liste = m_e.auswahlliste;
+Auswahlhilfe::Auswahlhilfe(Programm& programm, const Teile& teile, Lernsitzung& sitzung)
+    : m_programm(programm), m_e(teile), m_sitzung(sitzung) {
+    QTreeWidget* liste = m_e.eingabe.auswahlliste;
     liste->installEventFilter(this);
     liste->viewport()->installEventFilter(this);
     liste->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -28,14 +28,14 @@ Auswahlhilfe::Auswahlhilfe(Programm& programm, Seitenelemente& elemente, Lernsit
 }
 
 bool Auswahlhilfe::gezeigt() const {
-    return !m_e.auswahlliste->isHidden();
+    return !m_e.eingabe.auswahlliste->isHidden();
 }
 
 void Auswahlhilfe::fuellen(quint32 saat) {
     m_e.sonderzeichen->hide();
-    QTreeWidget* liste = m_e.auswahlliste;
+    QTreeWidget* liste = m_e.eingabe.auswahlliste;
     liste->clear();
-    liste->setFont(m_e.eingabe[1]->font());
+    liste->setFont(m_e.eingabe.antwortfeld->font());
     const Vokabelliste& vokabeln = m_programm.liste;
     const qsizetype anzahl = vokabeln.anzahl();
     if (anzahl == 0)
@@ -58,27 +58,27 @@ void Auswahlhilfe::fuellen(quint32 saat) {
 }
 
 QTreeWidgetItem* Auswahlhilfe::gewaehlt() const {
-    const QList<QTreeWidgetItem*> auswahl = m_e.auswahlliste->selectedItems();
+    const QList<QTreeWidgetItem*> auswahl = m_e.eingabe.auswahlliste->selectedItems();
     return auswahl.isEmpty() ? nullptr : auswahl.front();
 }
 
 void Auswahlhilfe::uebernehmen(const QTreeWidgetItem* eintrag) {
     if (eintrag)
-        m_e.eingabe[1]->setPlainText(eintrag->text(1));
+        m_e.eingabe.antwortfeld->setPlainText(eintrag->text(1));
 }
 
 void Auswahlhilfe::nummerGewaehlt(int nummer) {
-    QTreeWidgetItem* eintrag = m_e.auswahlliste->topLevelItem(nummer - 1);
+    QTreeWidgetItem* eintrag = m_e.eingabe.auswahlliste->topLevelItem(nummer - 1);
     if (!eintrag)
         return;
-    m_e.auswahlliste->setCurrentItem(eintrag);
+    m_e.eingabe.auswahlliste->setCurrentItem(eintrag);
     uebernehmen(eintrag);
     if (m_sitzung.haken())
         m_sitzung.zeileZeigen(Richtung::Vor);
 }
 
 bool Auswahlhilfe::eventFilter(QObject* objekt, QEvent* ereignis) {
-    QTreeWidget* liste = m_e.auswahlliste;
+    QTreeWidget* liste = m_e.eingabe.auswahlliste;
     switch (ereignis->type()) {
     case QEvent::KeyPress: {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
@@ -100,7 +100,7 @@ bool Auswahlhilfe::eventFilter(QObject* objekt, QEvent* ereignis) {
     case QEvent::MouseButtonRelease:
         if (objekt == liste->viewport()) {
             uebernehmen(gewaehlt());
-            if (gewaehlt() && m_e.eingabe[1]->toPlainText() == m_sitzung.loesung())
+            if (gewaehlt() && m_e.eingabe.antwortfeld->toPlainText() == m_sitzung.loesung())
                 m_sitzung.zeileZeigen(Richtung::Vor);
         }
         break;
@@ -108,8 +108,8 @@ bool Auswahlhilfe::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (objekt == liste->viewport()) {
             const auto* maus = static_cast<QMouseEvent*>(ereignis);
             QTreeWidgetItem* eintrag = liste->itemAt(maus->position().toPoint());
-            if (eintrag &&
-                (eintrag != gewaehlt() || eintrag->text(1) != m_e.eingabe[1]->toPlainText())) {
+            if (eintrag && (eintrag != gewaehlt() ||
+                            eintrag->text(1) != m_e.eingabe.antwortfeld->toPlainText())) {
                 liste->setCurrentItem(eintrag);
                 liste->setFocus();
                 uebernehmen(eintrag);

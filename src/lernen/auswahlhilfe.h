@@ -5,14 +5,21 @@
 class Lernsitzung;
 class QTreeWidgetItem;
 struct Programm;
-struct Seitenelemente;
+class QWidget;
+struct Eingabefelder;
 
 // "Eingabehilfe (Vorgabenliste)": three translations to choose from under the question, one of
 // them the right one. A choice is written into the answer field and judged as if typed.
 class Auswahlhilfe : public QObject {
     Q_OBJECT
 public:
-    Auswahlhilfe(Programm& programm, Seitenelemente& elemente, Lernsitzung& sitzung);
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        QWidget* sonderzeichen;
+    };
+
+    Auswahlhilfe(Programm& programm, const Teile& teile, Lernsitzung& sitzung);
 
     // New candidates for the row now shown; `saat` decides which rows are drawn.
     void fuellen(quint32 saat);
@@ -28,6 +35,6 @@ private:
     QTreeWidgetItem* gewaehlt() const;
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Lernsitzung& m_sitzung;
 };

@@ -7,7 +7,7 @@
 #include "listen/listenseite.h"
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QTreeWidget>
 
@@ -24,9 +24,9 @@ Frage umschaltbox(const QString& text) {
 
 } // namespace
 
-Lernbefehle::Lernbefehle(Programm& programm, Seitenelemente& elemente, Lernsitzung& sitzung,
+Lernbefehle::Lernbefehle(Programm& programm, const Teile& teile, Lernsitzung& sitzung,
                          Auswahlhilfe& auswahl, Listenseite& listenseite)
-    : m_programm(programm), m_e(elemente), m_sitzung(sitzung), m_auswahl(auswahl),
+    : m_programm(programm), m_e(teile), m_sitzung(sitzung), m_auswahl(auswahl),
       m_listenseite(listenseite) {}
 
 QString Lernbefehle::eingabehilfeFrage(bool ein) {
@@ -66,7 +66,7 @@ void Lernbefehle::auswahllisteUmschalten() {
     if (!umschaltenNachFrage(Optionen::EingabehilfeListe, auswahllisteFrage(ein)))
         return;
     const bool lernen = m_programm.seiteaktuell == Seite::Lernen;
-    m_e.auswahlliste->setVisible(!ein && lernen);
+    m_e.eingabe.auswahlliste->setVisible(!ein && lernen);
     if (!ein && lernen)
         m_sitzung.zeileZeigen(Richtung::Zeigen);
 }

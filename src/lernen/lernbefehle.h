@@ -7,13 +7,20 @@ class Lernsitzung;
 class Listenseite;
 struct Option;
 struct Programm;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Notenskala;
 
 // The drill's menu commands: the two input aids, the grade scale and the bulk grade reset.
 class Lernbefehle {
 public:
-    Lernbefehle(Programm& programm, Seitenelemente& elemente, Lernsitzung& sitzung,
-                Auswahlhilfe& auswahl, Listenseite& listenseite);
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Notenskala& notenskala;
+    };
+
+    Lernbefehle(Programm& programm, const Teile& teile, Lernsitzung& sitzung, Auswahlhilfe& auswahl,
+                Listenseite& listenseite);
 
     // "Eingabehilfe (x)": the masked solution under the answer field, on or off.
     void eingabehilfeUmschalten();
@@ -32,7 +39,7 @@ private:
     bool umschaltenNachFrage(const Option& option, const QString& frage);
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Lernsitzung& m_sitzung;
     Auswahlhilfe& m_auswahl;
     Listenseite& m_listenseite;

@@ -7,7 +7,7 @@
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
 #include "programm/vokabelliste.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,65 +24,65 @@ const QString kErsterStartHinweis =
 } // namespace
 
 Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
-                     Seitenelemente& elemente, Lernsitzung& sitzung)
-    : m_einstellungen(einstellungen), m_liste(liste), m_e(elemente), m_sitzung(sitzung) {}
+                     const Teile& teile, Lernsitzung& sitzung)
+    : m_einstellungen(einstellungen), m_liste(liste), m_e(teile), m_sitzung(sitzung) {}
 
 void Lernseite::ersterStartHinweisZeigen() {
     if (m_liste.attribute().herkunft == Listenherkunft::Keine) {
-        m_e.frage->setText(kLeereListe);
-        m_e.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_e.eingabe[1]->setPlaceholderText(kErsterStartHinweis);
+        m_e.eingabe.frage->setText(kLeereListe);
+        m_e.eingabe.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_e.eingabe.antwortfeld->setPlaceholderText(kErsterStartHinweis);
         return;
     }
-    if (m_e.frage->text() == kLeereListe)
-        m_e.frage->clear();
-    m_e.eingabe[1]->setPlaceholderText(QString());
+    if (m_e.eingabe.frage->text() == kLeereListe)
+        m_e.eingabe.frage->clear();
+    m_e.eingabe.antwortfeld->setPlaceholderText(QString());
 }
 
 bool Lernseite::verlassen(Seite) {
     // The editor pages type into the same field; the hint is the learn page's.
-    m_e.eingabe[1]->setPlaceholderText(QString());
+    m_e.eingabe.antwortfeld->setPlaceholderText(QString());
     return true;
 }
 
 void Lernseite::einrichten(Seite seite) {
     const bool lernen = seite == Seite::Lernen;
-    m_e.lampe->show();
+    m_e.eingabe.lampe->show();
     m_e.notenskala.feld->setVisible(m_einstellungen.ein(Optionen::NotenskalaEinAus));
     if (lernen)
-        m_e.auswahlliste->setVisible(m_einstellungen.ein(Optionen::EingabehilfeListe));
-    m_e.seitentitel->setText(lernen ? QStringLiteral("Lernen") : QStringLiteral("Lesen"));
-    m_e.seitentitel->setCursor(Qt::PointingHandCursor);
-    m_e.seitentitel->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
-    zeigen({m_e.seitentitel, m_e.eingabe[1]});
-    zeigen({m_e.trennsymbol, m_e.frage, m_e.uebersetzungssymbol}, lernen);
-    m_e.hinweis->hide();
-    QWidget::setTabOrder(m_e.eingabe[0], m_e.eingabe[1]);
-    QWidget::setTabOrder(m_e.eingabe[1], m_e.navigation[1]);
-    QWidget::setTabOrder(m_e.navigation[1], m_e.navigation[2]);
-    QWidget::setTabOrder(m_e.navigation[2], m_e.navigation[0]);
+        m_e.eingabe.auswahlliste->setVisible(m_einstellungen.ein(Optionen::EingabehilfeListe));
+    m_e.seitentitel.text->setText(lernen ? QStringLiteral("Lernen") : QStringLiteral("Lesen"));
+    m_e.seitentitel.text->setCursor(Qt::PointingHandCursor);
+    m_e.seitentitel.text->setToolTip(QStringLiteral("Textfeld Ein/Aus"));
+    zeigen({m_e.seitentitel.text, m_e.eingabe.antwortfeld});
+    zeigen({m_e.eingabe.trennsymbol, m_e.eingabe.frage, m_e.eingabe.uebersetzungssymbol}, lernen);
+    m_e.eingabe.hinweis->hide();
+    QWidget::setTabOrder(m_e.eingabe.fragefeld, m_e.eingabe.antwortfeld);
+    QWidget::setTabOrder(m_e.eingabe.antwortfeld, m_e.navigation.weiter.knopf);
+    QWidget::setTabOrder(m_e.navigation.weiter.knopf, m_e.navigation.rueckwaerts.knopf);
+    QWidget::setTabOrder(m_e.navigation.rueckwaerts.knopf, m_e.navigation.ende.knopf);
     const bool knoepfe = m_einstellungen.zahl(Optionen::Design) == 1;
-    for (int i = 0; i < 3; ++i) {
-        m_e.navigation[size_t(i)]->setVisible(knoepfe);
-        m_e.navigationstext[size_t(i)]->setVisible(!knoepfe);
+    for (const Navigationsweg* weg : m_e.navigation.alle()) {
+        weg->knopf->setVisible(knoepfe);
+        weg->text->setVisible(!knoepfe);
     }
     // The read page shows the solution; typing there would only change what is shown.
-    m_e.eingabe[1]->setReadOnly(!lernen);
+    m_e.eingabe.antwortfeld->setReadOnly(!lernen);
     if (lernen) {
-        m_e.eingabe[1]->clear();
+        m_e.eingabe.antwortfeld->clear();
     } else {
         m_sitzung.trennmodusLeeren();
-        m_e.eingabe[1]->setFrameShape(QFrame::NoFrame);
+        m_e.eingabe.antwortfeld->setFrameShape(QFrame::NoFrame);
         // The solution reads as the page's own text, not as a field to type in.
-        QPalette palette = m_e.eingabe[1]->palette();
+        QPalette palette = m_e.eingabe.antwortfeld->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        m_e.eingabe[1]->setPalette(palette);
+        m_e.eingabe.antwortfeld->setPalette(palette);
     }
     if (m_liste.attribute().herkunft != Listenherkunft::Keine)
         m_sitzung.zeileZeigen(Richtung::Zeigen);
     ersterStartHinweisZeigen();
     if (lernen) {
-        m_e.eingabe[1]->moveCursor(QTextCursor::End);
-        m_e.eingabe[1]->setFocus();
+        m_e.eingabe.antwortfeld->moveCursor(QTextCursor::End);
+        m_e.eingabe.antwortfeld->setFocus();
     }
 }

@@ -5,13 +5,24 @@
 class Einstellungsspeicher;
 class Lernsitzung;
 class Vokabelliste;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Navigation;
+struct Notenskala;
+struct Seitentitel;
 
 // The learn page in its two modes: "Lesen" shows question and answer together, "Lernen" asks.
 class Lernseite : public Seitenrolle {
 public:
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Navigation& navigation;
+        Notenskala& notenskala;
+        Seitentitel& seitentitel;
+    };
+
     Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
-              Seitenelemente& elemente, Lernsitzung& sitzung);
+              const Teile& teile, Lernsitzung& sitzung);
 
     void einrichten(Seite seite) override;
     bool verlassen(Seite seite) override;
@@ -22,6 +33,6 @@ public:
 private:
     const Einstellungsspeicher& m_einstellungen;
     const Vokabelliste& m_liste;
-    Seitenelemente& m_e;
+    Teile m_e;
     Lernsitzung& m_sitzung;
 };

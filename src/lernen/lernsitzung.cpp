@@ -5,7 +5,7 @@
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/statusleiste.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,60 +32,62 @@ void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
 
 } // namespace
 
-Lernsitzung::Lernsitzung(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+Lernsitzung::Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& status,
                          const Listenoeffner& oeffner)
-    : m_programm(programm), m_e(elemente), m_status(status), m_oeffner(oeffner),
-      m_gang(programm.liste), m_skala(programm, elemente.notenskala, m_gang),
-      m_antwort(programm, elemente) {
-    QFont gross = m_e.frage->font();
+    : m_programm(programm), m_e(teile), m_status(status), m_oeffner(oeffner),
+      m_gang(programm.liste), m_skala(programm, teile.notenskala, m_gang),
+      m_antwort(programm, Antwortanzeige::Teile{teile.eingabe, teile.notenskala}) {
+    QFont gross = m_e.eingabe.frage->font();
     gross.setPointSizeF(gross.pointSizeF() * 1.8);
-    m_e.frage->setFont(gross);
-    QFont symbolschrift = m_e.uebersetzungssymbol->font();
+    m_e.eingabe.frage->setFont(gross);
+    QFont symbolschrift = m_e.eingabe.uebersetzungssymbol->font();
     symbolschrift.setPointSizeF(symbolschrift.pointSizeF() * 1.6);
     symbolschrift.setBold(true);
-    m_e.uebersetzungssymbol->setFont(symbolschrift);
-    for (QPlainTextEdit* feld : m_e.eingabe) {
+    m_e.eingabe.uebersetzungssymbol->setFont(symbolschrift);
+    for (QPlainTextEdit* feld : m_e.eingabe.felder()) {
         connect(feld, &QPlainTextEdit::textChanged, this, [this, feld] { textGeaendert(feld); });
         feld->viewport()->installEventFilter(this);
     }
-    m_e.eingabe[1]->viewport()->setMouseTracking(true);
+    m_e.eingabe.antwortfeld->viewport()->setMouseTracking(true);
     connect(&programm.liste, &Vokabelliste::ersetzt, this, [this] { m_gang.zuruecksetzen(); });
-    connect(m_e.frage, &Klickfeld::losgelassen, this, [this](Qt::MouseButton taste) {
+    connect(m_e.eingabe.frage, &Klickfeld::losgelassen, this, [this](Qt::MouseButton taste) {
         if (taste == Qt::LeftButton)
             uebersetzungUmschalten();
         else
             fragefeldUmschalten();
     });
-    connect(m_e.frage, &Klickfeld::ueberfahren, this, [this] {
+    connect(m_e.eingabe.frage, &Klickfeld::ueberfahren, this, [this] {
         // White on the window's light grey would hide the question; the highlight shows it.
-        if (m_e.frage->palette().color(QPalette::WindowText) == QColor(Qt::black))
-            farbeSetzen(m_e.frage, QPalette::WindowText,
-                        m_e.frage->palette().color(QPalette::Highlight));
+        if (m_e.eingabe.frage->palette().color(QPalette::WindowText) == QColor(Qt::black))
+            farbeSetzen(m_e.eingabe.frage, QPalette::WindowText,
+                        m_e.eingabe.frage->palette().color(QPalette::Highlight));
     });
-    for (Klickfeld* symbol : {m_e.uebersetzungssymbol, m_e.hinweis})
+    for (Klickfeld* symbol : {m_e.eingabe.uebersetzungssymbol, m_e.eingabe.hinweis})
         connect(symbol, &Klickfeld::geklickt, this, [this] {
             if (lernseite() || leseseite())
                 uebersetzungUmschalten();
         });
-    connect(m_e.seitentitel, &Klickfeld::geklickt, this, [this] { fragefeldUmschalten(); });
+    connect(m_e.seitentitel.text, &Klickfeld::geklickt, this, [this] { fragefeldUmschalten(); });
     // The info field of the editor pages shows a long path or several; its tooltip shows them
     // whole, and a click puts it out of the way.
-    connect(m_e.info, &QPlainTextEdit::textChanged, this,
-            [this] { m_e.info->setToolTip(m_e.info->toPlainText()); });
-    m_e.info->viewport()->installEventFilter(this);
-    connect(m_e.trennsymbol, &Klickfeld::geklickt, this, [this] { antwortPruefen(); });
-    connect(m_e.trennsymbol, &Klickfeld::ueberfahren, this, [this] { nullschalter(); });
-    connect(m_e.navigation[1], &QPushButton::clicked, this, [this] { zeileZeigen(Richtung::Vor); });
-    connect(m_e.navigation[2], &QPushButton::clicked, this,
-            [this] { zeileZeigen(Richtung::Zurueck); });
-    connect(m_e.navigationstext[1], &Klickfeld::geklickt, this,
+    connect(m_e.eingabe.info, &QPlainTextEdit::textChanged, this,
+            [this] { m_e.eingabe.info->setToolTip(m_e.eingabe.info->toPlainText()); });
+    m_e.eingabe.info->viewport()->installEventFilter(this);
+    connect(m_e.eingabe.trennsymbol, &Klickfeld::geklickt, this, [this] { antwortPruefen(); });
+    connect(m_e.eingabe.trennsymbol, &Klickfeld::ueberfahren, this, [this] { nullschalter(); });
+    connect(m_e.navigation.weiter.knopf, &QPushButton::clicked, this,
             [this] { zeileZeigen(Richtung::Vor); });
-    connect(m_e.navigationstext[2], &Klickfeld::geklickt, this,
+    connect(m_e.navigation.rueckwaerts.knopf, &QPushButton::clicked, this,
             [this] { zeileZeigen(Richtung::Zurueck); });
-    for (int i = 0; i < 3; ++i) {
-        Klickfeld* symbol = m_e.navigationstext[size_t(i)];
-        connect(symbol, &Klickfeld::ueberfahren, this, [this, symbol, i] {
-            if (i > 0)
+    connect(m_e.navigation.weiter.text, &Klickfeld::geklickt, this,
+            [this] { zeileZeigen(Richtung::Vor); });
+    connect(m_e.navigation.rueckwaerts.text, &Klickfeld::geklickt, this,
+            [this] { zeileZeigen(Richtung::Zurueck); });
+    for (const Navigationsweg* weg : m_e.navigation.alle()) {
+        Klickfeld* symbol = weg->text;
+        const bool ende = weg == &m_e.navigation.ende;
+        connect(symbol, &Klickfeld::ueberfahren, this, [this, symbol, ende] {
+            if (!ende)
                 nullschalter();
             if (symbol->palette().color(QPalette::WindowText) == QColor(Qt::black))
                 farbeSetzen(symbol, QPalette::WindowText, QColor(0, 160, 0));
@@ -105,8 +107,8 @@ void Lernsitzung::listeGeoeffnet(double startschnitt) {
     m_gang.zuruecksetzen();
     m_skala.startschnittSetzen(startschnitt);
     m_fuelltGerade = true;
-    m_e.frage->clear();
-    for (QPlainTextEdit* feld : m_e.eingabe)
+    m_e.eingabe.frage->clear();
+    for (QPlainTextEdit* feld : m_e.eingabe.felder())
         feld->clear();
     m_fuelltGerade = false;
     m_frage.clear();
@@ -123,7 +125,7 @@ void Lernsitzung::trennmodusLeeren() {
 void Lernsitzung::zeileZeigen(Richtung richtung) {
     const bool lernen = lernseite();
     const bool lesen = leseseite();
-    QPlainTextEdit* antwortfeld = m_e.eingabe[1];
+    QPlainTextEdit* antwortfeld = m_e.eingabe.antwortfeld;
     Schrittlage lage;
     lage.modus = lernen ? Lernmodus::Lernen : lesen ? Lernmodus::Lesen : Lernmodus::Andere;
     lage.haken = m_antwort.haken();
@@ -147,13 +149,13 @@ void Lernsitzung::zeileZeigen(Richtung richtung) {
 
 void Lernsitzung::schrittZeigen(const Schritt& s) {
     const bool lernen = lernseite();
-    QPlainTextEdit* antwortfeld = m_e.eingabe[1];
-    QPlainTextEdit* fragefeld = m_e.eingabe[0];
+    QPlainTextEdit* antwortfeld = m_e.eingabe.antwortfeld;
+    QPlainTextEdit* fragefeld = m_e.eingabe.fragefeld;
     m_fuelltGerade = true;
-    antwortfeld->resize(antwortfeld->width(), m_e.navigation[1]->height());
-    m_e.frage->hide();
-    m_e.hinweis->hide();
-    m_e.hinweis->clear();
+    antwortfeld->resize(antwortfeld->width(), m_e.navigation.weiter.knopf->height());
+    m_e.eingabe.frage->hide();
+    m_e.eingabe.hinweis->hide();
+    m_e.eingabe.hinweis->clear();
     if (lernen)
         antwortfeld->clear();
     else
@@ -170,19 +172,19 @@ void Lernsitzung::schrittZeigen(const Schritt& s) {
     }
     const qsizetype anzahl = m_programm.liste.anzahl();
     if (lernen)
-        m_e.lampeSetzen(anzahl == 0 ? QStringLiteral("ORDNER") : QStringLiteral("GRAU"));
+        m_e.eingabe.lampeSetzen(anzahl == 0 ? QStringLiteral("ORDNER") : QStringLiteral("GRAU"));
     else
-        m_e.lampeSetzen(s.note > 0 ? QStringLiteral("GRAU") : QStringLiteral("GRUEN"));
-    m_e.frage->setWordWrap(true);
-    m_e.frage->setContentsMargins(0, 0, 0, 0);
-    m_e.frage->setAlignment((m_frage.size() > kZentriertBis ? Qt::AlignLeft : Qt::AlignHCenter) |
-                            Qt::AlignTop);
-    m_e.frage->setToolTip(m_programm.liste.titelSpalte1());
-    m_e.frage->setText(m_frage);
-    farbeSetzen(m_e.frage, QPalette::WindowText, Qt::black);
+        m_e.eingabe.lampeSetzen(s.note > 0 ? QStringLiteral("GRAU") : QStringLiteral("GRUEN"));
+    m_e.eingabe.frage->setWordWrap(true);
+    m_e.eingabe.frage->setContentsMargins(0, 0, 0, 0);
+    m_e.eingabe.frage->setAlignment(
+        (m_frage.size() > kZentriertBis ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
+    m_e.eingabe.frage->setToolTip(m_programm.liste.titelSpalte1());
+    m_e.eingabe.frage->setText(m_frage);
+    farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, Qt::black);
     farbeSetzen(fragefeld, QPalette::Text, Qt::black);
     if (fragefeld->isHidden())
-        m_e.frage->show();
+        m_e.eingabe.frage->show();
     antwortfeld->setToolTip(m_programm.liste.titelSpalte2());
     if (!m_e.notenskala.feld->isHidden())
         m_skala.stufeHervorheben(s.zeileVorhanden ? s.note : -1);
@@ -195,14 +197,14 @@ void Lernsitzung::schrittZeigen(const Schritt& s) {
         antwortfeld->resize(antwortfeld->width(),
                             std::max(antwortfeld->height(), unten - antwortfeld->y()));
     }
-    m_e.lampe->setToolTip(QStringLiteral("Liste. Zeile ") + QString::number(s.position));
+    m_e.eingabe.lampe->setToolTip(QStringLiteral("Liste. Zeile ") + QString::number(s.position));
     fragefeld->setPlainText(m_frage);
     m_fuelltGerade = false;
     if (!lernen)
         return;
     Q_EMIT lernschritt();
-    m_e.trennsymbol->setText(m_programm.liste.attribute().trennzeichenInSpalte);
-    m_e.trennsymbol->setFont(antwortfeld->font());
+    m_e.eingabe.trennsymbol->setText(m_programm.liste.attribute().trennzeichenInSpalte);
+    m_e.eingabe.trennsymbol->setFont(antwortfeld->font());
     nullschalter();
     antwortPruefen();
     antwortfeld->setFocus();
@@ -210,64 +212,66 @@ void Lernsitzung::schrittZeigen(const Schritt& s) {
 
 void Lernsitzung::frageZeigen(const QString& text, const QColor& farbe) {
     const QString trenner = m_programm.liste.attribute().trennzeichenInSpalte;
-    m_e.frage->setText(zeilenweise(text, trenner));
-    farbeSetzen(m_e.frage, QPalette::WindowText, farbe);
-    farbeSetzen(m_e.eingabe[0], QPalette::Text, farbe);
+    m_e.eingabe.frage->setText(zeilenweise(text, trenner));
+    farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, farbe);
+    farbeSetzen(m_e.eingabe.fragefeld, QPalette::Text, farbe);
 }
 
 void Lernsitzung::uebersetzungUmschalten() {
     if (!m_zeigtLoesung) {
         frageZeigen(m_loesung, QColor(0, 128, 0));
-        m_e.eingabe[0]->setPlainText(m_loesung);
-        m_e.frage->repaint();
+        m_e.eingabe.fragefeld->setPlainText(m_loesung);
+        m_e.eingabe.frage->repaint();
     } else {
         frageZeigen(m_frage, Qt::black);
-        m_e.eingabe[0]->setPlainText(m_frage);
-        m_e.hinweis->hide();
+        m_e.eingabe.fragefeld->setPlainText(m_frage);
+        m_e.eingabe.hinweis->hide();
     }
     m_zeigtLoesung = !m_zeigtLoesung;
-    if (m_e.eingabe[0]->isHidden())
-        m_e.frage->show();
+    if (m_e.eingabe.fragefeld->isHidden())
+        m_e.eingabe.frage->show();
 }
 
 void Lernsitzung::fragefeldUmschalten() {
     if (m_programm.seiteaktuell == Seite::PlusDatei) {
-        m_e.info->setVisible(m_e.info->isHidden());
+        m_e.eingabe.info->setVisible(m_e.eingabe.info->isHidden());
         return;
     }
     if (!lernseite() && !leseseite())
         return;
-    QPlainTextEdit* fragefeld = m_e.eingabe[0];
+    QPlainTextEdit* fragefeld = m_e.eingabe.fragefeld;
     const bool feldZeigen = fragefeld->isHidden();
     fragefeld->setVisible(feldZeigen);
-    m_e.frage->setVisible(!feldZeigen);
+    m_e.eingabe.frage->setVisible(!feldZeigen);
 }
 
 void Lernsitzung::nullschalter() {
     if (!m_e.sonderzeichen->isHidden())
-        m_e.hinweis->hide();
-    for (Klickfeld* symbol : m_e.navigationstext)
-        farbeSetzen(symbol, QPalette::WindowText, Qt::black);
-    farbeSetzen(m_e.ausblenden, QPalette::WindowText, Qt::red);
-    farbeSetzen(m_e.uebersetzungssymbol, QPalette::WindowText, Qt::black);
-    if (m_e.frage->palette().color(QPalette::WindowText) != QColor(0, 128, 0))
-        farbeSetzen(m_e.frage, QPalette::WindowText, Qt::black);
+        m_e.eingabe.hinweis->hide();
+    for (const Navigationsweg* weg : m_e.navigation.alle())
+        farbeSetzen(weg->text, QPalette::WindowText, Qt::black);
+    farbeSetzen(m_e.textbereich.ausblenden, QPalette::WindowText, Qt::red);
+    farbeSetzen(m_e.eingabe.uebersetzungssymbol, QPalette::WindowText, Qt::black);
+    if (m_e.eingabe.frage->palette().color(QPalette::WindowText) != QColor(0, 128, 0))
+        farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, Qt::black);
     // The separator is seen only while the answer is taken as a piece of the whole solution.
-    farbeSetzen(m_e.trennsymbol, QPalette::WindowText,
-                m_antwort.trennmodus() ? QColor(Qt::black)
-                                       : m_e.trennsymbol->palette().color(QPalette::Button));
-    for (Klickfeld* c : m_e.loeschsymbole)
+    farbeSetzen(m_e.eingabe.trennsymbol, QPalette::WindowText,
+                m_antwort.trennmodus()
+                    ? QColor(Qt::black)
+                    : m_e.eingabe.trennsymbol->palette().color(QPalette::Button));
+    for (Klickfeld* c : m_e.loeschsymbole.alle())
         farbeSetzen(c, QPalette::WindowText, Qt::black);
 }
 
 void Lernsitzung::feldhoeheAnpassen(QPlainTextEdit* feld) {
-    const QFontMetrics schrift(m_e.eingabe[1]->font());
+    const QFontMetrics schrift(m_e.eingabe.antwortfeld->font());
     const int rand = feld->frameWidth() * 2 + 2 * int(feld->document()->documentMargin());
     // An empty field shows its placeholder, the first-start hint, which is read whole.
     const QString text =
         feld->document()->isEmpty() ? feld->placeholderText() : feld->toPlainText();
     const bool breit = schrift.horizontalAdvance(text) > feld->width() - rand;
-    const int hoehe = breit ? m_e.seitentitel->y() - m_e.frage->y() : m_e.navigation[1]->height();
+    const int hoehe = breit ? m_e.seitentitel.text->y() - m_e.eingabe.frage->y()
+                            : m_e.navigation.weiter.knopf->height();
     if (hoehe > 0 && feld->height() != hoehe)
         feld->resize(feld->width(), hoehe);
 }
@@ -280,7 +284,7 @@ void Lernsitzung::textGeaendert(QPlainTextEdit* feld) {
     m_fuelltGerade = true;
     feldBereinigen(feld);
     m_fuelltGerade = false;
-    if (feld == m_e.eingabe[1]) {
+    if (feld == m_e.eingabe.antwortfeld) {
         if (m_fertigSteht && feld->toPlainText() != kFertig)
             m_fertigSteht = false;
         antwortPruefen();
@@ -292,8 +296,8 @@ void Lernsitzung::textGeaendert(QPlainTextEdit* feld) {
 void Lernsitzung::antwortPruefen() {
     if (m_oeffner.liestGerade() || !lernseite())
         return;
-    feldhoeheAnpassen(m_e.eingabe[0]);
-    feldhoeheAnpassen(m_e.eingabe[1]);
+    feldhoeheAnpassen(m_e.eingabe.fragefeld);
+    feldhoeheAnpassen(m_e.eingabe.antwortfeld);
     if (m_fertigSteht) {
         m_antwort.neutral();
         return;
@@ -305,18 +309,18 @@ void Lernsitzung::antwortPruefen() {
 // The caret's place after a click, for a learner who counts characters; and the answer field
 // takes the keyboard when the mouse comes over it.
 bool Lernsitzung::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == m_e.info->viewport() && ereignis->type() == QEvent::MouseButtonRelease)
-        m_e.info->hide();
+    if (objekt == m_e.eingabe.info->viewport() && ereignis->type() == QEvent::MouseButtonRelease)
+        m_e.eingabe.info->hide();
     if (!lernseite() && !leseseite())
         return QObject::eventFilter(objekt, ereignis);
-    for (QPlainTextEdit* feld : m_e.eingabe) {
+    for (QPlainTextEdit* feld : m_e.eingabe.felder()) {
         if (objekt != feld->viewport())
             continue;
         if (ereignis->type() == QEvent::MouseButtonRelease)
             feld->setToolTip(QString::number(feld->textCursor().position()) +
                              QStringLiteral(" Position"));
-        else if (ereignis->type() == QEvent::MouseMove && feld == m_e.eingabe[1] && lernseite() &&
-                 !feld->hasFocus())
+        else if (ereignis->type() == QEvent::MouseMove && feld == m_e.eingabe.antwortfeld &&
+                 lernseite() && !feld->hasFocus())
             feld->setFocus();
     }
     return QObject::eventFilter(objekt, ereignis);
@@ -325,10 +329,10 @@ bool Lernsitzung::eventFilter(QObject* objekt, QEvent* ereignis) {
 void Lernsitzung::nachAnordnen() {
     m_skala.nachAnordnen();
     if (lernseite()) {
-        feldhoeheAnpassen(m_e.eingabe[0]);
-        feldhoeheAnpassen(m_e.eingabe[1]);
+        feldhoeheAnpassen(m_e.eingabe.fragefeld);
+        feldhoeheAnpassen(m_e.eingabe.antwortfeld);
     } else if (leseseite()) {
-        QPlainTextEdit* antwortfeld = m_e.eingabe[1];
+        QPlainTextEdit* antwortfeld = m_e.eingabe.antwortfeld;
         const int unten = m_e.notenskala.feld->geometry().bottom();
         antwortfeld->resize(antwortfeld->width(),
                             std::max(antwortfeld->height(), unten - antwortfeld->y()));

@@ -11,14 +11,31 @@ class Listenoeffner;
 class QPlainTextEdit;
 class Statusleiste;
 struct Programm;
-struct Seitenelemente;
+class QWidget;
+struct Eingabefelder;
+struct Loeschsymbole;
+struct Navigation;
+struct Notenskala;
+struct Seitentitel;
+struct Textbereich;
 
 // The drill on the learn page and the read page: each step books the answer, finds the next row
 // and fills the page; while the learner types, the answer is judged.
 class Lernsitzung : public QObject {
     Q_OBJECT
 public:
-    Lernsitzung(Programm& programm, Seitenelemente& elemente, Statusleiste& status,
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Loeschsymbole& loeschsymbole;
+        Navigation& navigation;
+        Notenskala& notenskala;
+        Seitentitel& seitentitel;
+        QWidget* sonderzeichen;
+        Textbereich& textbereich;
+    };
+
+    Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& status,
                 const Listenoeffner& oeffner);
 
     // `ZeileZeigen`: one step in `richtung`.
@@ -62,7 +79,7 @@ private:
     void schrittZeigen(const Schritt& s);
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Statusleiste& m_status;
     const Listenoeffner& m_oeffner;
     Lerngang m_gang;

@@ -4,7 +4,7 @@
 #include "lernen/lernsitzung.h"
 #include "plattform/klang.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,9 +24,9 @@ bool nummernblock(const QKeyEvent* ereignis) {
 
 } // namespace
 
-Lerntasten::Lerntasten(Programm& programm, Seitenelemente& elemente, Lernsitzung& sitzung,
+Lerntasten::Lerntasten(Programm& programm, const Teile& teile, Lernsitzung& sitzung,
                        Auswahlhilfe& auswahl, QWidget* fenster, QWidget* flaeche)
-    : QObject(fenster), m_programm(programm), m_e(elemente), m_sitzung(sitzung), m_auswahl(auswahl),
+    : QObject(fenster), m_programm(programm), m_e(teile), m_sitzung(sitzung), m_auswahl(auswahl),
       m_fenster(fenster), m_flaeche(flaeche) {
     m_flaeche->setMouseTracking(true);
     qApp->installEventFilter(this);
@@ -71,7 +71,7 @@ bool Lerntasten::taste(const QKeyEvent* ereignis, QObject* objekt, bool ausfuehr
             m_auswahl.nummerGewaehlt(k - Qt::Key_0);
         return true;
     }
-    if (objekt == m_e.eingabe[1]) {
+    if (objekt == m_e.eingabe.antwortfeld) {
         if (eingabetaste(k) || k == Qt::Key_PageUp)
             return schritt(Richtung::Vor);
         if (k == Qt::Key_PageDown)
@@ -80,18 +80,22 @@ bool Lerntasten::taste(const QKeyEvent* ereignis, QObject* objekt, bool ausfuehr
         if (k == Qt::Key_Tab || k == Qt::Key_Backtab)
             return true;
     }
-    if (objekt == m_e.eingabe[0] && (eingabetaste(k) || k == Qt::Key_Tab)) {
+    if (objekt == m_e.eingabe.fragefeld && (eingabetaste(k) || k == Qt::Key_Tab)) {
         if (ausfuehren)
-            m_e.eingabe[1]->setFocus();
+            m_e.eingabe.antwortfeld->setFocus();
         return true;
     }
     return false;
 }
 
 bool Lerntasten::eigenesElement(const QObject* objekt) const {
-    const std::array<const QObject*, 7> eigene{
-        m_e.eingabe[0],    m_e.eingabe[1],    m_e.auswahlliste, m_e.navigation[0],
-        m_e.navigation[1], m_e.navigation[2], m_flaeche};
+    const std::array<const QObject*, 7> eigene{m_e.eingabe.fragefeld,
+                                               m_e.eingabe.antwortfeld,
+                                               m_e.eingabe.auswahlliste,
+                                               m_e.navigation.ende.knopf,
+                                               m_e.navigation.weiter.knopf,
+                                               m_e.navigation.rueckwaerts.knopf,
+                                               m_flaeche};
     return objekt == m_fenster || std::find(eigene.begin(), eigene.end(), objekt) != eigene.end();
 }
 

@@ -7,7 +7,8 @@ class Lernsitzung;
 class QKeyEvent;
 class QWidget;
 struct Programm;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Navigation;
 
 // The keys of the learn and read pages, whichever of the window's controls has the focus. A
 // step is taken when the key is released, once per key: a held key repeats its press and
@@ -15,8 +16,15 @@ struct Seitenelemente;
 class Lerntasten : public QObject {
     Q_OBJECT
 public:
-    Lerntasten(Programm& programm, Seitenelemente& elemente, Lernsitzung& sitzung,
-               Auswahlhilfe& auswahl, QWidget* fenster, QWidget* flaeche);
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Navigation& navigation;
+        QWidget* sonderzeichen;
+    };
+
+    Lerntasten(Programm& programm, const Teile& teile, Lernsitzung& sitzung, Auswahlhilfe& auswahl,
+               QWidget* fenster, QWidget* flaeche);
 
 Q_SIGNALS:
     // Ctrl+A: the next font type.
@@ -34,7 +42,7 @@ private:
     bool eigenesElement(const QObject* objekt) const;
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Lernsitzung& m_sitzung;
     Auswahlhilfe& m_auswahl;
     QWidget* m_fenster;

@@ -3,7 +3,7 @@
 #include "lernen/lerngang.h"
 #include "lernen/notenstufen.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,23 +5,23 @@
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
 #include "seiten/seitensteuerung.h"
+#include "seiten/seitenteile.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-Listenseite::Listenseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+Listenseite::Listenseite(Programm& programm, const Teile& teile, Seitensteuerung& seiten,
                          Listenoeffner& oeffner, Speicherbefehle& speicher)
-    : m_programm(programm), m_e(elemente), m_seiten(seiten), m_oeffner(oeffner),
-      m_speicher(speicher) {}
+    : m_programm(programm), m_e(teile), m_seiten(seiten), m_oeffner(oeffner), m_speicher(speicher) {
+}
 
 void Listenseite::einrichten(Seite) {
     m_e.listenfeld.feld->raise();
     m_e.listenfeld.feld->show();
-    m_e.lampeSetzen(QStringLiteral("GRAU"));
-    m_e.listenhintergrundSetzen(
+    m_e.eingabe.lampeSetzen(QStringLiteral("GRAU"));
+    m_e.listenfeld.hintergrundSetzen(
         m_e.listenfeld.liste->palette().color(QPalette::ToolTipBase).name());
 }
 
@@ -37,10 +37,10 @@ void Listenseite::listeZeigen() {
 void Listenseite::neueListe() {
     if (!m_speicher.neu())
         return;
-    for (QPlainTextEdit* eingabe : m_e.eingabe)
+    for (QPlainTextEdit* eingabe : m_e.eingabe.felder())
         eingabe->clear();
-    m_e.frage->clear();
-    m_e.titel[0]->setText(QStringLiteral("Englisch"));
-    m_e.titel[1]->setText(QStringLiteral("Deutsch Lektion 001"));
+    m_e.eingabe.frage->clear();
+    m_e.eingabe.fragetitel->setText(QStringLiteral("Englisch"));
+    m_e.eingabe.antworttitel->setText(QStringLiteral("Deutsch Lektion 001"));
     m_seiten.umschalten(Seite::Einfuegen);
 }

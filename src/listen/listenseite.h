@@ -6,12 +6,19 @@ class Listenoeffner;
 class Seitensteuerung;
 class Speicherbefehle;
 struct Programm;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Listenfeld;
 
 // The list page, and the commands that lead to the list: the menu "Liste" and "Neu...".
 class Listenseite : public Seitenrolle {
 public:
-    Listenseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Listenfeld& listenfeld;
+    };
+
+    Listenseite(Programm& programm, const Teile& teile, Seitensteuerung& seiten,
                 Listenoeffner& oeffner, Speicherbefehle& speicher);
 
     void einrichten(Seite seite) override;
@@ -24,7 +31,7 @@ public:
 
 private:
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Seitensteuerung& m_seiten;
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;

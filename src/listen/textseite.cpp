@@ -11,8 +11,8 @@
 #include "plattform/rueckfrage.h"
 #include "plattform/uhr.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
 #include "seiten/seitensteuerung.h"
+#include "seiten/seitenteile.h"
 
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -30,18 +30,18 @@ QString alsAbsaetze(QString text) {
 
 } // namespace
 
-Textseite::Textseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+Textseite::Textseite(Programm& programm, const Teile& teile, Seitensteuerung& seiten,
                      Listenoeffner& oeffner, Speicherbefehle& speicher, Statusleiste& status)
-    : m_programm(programm), m_e(elemente), m_seiten(seiten), m_oeffner(oeffner),
-      m_speicher(speicher), m_status(status) {
-    connect(m_e.textbox, &QTextBrowser::textChanged, this, [this] {
+    : m_programm(programm), m_e(teile), m_seiten(seiten), m_oeffner(oeffner), m_speicher(speicher),
+      m_status(status) {
+    connect(m_e.textbereich.textbox, &QTextBrowser::textChanged, this, [this] {
         // The shared box also shows the other text pages, and is emptied with every switch.
-        if (!m_gezeigt || m_laedt || m_e.textbox->isReadOnly())
+        if (!m_gezeigt || m_laedt || m_e.textbereich.textbox->isReadOnly())
             return;
         m_geaendert = true;
         lampeSetzen(QStringLiteral("ROT"));
     });
-    connect(m_e.textlampe, &Klickfeld::geklickt, this, [this] {
+    connect(m_e.textbereich.textlampe, &Klickfeld::geklickt, this, [this] {
         if (m_programm.seiteaktuell != Seite::Text)
             return;
         m_programm.plattform.rueckfrage.fragen(hinweis(
@@ -51,13 +51,13 @@ Textseite::Textseite(Programm& programm, Seitenelemente& elemente, Seitensteueru
 
 void Textseite::einrichten(Seite) {
     m_gezeigt = true;
-    m_e.textboxZeigen(true);
+    m_e.textbereich.textboxZeigen(true);
     // A TAB is a column separator here, typed into the text like any other character.
-    m_e.textbox->setTabChangesFocus(false);
+    m_e.textbereich.textbox->setTabChangesFocus(false);
     einlesen();
-    if (m_e.textbox->isHidden())
+    if (m_e.textbereich.textbox->isHidden())
         return;
-    m_e.textboxRahmenZeigen();
+    m_e.textbereich.rahmenZeigen(m_e.notenskala);
 }
 
 bool Textseite::verlassen(Seite) {
@@ -120,7 +120,7 @@ void Textseite::verlassenFragen() {
 void Textseite::einlesen() {
     Vokabelliste& liste = m_programm.liste;
     if (liste.attribute().listeVeraendert) {
-        m_e.textbox->hide();
+        m_e.textbereich.textbox->hide();
         m_e.listenfeld.feld->show();
         const Antwort antwort = m_programm.plattform.rueckfrage.fragen(abbrechbareFrage(
             QStringLiteral("Die Liste wurde verändert.") + kZeilenende + kZeilenende +
@@ -135,7 +135,7 @@ void Textseite::einlesen() {
             m_speicher.speichernWennVeraendert();
             m_oeffner.listeEinlesen(liste.attribute().buch);
         }
-        m_e.textbox->show();
+        m_e.textbereich.textbox->show();
         m_e.listenfeld.feld->hide();
     } else if (liste.attribute().notenVeraendert) {
         // The file shown must hold the grades learned so far: the text's save reads it back as
@@ -144,7 +144,7 @@ void Textseite::einlesen() {
     }
     {
         const QScopedValueRollback<bool> laedt(m_laedt, true);
-        m_e.textbox->clear();
+        m_e.textbereich.textbox->clear();
         m_kodierung = liste.attribute().kodierung;
         Fehlerbericht bericht(m_programm.fehlerliste);
         QByteArray bytes;
@@ -152,17 +152,17 @@ void Textseite::einlesen() {
             m_oeffner.dateiLesen(liste.attribute().buch, &bytes, bericht)) {
             DekodierterText gelesen = textDekodieren(bytes);
             m_kodierung = gelesen.kodierung;
-            m_e.textbox->setPlainText(alsAbsaetze(std::move(gelesen.text)));
+            m_e.textbereich.textbox->setPlainText(alsAbsaetze(std::move(gelesen.text)));
         }
         bericht.melden(QStringLiteral("Umschaltseite"));
     }
     m_geaendert = false;
     lampeSetzen(QStringLiteral("GRUEN"));
-    m_e.textlampe->setToolTip(
+    m_e.textbereich.textlampe->setToolTip(
         QStringLiteral("Grün = unverändert, Rot = verändert (Text speichern oder abbrechen)"));
-    zeigen({m_e.textlampe, m_e.textspeichern});
+    zeigen({m_e.textbereich.textlampe, m_e.textbereich.speichern});
 }
 
 void Textseite::lampeSetzen(const QString& schluessel) {
-    m_e.textlampe->setPixmap(symbol(schluessel).pixmap(16, 16));
+    m_e.textbereich.textlampe->setPixmap(symbol(schluessel).pixmap(16, 16));
 }

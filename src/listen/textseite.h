@@ -11,7 +11,9 @@ class Seitensteuerung;
 class Speicherbefehle;
 class Statusleiste;
 struct Programm;
-struct Seitenelemente;
+struct Listenfeld;
+struct Notenskala;
+struct Textbereich;
 
 // How the line check of the text ended.
 enum class Textpruefung {
@@ -26,7 +28,14 @@ enum class Textpruefung {
 class Textseite : public QObject, public Seitenrolle {
     Q_OBJECT
 public:
-    Textseite(Programm& programm, Seitenelemente& elemente, Seitensteuerung& seiten,
+    // The page elements it works on.
+    struct Teile {
+        Listenfeld& listenfeld;
+        Notenskala& notenskala;
+        Textbereich& textbereich;
+    };
+
+    Textseite(Programm& programm, const Teile& teile, Seitensteuerung& seiten,
               Listenoeffner& oeffner, Speicherbefehle& speicher, Statusleiste& status);
 
     void einrichten(Seite seite) override;
@@ -58,7 +67,7 @@ private:
     void speichernAbschliessen(const QString& pfad);
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     Seitensteuerung& m_seiten;
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;

@@ -15,7 +15,7 @@
 #include "plattform/uhr.h"
 #include "programm/programm.h"
 #include "programm/unterbrechung.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 #include "sicherung/sicherungskopie.h"
 
 #include <QFileInfo>
@@ -39,7 +39,7 @@ QList<Dateifilter> textdateitypen() {
 
 Textpruefung Textseite::pruefen() {
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
-    const QStringList zeilen = textseitenzeilen(m_e.textbox->document()->toRawText());
+    const QStringList zeilen = textseitenzeilen(m_e.textbereich.textbox->document()->toRawText());
     // Empty lines after the last text are no lines of the list; they are not counted.
     qsizetype letzte = zeilen.size();
     while (letzte > 0 && zeilen[letzte - 1].isEmpty())
@@ -65,7 +65,7 @@ Textpruefung Textseite::pruefen() {
         zeileAuswaehlen(i);
         const Antwort antwort =
             rueckfrage.fragen(abbrechbareFrage(fehlerfrageText(befund), Knoepfe::JaNeinAbbrechen));
-        m_e.textbox->setFocus();
+        m_e.textbereich.textbox->setFocus();
         if (antwort == Antwort::Nein)
             return Textpruefung::OhnePruefung;
         if (antwort != Antwort::Ja)
@@ -76,13 +76,13 @@ Textpruefung Textseite::pruefen() {
 }
 
 void Textseite::zeileAuswaehlen(qsizetype index) {
-    const QTextBlock block = m_e.textbox->document()->findBlockByNumber(int(index));
+    const QTextBlock block = m_e.textbereich.textbox->document()->findBlockByNumber(int(index));
     if (!block.isValid())
         return;
     QTextCursor auswahl(block);
     auswahl.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    m_e.textbox->setTextCursor(auswahl);
-    m_e.textbox->ensureCursorVisible();
+    m_e.textbereich.textbox->setTextCursor(auswahl);
+    m_e.textbereich.textbox->ensureCursorVisible();
 }
 
 void Textseite::speichern() {
@@ -140,7 +140,8 @@ bool Textseite::schreiben(const QString& pfad) {
     bericht.melden(QStringLiteral("Sicherungskopie"));
     m_status.textSetzen(QStringLiteral("Bitte warten...Speichern in... ") + dateiteil(pfad));
     m_status.fortschrittsanzeige(50);
-    const QString inhalt = textseitenInhalt(textseitenzeilen(m_e.textbox->document()->toRawText()));
+    const QString inhalt =
+        textseitenInhalt(textseitenzeilen(m_e.textbereich.textbox->document()->toRawText()));
     Fehlschlag fehlschlag;
     // The learner chose the file in the dialog: a link there is the learner's own.
     const bool geschrieben = !kodierteDateiSchreiben(pfad, textKodieren(inhalt, m_kodierung),

@@ -1,20 +1,20 @@
 #include "menues/hilfeseite.h"
 
 #include "menues/hilfetext.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QTextBrowser>
 #include <QUrl>
 
-Hilfeseite::Hilfeseite(Seitenelemente& elemente) : m_e(elemente) {
-    connect(m_e.textbox, &QTextBrowser::anchorClicked, this, [this](const QUrl& ziel) {
+Hilfeseite::Hilfeseite(const Teile& teile) : m_e(teile) {
+    connect(m_e.textbereich.textbox, &QTextBrowser::anchorClicked, this, [this](const QUrl& ziel) {
         if (ziel.hasFragment() && ziel.path().isEmpty())
-            m_e.textbox->scrollToAnchor(ziel.fragment());
+            m_e.textbereich.textbox->scrollToAnchor(ziel.fragment());
     });
 }
 
 void Hilfeseite::einrichten(Seite) {
-    m_e.textboxZeigen(false);
-    m_e.textbox->setHtml(hilfetext());
-    m_e.textboxRahmenZeigen();
+    m_e.textbereich.textboxZeigen(false);
+    m_e.textbereich.textbox->setHtml(hilfetext());
+    m_e.textbereich.rahmenZeigen(m_e.notenskala);
 }

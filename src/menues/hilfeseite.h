@@ -4,17 +4,24 @@
 
 #include <QObject>
 
-struct Seitenelemente;
+struct Notenskala;
+struct Textbereich;
 
 // The help page: the program's help text in the text box, its table of contents leading to its
 // own headings.
 class Hilfeseite : public QObject, public Seitenrolle {
     Q_OBJECT
 public:
-    explicit Hilfeseite(Seitenelemente& elemente);
+    // The page elements it works on.
+    struct Teile {
+        Notenskala& notenskala;
+        Textbereich& textbereich;
+    };
+
+    explicit Hilfeseite(const Teile& teile);
 
     void einrichten(Seite seite) override;
 
 private:
-    Seitenelemente& m_e;
+    Teile m_e;
 };

@@ -5,7 +5,7 @@
 #include "bearbeiten/markierbefehle.h"
 #include "oberflaeche/befehlsregister.h"
 #include "oberflaeche/listenansicht.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -37,7 +37,7 @@ int zwischenablagesumme(bool* rtfMitBild) {
 
 } // namespace
 
-QMenu* listenmenueAufbauen(QWidget* fenster, Befehlsregister& befehle, Seitenelemente& elemente,
+QMenu* listenmenueAufbauen(QWidget* fenster, Befehlsregister& befehle, Listenfeld& listenfeld,
                            Listenbefehle& listenbefehle, Markierbefehle& markierte,
                            const std::function<void()>& zeilenstatistik) {
     Listenbefehle* b = &listenbefehle;
@@ -137,12 +137,12 @@ QMenu* listenmenueAufbauen(QWidget* fenster, Befehlsregister& befehle, Seitenele
         einfuegen->setText(einfuegeeintrag(summe, rtfMitBild));
         einfuegen->setEnabled(einfuegenMoeglich(summe));
     });
-    Listenansicht* liste = elemente.listenfeld.liste;
+    Listenansicht* liste = listenfeld.liste;
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         liste, &QWidget::customContextMenuRequested, m,
         [m, liste](const QPoint& punkt) { m->popup(liste->viewport()->mapToGlobal(punkt)); });
-    QPushButton* knopf = elemente.listenfeld.m;
+    QPushButton* knopf = listenfeld.m;
     QObject::connect(knopf, &QPushButton::clicked, m,
                      [m, knopf] { m->popup(knopf->mapToGlobal(QPoint(0, knopf->height()))); });
     return m;

@@ -3,7 +3,7 @@
 #include "gemeinsam/textzeilen.h"
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,12 +15,12 @@
 
 #include <array>
 
-Panelseiten::Panelseiten(Seitenelemente& elemente) : m_e(elemente) {}
+Panelseiten::Panelseiten(Dateipanel& panel) : m_panel(panel) {}
 
 void Panelseiten::einrichten(Seite seite) {
     const bool konvertieren = seite == Seite::Konvertieren;
     Q_EMIT konvertierseiteGezeigt(konvertieren);
-    Dateipanel& panel = m_e.panel;
+    Dateipanel& panel = m_panel;
     panel.suche->setEditText(QStringLiteral("Suche"));
     panel.feld->show();
     panel.reiter->show();
@@ -31,8 +31,11 @@ void Panelseiten::einrichten(Seite seite) {
     const char* zeile = plan[size_t(seitennummer(seite) - seitennummer(Seite::Einstellungen))];
     panel.wert->setVisible(zeile[0] == '1');
     panel.trenner->setVisible(zeile[1] == '1');
-    for (int i = 0; i < 6; ++i)
-        panel.knoepfe[size_t(i)]->setVisible(zeile[i + 2] == '1');
+    const Panelknoepfe& k = panel.knoepfe;
+    const std::array<QPushButton*, 6> knoepfe{k.markierteLoeschen, k.rueckgaengig, k.speichern,
+                                              k.abbrechen,         k.aendern,      k.m};
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        knoepfe[i]->setVisible(zeile[i + 2] == '1');
     panel.suche->show();
     zeigen({panel.datei, panel.oeffnen, panel.spalten, panel.vorschau, panel.anleitung},
            konvertieren);

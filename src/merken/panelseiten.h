@@ -4,14 +4,14 @@
 
 #include <QObject>
 
-struct Seitenelemente;
+struct Dateipanel;
 
 // The four tabs of the file and settings panel: settings, the last folder's files, the
 // remembered files, and the conversion of column separators.
 class Panelseiten : public QObject, public Seitenrolle {
     Q_OBJECT
 public:
-    explicit Panelseiten(Seitenelemente& elemente);
+    explicit Panelseiten(Dateipanel& panel);
 
     void einrichten(Seite seite) override;
     bool verlassen(Seite seite) override;
@@ -29,6 +29,6 @@ Q_SIGNALS:
     void konvertierseiteGezeigt(bool gezeigt);
 
 private:
-    Seitenelemente& m_e;
+    Dateipanel& m_panel;
     bool m_geaendert = false;
 };

@@ -1,18 +1,18 @@
 #include "seiten/fehlerseite.h"
 
 #include "gemeinsam/fehlerliste.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTextBrowser>
 
-Fehlerseite::Fehlerseite(const Fehlerliste& fehlerliste, Seitenelemente& elemente)
-    : m_fehlerliste(fehlerliste), m_e(elemente) {}
+Fehlerseite::Fehlerseite(const Fehlerliste& fehlerliste, const Teile& teile)
+    : m_fehlerliste(fehlerliste), m_e(teile) {}
 
 void Fehlerseite::einrichten(Seite) {
-    m_e.zurueck->show();
-    QTextBrowser* box = m_e.textbox;
+    m_e.textbereich.zurueck->show();
+    QTextBrowser* box = m_e.textbereich.textbox;
     box->setReadOnly(true);
     box->setFont(m_e.listenfeld.suche->font());
     box->setStyleSheet(QStringLiteral("QTextBrowser { background: palette(button); }"));

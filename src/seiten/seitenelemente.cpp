@@ -175,14 +175,16 @@ Dateipanel dateipanelAufbauen(QWidget* flaeche) {
     // The two symbols alone would not say what they do.
     const std::array<QString, 2> tipps{QStringLiteral("markierte Zeilen löschen"),
                                        QStringLiteral("Liste rückgängig machen")};
+    std::array<QPushButton*, 6> knoepfe{};
     for (int i = 0; i < 6; ++i) {
-        panel.knoepfe[size_t(i)] = new QPushButton(beschriftung[size_t(i)], feld);
-        panel.knoepfe[size_t(i)]->setObjectName(indiziert(QStringLiteral("Command4"), i));
+        knoepfe[size_t(i)] = new QPushButton(beschriftung[size_t(i)], feld);
+        knoepfe[size_t(i)]->setObjectName(indiziert(QStringLiteral("Command4"), i));
         if (!zugang[size_t(i)].isEmpty())
-            panel.knoepfe[size_t(i)]->setAccessibleName(zugang[size_t(i)]);
+            knoepfe[size_t(i)]->setAccessibleName(zugang[size_t(i)]);
         if (size_t(i) < tipps.size())
-            panel.knoepfe[size_t(i)]->setToolTip(tipps[size_t(i)]);
+            knoepfe[size_t(i)]->setToolTip(tipps[size_t(i)]);
     }
+    panel.knoepfe = {knoepfe[0], knoepfe[1], knoepfe[2], knoepfe[3], knoepfe[4], knoepfe[5]};
     panel.datei = new QLineEdit(feld);
     panel.datei->setObjectName(QStringLiteral("Eingabefeld4"));
     panel.datei->setAccessibleName(QStringLiteral("Datei zum Konvertieren"));
@@ -213,38 +215,43 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.notenskala = notenskalaAufbauen(flaeche);
     e.sonderzeichen =
         element<QWidget>(flaeche, QStringLiteral("Picture2"), QStringLiteral("Sonderzeichen"));
-    const std::array<QString, 2> eingabeZugang{QStringLiteral("Fragefeld"),
-                                               QStringLiteral("Antwortfeld")};
-    for (int i = 0; i < 2; ++i) {
-        e.eingabe[size_t(i)] = element<QPlainTextEdit>(
-            flaeche, indiziert(QStringLiteral("Text1"), i), eingabeZugang[size_t(i)]);
-        e.eingabe[size_t(i)]->setTabChangesFocus(true);
-        e.titel[size_t(i)] =
-            element<QLineEdit>(flaeche, indiziert(QStringLiteral("Text1"), i + 2),
-                               QStringLiteral("Spaltentitel ") + QString::number(i + 1));
-    }
-    e.titel[0]->setToolTip(
+    Eingabefelder& f = e.eingabe;
+    const auto eingabefeld = [flaeche](int i, const QString& zugang) {
+        auto* feld =
+            element<QPlainTextEdit>(flaeche, indiziert(QStringLiteral("Text1"), i), zugang);
+        feld->setTabChangesFocus(true);
+        return feld;
+    };
+    const auto titelfeld = [flaeche](int i) {
+        return element<QLineEdit>(flaeche, indiziert(QStringLiteral("Text1"), i + 2),
+                                  QStringLiteral("Spaltentitel ") + QString::number(i + 1));
+    };
+    f.fragefeld = eingabefeld(0, QStringLiteral("Fragefeld"));
+    f.fragetitel = titelfeld(0);
+    f.antwortfeld = eingabefeld(1, QStringLiteral("Antwortfeld"));
+    f.antworttitel = titelfeld(1);
+    f.fragetitel->setToolTip(
         QStringLiteral("Titelzeile in der Liste.  Beispiel-Eingabe: \"Englisch\""));
-    e.titel[1]->setToolTip(
+    f.antworttitel->setToolTip(
         QStringLiteral("Titelzeile in der Liste. Beispiel-Eingabe: \"Deutsch Lektion 001\""));
-    e.info = element<QPlainTextEdit>(flaeche, QStringLiteral("Text1_4"), QStringLiteral("Info"));
-    e.info->setReadOnly(true);
+    f.info = element<QPlainTextEdit>(flaeche, QStringLiteral("Text1_4"), QStringLiteral("Info"));
+    f.info->setReadOnly(true);
     // Its lines wrap; a scroll bar would take the one line it is tall.
-    e.info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    e.frage = element<Klickfeld>(flaeche, QStringLiteral("Label2"));
-    e.frage->setAccessibleDescription(QStringLiteral("Frage"));
-    e.frage->setMouseTracking(true);
-    e.hinweis = anzeige(flaeche, QStringLiteral("Label3"), QStringLiteral("Hinweis"));
-    e.uebersetzungssymbol = symbolfeld(flaeche, QStringLiteral("Label1"), QStringLiteral("?"),
+    f.info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.frage = element<Klickfeld>(flaeche, QStringLiteral("Label2"));
+    f.frage->setAccessibleDescription(QStringLiteral("Frage"));
+    f.frage->setMouseTracking(true);
+    f.hinweis = anzeige(flaeche, QStringLiteral("Label3"), QStringLiteral("Hinweis"));
+    f.uebersetzungssymbol = symbolfeld(flaeche, QStringLiteral("Label1"), QStringLiteral("?"),
                                        QStringLiteral("Übersetzung anzeigen"));
-    e.trennsymbol = element<Klickfeld>(flaeche, QStringLiteral("LabelPunkt"));
-    e.trennsymbol->setText(QStringLiteral(","));
-    e.trennsymbol->setMouseTracking(true);
-    e.trennsymbol->setToolTip(
+    f.trennsymbol = element<Klickfeld>(flaeche, QStringLiteral("LabelPunkt"));
+    f.trennsymbol->setText(QStringLiteral(","));
+    f.trennsymbol->setMouseTracking(true);
+    f.trennsymbol->setToolTip(
         QStringLiteral("MIT Trennzeichen =  Abschnitt + folgende Abschnitte vergleichen."));
-    e.titelschatten = element<QLabel>(flaeche, QStringLiteral("Label4b"));
-    e.seitentitel = element<Klickfeld>(flaeche, QStringLiteral("Label4"));
-    e.seitentitel->setAccessibleDescription(QStringLiteral("Seitentitel"));
+    e.seitentitel.schatten = element<QLabel>(flaeche, QStringLiteral("Label4b"));
+    e.seitentitel.text = element<Klickfeld>(flaeche, QStringLiteral("Label4"));
+    e.seitentitel.text->setAccessibleDescription(QStringLiteral("Seitentitel"));
     const std::array<QString, 3> navigation{QStringLiteral("&Ende"), QStringLiteral("▼"),
                                             QStringLiteral("▲")};
     const std::array<QString, 3> symbole{QStringLiteral("Ende"), QStringLiteral("↵"),
@@ -256,22 +263,25 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
         QStringLiteral("Rückwärts")};
     const std::array<QString, 3> navigationZugang{QStringLiteral("Ende"), QStringLiteral("Weiter"),
                                                   QStringLiteral("Zurück")};
+    Navigationsweg* wege[] = {&e.navigation.ende, &e.navigation.weiter, &e.navigation.rueckwaerts};
+    Klickfeld** loeschsymbole[] = {&e.loeschsymbole.suche, &e.loeschsymbole.titel,
+                                   &e.loeschsymbole.eingabe};
     for (int i = 0; i < 3; ++i) {
-        e.navigation[size_t(i)] = knopf(flaeche, indiziert(QStringLiteral("Command1"), i),
-                                        navigation[size_t(i)], navigationZugang[size_t(i)]);
-        e.navigationsschatten[size_t(i)] =
-            element<QLabel>(flaeche, indiziert(QStringLiteral("Label7b"), i));
-        e.navigation[size_t(i)]->setToolTip(knopfTipps[size_t(i)]);
-        e.navigationstext[size_t(i)] = symbolfeld(flaeche, indiziert(QStringLiteral("Label7"), i),
-                                                  symbole[size_t(i)], navigationZugang[size_t(i)]);
-        e.navigationstext[size_t(i)]->setToolTip(symbolTipps[size_t(i)]);
-        e.navigationstext[size_t(i)]->setMouseTracking(true);
-        e.loeschsymbole[size_t(i)] = symbolfeld(flaeche, indiziert(QStringLiteral("Label10"), i),
-                                                QStringLiteral("C"), QStringLiteral("Leeren"));
+        Navigationsweg& weg = *wege[i];
+        weg.knopf = knopf(flaeche, indiziert(QStringLiteral("Command1"), i), navigation[size_t(i)],
+                          navigationZugang[size_t(i)]);
+        weg.schatten = element<QLabel>(flaeche, indiziert(QStringLiteral("Label7b"), i));
+        weg.knopf->setToolTip(knopfTipps[size_t(i)]);
+        weg.text = symbolfeld(flaeche, indiziert(QStringLiteral("Label7"), i), symbole[size_t(i)],
+                              navigationZugang[size_t(i)]);
+        weg.text->setToolTip(symbolTipps[size_t(i)]);
+        weg.text->setMouseTracking(true);
+        *loeschsymbole[i] = symbolfeld(flaeche, indiziert(QStringLiteral("Label10"), i),
+                                       QStringLiteral("C"), QStringLiteral("Leeren"));
     }
-    e.ausblenden = symbolfeld(flaeche, QStringLiteral("Label7_4"), QStringLiteral("✕"),
-                              QStringLiteral("Ausblenden"));
-    e.ausblenden->setToolTip(QStringLiteral("Ausblenden"));
+    e.textbereich.ausblenden = symbolfeld(flaeche, QStringLiteral("Label7_4"), QStringLiteral("✕"),
+                                          QStringLiteral("Ausblenden"));
+    e.textbereich.ausblenden->setToolTip(QStringLiteral("Ausblenden"));
     e.sonderzeichensymbol = symbolfeld(flaeche, QStringLiteral("Label7_3"), QStringLiteral("z"),
                                        QStringLiteral("Sonderzeichen"));
     e.sonderzeichensymbol->setToolTip(QStringLiteral("Sonderzeichen"));
@@ -284,52 +294,29 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.pausensymbol->setToolTip(QStringLiteral("Pause, Lernzeit anhalten"));
     e.pausensymbol->setFont(symbolschrift);
     e.pausensymbol->show();
-    e.editorknopf = knopf(flaeche, QStringLiteral("Command2_2"), QString());
-    e.lampe = symbolfeld(flaeche, QStringLiteral("LED1"), QString(), QStringLiteral("Statuslampe"));
+    f.editorknopf = knopf(flaeche, QStringLiteral("Command2_2"), QString());
+    f.lampe = symbolfeld(flaeche, QStringLiteral("LED1"), QString(), QStringLiteral("Statuslampe"));
     // The page's light stands on every page; only its picture changes.
-    e.lampe->show();
-    e.textbox =
+    f.lampe->show();
+    e.textbereich.textbox =
         element<QTextBrowser>(flaeche, QStringLiteral("Hilfe"), QStringLiteral("Textseite"));
-    e.textbox->setOpenLinks(false);
-    e.textlampe =
+    e.textbereich.textbox->setOpenLinks(false);
+    e.textbereich.textlampe =
         symbolfeld(flaeche, QStringLiteral("Picture3s"), QString(), QStringLiteral("Textlampe"));
-    e.textspeichern = knopf(flaeche, QStringLiteral("Command3s"), QStringLiteral("&Speichern..."));
-    e.zurueck = knopf(flaeche, QStringLiteral("Command3"), QStringLiteral("&Abbrechen"));
-    e.zurueck->setToolTip(QStringLiteral("Ausblenden"));
+    e.textbereich.speichern =
+        knopf(flaeche, QStringLiteral("Command3s"), QStringLiteral("&Speichern..."));
+    e.textbereich.zurueck =
+        knopf(flaeche, QStringLiteral("Command3"), QStringLiteral("&Abbrechen"));
+    e.textbereich.zurueck->setToolTip(QStringLiteral("Ausblenden"));
     e.panel = dateipanelAufbauen(flaeche);
-    e.auswahlliste = element<QTreeWidget>(flaeche, QStringLiteral("ListView5"),
+    f.auswahlliste = element<QTreeWidget>(flaeche, QStringLiteral("ListView5"),
                                           QStringLiteral("Eingabehilfe (Vorgabenliste)"));
-    e.auswahlliste->setColumnCount(2);
-    e.auswahlliste->setHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Übersetzung")});
-    e.auswahlliste->setRootIsDecorated(false);
-    e.auswahlliste->setUniformRowHeights(true);
-    e.auswahlliste->setMouseTracking(true);
-    e.auswahlliste->setToolTip(
+    f.auswahlliste->setColumnCount(2);
+    f.auswahlliste->setHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Übersetzung")});
+    f.auswahlliste->setRootIsDecorated(false);
+    f.auswahlliste->setUniformRowHeights(true);
+    f.auswahlliste->setMouseTracking(true);
+    f.auswahlliste->setToolTip(
         QStringLiteral("Eine Zeile auswählen (Tipp: Tasten 1,2,3 im Nummernblock)"));
     return e;
-}
-
-void Seitenelemente::lampeSetzen(const QString& schluessel) {
-    lampe->setProperty("schluessel", schluessel);
-    lampe->setPixmap(symbol(schluessel).pixmap(16, 16));
-}
-
-void Seitenelemente::listenhintergrundSetzen(const QString& farbe) {
-    Listenansicht* liste = listenfeld.liste;
-    QPalette palette = liste->palette();
-    palette.setColor(QPalette::Base, QColor(farbe));
-    palette.setColor(QPalette::AlternateBase, QColor(farbe).darker(104));
-    liste->setPalette(palette);
-}
-
-void Seitenelemente::textboxZeigen(bool beschreibbar) {
-    textbox->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: black; }"));
-    textbox->setReadOnly(!beschreibbar);
-    textbox->raise();
-    textbox->show();
-}
-
-void Seitenelemente::textboxRahmenZeigen() {
-    zeigen({zurueck, notenskala.feld});
-    zeigen({notenskala.schnitt, notenskala.startmarke, notenskala.fortschritt}, false);
 }

@@ -41,18 +41,19 @@ Seitensteuerung::Seitensteuerung(Programm& programm, Seitenelemente& elemente)
             [this, reiterGeklickt](int index) { reiterGeklickt(m_e.reiterleiste, index); });
     connect(m_e.panel.reiter, &QTabBar::tabBarClicked, this,
             [this, reiterGeklickt](int index) { reiterGeklickt(m_e.panel.reiter, index); });
-    connect(m_e.zurueck, &QPushButton::clicked, this, [this] {
+    connect(m_e.textbereich.zurueck, &QPushButton::clicked, this, [this] {
         if (const auto eigenerWeg = befehl(&Seitenrolle::zurueckbefehl))
             eigenerWeg();
         else
             zurueck();
     });
-    connect(m_e.textspeichern, &QPushButton::clicked, this, [this] {
+    connect(m_e.textbereich.speichern, &QPushButton::clicked, this, [this] {
         if (const auto speichern = befehl(&Seitenrolle::speicherbefehl))
             speichern();
     });
-    connect(m_e.ausblenden, &Klickfeld::geklickt, this, [this] { umschalten(Seite::Lernen); });
-    connect(m_e.lampe, &Klickfeld::geklickt, this, [this] { umschalten(Seite::Liste); });
+    connect(m_e.textbereich.ausblenden, &Klickfeld::geklickt, this,
+            [this] { umschalten(Seite::Lernen); });
+    connect(m_e.eingabe.lampe, &Klickfeld::geklickt, this, [this] { umschalten(Seite::Liste); });
 }
 
 Seitensteuerung::~Seitensteuerung() = default;
@@ -109,78 +110,78 @@ void Seitensteuerung::umschalten(Seite seite) {
         neu->einrichten(seite);
     schattenAngleichen();
     const QPalette liste = m_e.listenfeld.liste->palette();
-    farbenSetzen(m_e.eingabe[0], liste.color(QPalette::Base), liste.color(QPalette::Text));
+    farbenSetzen(m_e.eingabe.fragefeld, liste.color(QPalette::Base), liste.color(QPalette::Text));
     reiterWaehlen();
-    m_e.editorknopf->setToolTip(editorknopfTooltip(seite));
-    m_e.textspeichern->setEnabled(neu && neu->speicherbefehl(seite));
-    m_e.titelschatten->setVisible(!m_e.seitentitel->isHidden());
+    m_e.eingabe.editorknopf->setToolTip(editorknopfTooltip(seite));
+    m_e.textbereich.speichern->setEnabled(neu && neu->speicherbefehl(seite));
+    m_e.seitentitel.schatten->setVisible(!m_e.seitentitel.text->isHidden());
     Q_EMIT anordnenNoetig();
     if (liste.color(QPalette::Base) == QColor(kWeiss))
-        farbenSetzen(m_e.eingabe[0], QColor(kEingabeTon), liste.color(QPalette::Text));
-    if (!m_e.textbox->isHidden())
-        m_e.ausblenden->show();
+        farbenSetzen(m_e.eingabe.fragefeld, QColor(kEingabeTon), liste.color(QPalette::Text));
+    if (!m_e.textbereich.textbox->isHidden())
+        m_e.textbereich.ausblenden->show();
     zeilenstandZeigen();
     Q_EMIT umgeschaltet();
 }
 
 void Seitensteuerung::elementeZuruecksetzen() {
-    m_e.textbox->hide();
-    m_e.textbox->clear();
+    m_e.textbereich.textbox->hide();
+    m_e.textbereich.textbox->clear();
     // The print page breaks the lines at the paper's width, every other page at the box's edge.
-    m_e.textbox->setLineWrapMode(QTextEdit::WidgetWidth);
-    zeigen({m_e.navigation[0],
-            m_e.navigation[1],
-            m_e.navigation[2],
-            m_e.navigationstext[0],
-            m_e.navigationstext[1],
-            m_e.navigationstext[2],
-            m_e.editorknopf,
+    m_e.textbereich.textbox->setLineWrapMode(QTextEdit::WidgetWidth);
+    zeigen({m_e.navigation.ende.knopf,
+            m_e.navigation.weiter.knopf,
+            m_e.navigation.rueckwaerts.knopf,
+            m_e.navigation.ende.text,
+            m_e.navigation.weiter.text,
+            m_e.navigation.rueckwaerts.text,
+            m_e.eingabe.editorknopf,
             m_e.panel.feld,
-            m_e.auswahlliste,
-            m_e.uebersetzungssymbol,
-            m_e.frage,
-            m_e.hinweis,
-            m_e.info,
-            m_e.seitentitel,
-            m_e.titelschatten,
-            m_e.ausblenden,
-            m_e.textlampe,
-            m_e.zurueck,
-            m_e.textspeichern,
-            m_e.loeschsymbole[0],
-            m_e.loeschsymbole[1],
-            m_e.loeschsymbole[2],
+            m_e.eingabe.auswahlliste,
+            m_e.eingabe.uebersetzungssymbol,
+            m_e.eingabe.frage,
+            m_e.eingabe.hinweis,
+            m_e.eingabe.info,
+            m_e.seitentitel.text,
+            m_e.seitentitel.schatten,
+            m_e.textbereich.ausblenden,
+            m_e.textbereich.textlampe,
+            m_e.textbereich.zurueck,
+            m_e.textbereich.speichern,
+            m_e.loeschsymbole.suche,
+            m_e.loeschsymbole.titel,
+            m_e.loeschsymbole.eingabe,
             m_e.listenfeld.feld,
             m_e.sonderzeichen,
-            m_e.titel[0],
-            m_e.titel[1],
+            m_e.eingabe.fragetitel,
+            m_e.eingabe.antworttitel,
             m_e.notenskala.feld,
-            m_e.eingabe[0],
-            m_e.eingabe[1],
-            m_e.trennsymbol},
+            m_e.eingabe.fragefeld,
+            m_e.eingabe.antwortfeld,
+            m_e.eingabe.trennsymbol},
            false);
     m_e.panel.liste->clear();
     for (QWidget* w : m_e.panel.feld->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
-    m_e.uebersetzungssymbol->setToolTip(QStringLiteral("Übersetzung anzeigen"));
-    m_e.textspeichern->setText(QStringLiteral("&Speichern..."));
+    m_e.eingabe.uebersetzungssymbol->setToolTip(QStringLiteral("Übersetzung anzeigen"));
+    m_e.textbereich.speichern->setText(QStringLiteral("&Speichern..."));
     Q_EMIT ueberlagerungenSchliessen();
-    for (QPlainTextEdit* eingabe : m_e.eingabe)
+    for (QPlainTextEdit* eingabe : m_e.eingabe.felder())
         farbenSetzen(eingabe, Qt::white, Qt::black);
-    m_e.eingabe[1]->setFrameShape(QFrame::StyledPanel);
-    m_e.eingabe[1]->setReadOnly(false);
-    m_e.listenhintergrundSetzen(kWeiss);
-    m_e.lampeSetzen(QStringLiteral("GRAU"));
+    m_e.eingabe.antwortfeld->setFrameShape(QFrame::StyledPanel);
+    m_e.eingabe.antwortfeld->setReadOnly(false);
+    m_e.listenfeld.hintergrundSetzen(kWeiss);
+    m_e.eingabe.lampeSetzen(QStringLiteral("GRAU"));
     // The light stands beside the first input field; the pages that show that field show it.
-    m_e.lampe->hide();
-    m_e.seitentitel->setCursor(Qt::ArrowCursor);
-    m_e.seitentitel->setToolTip(QString());
+    m_e.eingabe.lampe->hide();
+    m_e.seitentitel.text->setCursor(Qt::ArrowCursor);
+    m_e.seitentitel.text->setToolTip(QString());
 }
 
 void Seitensteuerung::schattenAngleichen() {
-    for (int i = 0; i < 3; ++i) {
-        QLabel* schatten = m_e.navigationsschatten[size_t(i)];
-        const Klickfeld* vorlage = m_e.navigationstext[size_t(i)];
+    for (const Navigationsweg* weg : m_e.navigation.alle()) {
+        QLabel* schatten = weg->schatten;
+        const Klickfeld* vorlage = weg->text;
         schatten->setVisible(!vorlage->isHidden());
         schatten->setText(vorlage->text());
         schatten->setFont(vorlage->font());

@@ -7,7 +7,7 @@
 #include "oberflaeche/textfeldbefehle.h"
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
-#include "seiten/seitenelemente.h"
+#include "seiten/seitenteile.h"
 #include "sonderzeichen/sonderzeichen.h"
 
 #include <QApplication>
@@ -39,8 +39,8 @@ QFont zellschrift() {
 
 } // namespace
 
-Sonderzeichenfeld::Sonderzeichenfeld(Programm& programm, Seitenelemente& elemente)
-    : m_programm(programm), m_e(elemente) {
+Sonderzeichenfeld::Sonderzeichenfeld(Programm& programm, const Teile& teile)
+    : m_programm(programm), m_e(teile) {
     QWidget* panel = m_e.sonderzeichen;
     panel->setFocusPolicy(Qt::NoFocus);
     panel->setAutoFillBackground(true);
@@ -85,7 +85,7 @@ void Sonderzeichenfeld::umschalten() {
             panel->setStyleSheet(QString());
             return;
         }
-        QPlainTextEdit* antwortfeld = m_e.eingabe[1];
+        QPlainTextEdit* antwortfeld = m_e.eingabe.antwortfeld;
         Q_EMIT merkmenueGewuenscht(antwortfeld->mapToGlobal(antwortfeld->rect().bottomLeft()));
         panel->hide();
     } else {
@@ -114,9 +114,9 @@ void Sonderzeichenfeld::aufbauen() {
     // Where the list is hidden (the learn and read pages), the panel takes the room down to the
     // question, so that more than a strip of characters shows.
     if (m_e.listenfeld.feld->isHidden())
-        for (const QWidget* zeile :
-             {static_cast<QWidget*>(m_e.frage), static_cast<QWidget*>(m_e.eingabe[0]),
-              static_cast<QWidget*>(m_e.eingabe[1])})
+        for (const QWidget* zeile : {static_cast<QWidget*>(m_e.eingabe.frage),
+                                     static_cast<QWidget*>(m_e.eingabe.fragefeld),
+                                     static_cast<QWidget*>(m_e.eingabe.antwortfeld)})
             if (!zeile->isHidden() && zeile->y() - 8 - liste.y() > hoehe) {
                 hoehe = zeile->y() - 8 - liste.y();
                 break;
@@ -192,12 +192,12 @@ void Sonderzeichenfeld::zelleFaerben(Klickfeld* zelle, bool blau) {
 
 QPlainTextEdit* Sonderzeichenfeld::zielfeld() const {
     QWidget* fokus = QApplication::focusWidget();
-    for (QPlainTextEdit* feld : m_e.eingabe)
+    for (QPlainTextEdit* feld : m_e.eingabe.felder())
         if (fokus == feld)
             return feld;
-    if (!m_e.eingabe[0]->isHidden())
-        return m_e.eingabe[0];
-    return m_e.eingabe[1]->isHidden() ? nullptr : m_e.eingabe[1];
+    if (!m_e.eingabe.fragefeld->isHidden())
+        return m_e.eingabe.fragefeld;
+    return m_e.eingabe.antwortfeld->isHidden() ? nullptr : m_e.eingabe.antwortfeld;
 }
 
 void Sonderzeichenfeld::zelleUeberfahren(Klickfeld* zelle) {

@@ -12,7 +12,8 @@ class QPlainTextEdit;
 class QScrollArea;
 class QWidget;
 struct Programm;
-struct Seitenelemente;
+struct Eingabefelder;
+struct Listenfeld;
 
 // The special-character panel over the list: a grid of large characters, all of them or one of
 // the three kept selections. A click types the character at the caret of the input field, as do
@@ -21,7 +22,14 @@ struct Seitenelemente;
 class Sonderzeichenfeld : public QObject {
     Q_OBJECT
 public:
-    Sonderzeichenfeld(Programm& programm, Seitenelemente& elemente);
+    // The page elements it works on.
+    struct Teile {
+        Eingabefelder& eingabe;
+        Listenfeld& listenfeld;
+        QWidget* sonderzeichen;
+    };
+
+    Sonderzeichenfeld(Programm& programm, const Teile& teile);
 
     bool gezeigt() const;
     bool auswahlmodus() const { return m_auswahlmodus; }
@@ -73,7 +81,7 @@ private:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     Programm& m_programm;
-    Seitenelemente& m_e;
+    Teile m_e;
     QScrollArea* m_rollflaeche;
     QWidget* m_innen;
     QLabel* m_vorschau;

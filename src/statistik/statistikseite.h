@@ -6,13 +6,20 @@
 
 #include <functional>
 
-struct Seitenelemente;
+struct Notenskala;
+struct Textbereich;
 
 // The statistics page: the statistics text in the text box, beside the grade scale with its
 // average, and the button that writes the table as HTML.
 class Statistikseite : public Seitenrolle {
 public:
-    explicit Statistikseite(Seitenelemente& elemente);
+    // The page elements it works on.
+    struct Teile {
+        Notenskala& notenskala;
+        Textbereich& textbereich;
+    };
+
+    explicit Statistikseite(const Teile& teile);
 
     void einrichten(Seite seite) override;
     std::function<void()> speicherbefehl(Seite seite) override;
@@ -26,7 +33,7 @@ public:
     void textSetzen(std::function<QString(int)> text) { m_text = std::move(text); }
 
 private:
-    Seitenelemente& m_e;
+    Teile m_e;
     std::function<void()> m_speichern;
     std::function<int()> m_notenschnitt;
     std::function<QString(int)> m_text;

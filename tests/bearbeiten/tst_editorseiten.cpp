@@ -67,10 +67,10 @@ class TestEditorseiten : public QObject {
             QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     void eingeben(const QString& fremdsprache, const QString& uebersetzung) {
-        e().eingabe[0]->clear();
-        e().eingabe[1]->clear();
-        tippen(e().eingabe[0], fremdsprache);
-        tippen(e().eingabe[1], uebersetzung);
+        e().eingabe.fragefeld->clear();
+        e().eingabe.antwortfeld->clear();
+        tippen(e().eingabe.fragefeld, fremdsprache);
+        tippen(e().eingabe.antwortfeld, uebersetzung);
     }
     // A left click on the row at `index`, as the learner picks it.
     void waehlen(qsizetype index) {
@@ -103,12 +103,12 @@ private Q_SLOTS:
         seite(Seite::Einfuegen);
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
         erwarten(unterTree(), Antwort::Nein);
-        QTest::keyClick(e().eingabe[1], Qt::Key_Return);
+        QTest::keyClick(e().eingabe.antwortfeld, Qt::Key_Return);
         QCOMPARE(liste().anzahl(), 5);
         QCOMPARE(zeilenDerListe(liste()).last(), QStringLiteral("bird|Vogel|6|5"));
         QCOMPARE(liste().zeile(4).zeilenmarke(), Zeilenmarke::MenuEinfuegen);
-        QVERIFY(e().eingabe[0]->toPlainText().isEmpty());
-        QVERIFY(e().eingabe[1]->toPlainText().isEmpty());
+        QVERIFY(e().eingabe.fragefeld->toPlainText().isEmpty());
+        QVERIFY(e().eingabe.antwortfeld->toPlainText().isEmpty());
         QCOMPARE(status(), QStringLiteral("5 von 5"));
         QVERIFY(liste().attribute().listeVeraendert);
     }
@@ -137,9 +137,9 @@ private Q_SLOTS:
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
         erwarten(jaNeinAbbrechen(QStringLiteral("Einfügen unter \r\nhouse\r\n\r\nZwischenfügen?")),
                  antwort);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         QCOMPARE(zeilenDerListe(liste()), nachher);
-        QCOMPARE(e().eingabe[1]->toPlainText().isEmpty(), antwort != Antwort::Abbrechen);
+        QCOMPARE(e().eingabe.antwortfeld->toPlainText().isEmpty(), antwort != Antwort::Abbrechen);
     }
 
     void doppelteZeile_data() {
@@ -162,7 +162,7 @@ private Q_SLOTS:
                  antwort);
         if (!neu.isEmpty())
             erwarten(unterTree(), Antwort::Nein);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         QCOMPARE(liste().anzahl(), neu.isEmpty() ? 4 : 5);
         if (!neu.isEmpty())
             QCOMPARE(liste().zeile(4).fremdsprache(), neu);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         erwarten(hinweis(QStringLiteral(
                      "Bitte zuerst eine Zeile in der Liste markieren, die verändert werden soll.")),
                  Antwort::Ok);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         QCOMPARE(zeilenDerListe(liste()).size(), 4);
         QVERIFY(!liste().attribute().listeVeraendert);
     }
@@ -190,17 +190,17 @@ private Q_SLOTS:
         oeffnen();
         seite(Seite::Aendern);
         waehlen(2);
-        QCOMPARE(e().eingabe[0]->toPlainText(), QStringLiteral("dog"));
-        QCOMPARE(e().eingabe[1]->toPlainText(), QStringLiteral("Hund"));
-        tippen(e().eingabe[1], QStringLiteral("e"));
-        QTest::keyClick(e().eingabe[1], Qt::Key_Return);
+        QCOMPARE(e().eingabe.fragefeld->toPlainText(), QStringLiteral("dog"));
+        QCOMPARE(e().eingabe.antwortfeld->toPlainText(), QStringLiteral("Hund"));
+        tippen(e().eingabe.antwortfeld, QStringLiteral("e"));
+        QTest::keyClick(e().eingabe.antwortfeld, Qt::Key_Return);
         QCOMPARE(zeilenDerListe(liste())[2], QStringLiteral("dog|Hunde|6|3"));
         QCOMPARE(liste().zeile(2).zeilenmarke(), Zeilenmarke::MenuAendern);
         QCOMPARE(status(), QStringLiteral("3 von 4"));
         // Unchanged texts: a smiley, and the grade is 6 all the same.
         erwarten(hinweis(QStringLiteral("Keine Veränderung. Text und Eintrag sind gleich.")),
                  Antwort::Ok);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         QCOMPARE(liste().zeile(2).zeilenmarke(), Zeilenmarke::Smiley);
     }
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(liste().sortierung().schluessel, static_cast<Spalte>(spalte));
         QCOMPARE(liste().sortierung().reihenfolge, Sortierreihenfolge::Absteigend);
         QCOMPARE(ansicht()->currentIndex().row(), int(liste().zeilenstandIndex()));
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         QCOMPARE(status(),
                  QString::number(liste().zeilenstandIndex() + 1) + QStringLiteral(" von 4"));
         QStringList zeilen = zeilenDerListe(liste());
@@ -279,11 +279,11 @@ private Q_SLOTS:
         oeffnen();
         seite(Seite::Loeschen);
         waehlen(0);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         seite(Seite::Aendern);
         waehlen(2);
-        tippen(e().eingabe[0], QStringLiteral("s"));
-        e().editorknopf->click();
+        tippen(e().eingabe.fragefeld, QStringLiteral("s"));
+        e().eingabe.editorknopf->click();
         aktion(QStringLiteral("mnuSortierenÄnderungen"))->trigger();
         QCOMPARE(zeilenDerListe(liste()),
                  (QStringList{"house|Haus|2|2", "cat|Katze|1|4", "|||1", "dogs|Hund|6|3"}));
@@ -311,19 +311,19 @@ private Q_SLOTS:
         frage.symbol = Symbol::Information;
         erwarten(frage, Antwort::Ok);
         aktion(QStringLiteral("mnuListesperren"))->trigger();
-        QCOMPARE(e().editorknopf->text(), QStringLiteral("Gesperrt"));
+        QCOMPARE(e().eingabe.editorknopf->text(), QStringLiteral("Gesperrt"));
         eingeben(QStringLiteral("bird"), QStringLiteral("Vogel"));
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         QCOMPARE(liste().anzahl(), 4);
         seite(Seite::Loeschen);
-        QCOMPARE(e().editorknopf->text(), QStringLiteral("Gesperrt"));
+        QCOMPARE(e().eingabe.editorknopf->text(), QStringLiteral("Gesperrt"));
         waehlen(0);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         QCOMPARE(zeilenDerListe(liste())[0], QStringLiteral("tree|Baum|3|1"));
         frage.text = text + QStringLiteral("Ausschalten?\r\n");
         erwarten(frage, Antwort::Ok);
         aktion(QStringLiteral("mnuListesperren"))->trigger();
-        QCOMPARE(e().editorknopf->text(), QStringLiteral("&Löschen"));
+        QCOMPARE(e().eingabe.editorknopf->text(), QStringLiteral("&Löschen"));
         QVERIFY(!programm().einstellungen.ein(Optionen::Listesperren));
     }
 
@@ -331,9 +331,9 @@ private Q_SLOTS:
         oeffnen();
         seite(Seite::Einfuegen);
         eingeben(QStringLiteral("a\tb"), QStringLiteral("c"));
-        e().eingabe[1]->insertPlainText(QStringLiteral("\nd\u2028e"));
-        QCOMPARE(e().eingabe[0]->toPlainText(), QStringLiteral("a b"));
-        QCOMPARE(e().eingabe[1]->toPlainText(), QStringLiteral("cde"));
+        e().eingabe.antwortfeld->insertPlainText(QStringLiteral("\nd\u2028e"));
+        QCOMPARE(e().eingabe.fragefeld->toPlainText(), QStringLiteral("a b"));
+        QCOMPARE(e().eingabe.antwortfeld->toPlainText(), QStringLiteral("cde"));
     }
 
     void loeschknopfMitRueckgaengig() {
@@ -344,22 +344,22 @@ private Q_SLOTS:
             QStringLiteral("Vokabel-Zeile:\r\n\r\nJa = Eingabefelder für Spalte 1 + Spalte 2  "
                            "leeren für eine Neueingabe\r\n\r\nNein = Rückgängig 1x");
         erwarten(jaNeinAbbrechen(frage), Antwort::Ja);
-        Q_EMIT e().loeschsymbole[2]->geklickt();
-        QVERIFY(e().eingabe[0]->toPlainText().isEmpty());
+        Q_EMIT e().loeschsymbole.eingabe->geklickt();
+        QVERIFY(e().eingabe.fragefeld->toPlainText().isEmpty());
         erwarten(jaNeinAbbrechen(frage), Antwort::Nein);
-        Q_EMIT e().loeschsymbole[2]->geklickt();
-        QCOMPARE(e().eingabe[1]->toPlainText(), QStringLiteral("Vogel"));
+        Q_EMIT e().loeschsymbole.eingabe->geklickt();
+        QCOMPARE(e().eingabe.antwortfeld->toPlainText(), QStringLiteral("Vogel"));
         const QString titel = QStringLiteral(
             "Titel-Zeile\r\n\r\nJa = Eingabefelder für den Spaltenkopf in Spalte 1 + Spalte 2  "
             "löschen\r\n\r\nNein = Rückgängig 1x");
         erwarten(jaNeinAbbrechen(titel), Antwort::Ja);
-        Q_EMIT e().loeschsymbole[1]->geklickt();
-        QVERIFY(e().titel[0]->text().isEmpty());
+        Q_EMIT e().loeschsymbole.titel->geklickt();
+        QVERIFY(e().eingabe.fragetitel->text().isEmpty());
         QVERIFY(liste().titelSpalte2().isEmpty());
         QVERIFY(liste().attribute().listeVeraendert);
         erwarten(jaNeinAbbrechen(titel), Antwort::Nein);
-        Q_EMIT e().loeschsymbole[1]->geklickt();
-        QCOMPARE(e().titel[1]->text(), QStringLiteral("Deutsch"));
+        Q_EMIT e().loeschsymbole.titel->geklickt();
+        QCOMPARE(e().eingabe.antworttitel->text(), QStringLiteral("Deutsch"));
         QCOMPARE(ansicht()->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Englisch"));
     }
@@ -386,7 +386,7 @@ private Q_SLOTS:
                          titel),
                  Antwort::Ok);
         m_t->fenster->symbolleiste()->knopfKlick(knopf);
-        QCOMPARE(e().eingabe[1]->toPlainText(), QStringLiteral("Vogel"));
+        QCOMPARE(e().eingabe.antwortfeld->toPlainText(), QStringLiteral("Vogel"));
     }
 
     void eineAndereListeVergisstDieWahl() {
@@ -394,11 +394,11 @@ private Q_SLOTS:
         seite(Seite::Aendern);
         waehlen(1);
         oeffnen();
-        QVERIFY(e().eingabe[0]->toPlainText().isEmpty());
+        QVERIFY(e().eingabe.fragefeld->toPlainText().isEmpty());
         erwarten(hinweis(QStringLiteral(
                      "Bitte zuerst eine Zeile in der Liste markieren, die verändert werden soll.")),
                  Antwort::Ok);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
     }
 
     void jedeVeraenderungErreichtDieDatei() {
@@ -406,14 +406,14 @@ private Q_SLOTS:
         seite(Seite::Einfuegen);
         eingeben(QStringLiteral("bird"), QStringLiteral("Vögel"));
         erwarten(unterTree(), Antwort::Nein);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         seite(Seite::Loeschen);
         waehlen(0);
-        e().editorknopf->click();
+        e().eingabe.editorknopf->click();
         seite(Seite::Aendern);
         waehlen(1);
-        tippen(e().eingabe[1], QStringLiteral("es"));
-        e().editorknopf->click();
+        tippen(e().eingabe.antwortfeld, QStringLiteral("es"));
+        e().eingabe.editorknopf->click();
         kopfKlicken(1);
         QVERIFY(m_t->fenster->speicher().listeSpeichern(QString(), true));
         const QByteArray inhalt = dateiinhalt();

@@ -109,7 +109,7 @@ class TestListensuche : public QObject {
                                             "Nein = Rückgängig 1x"),
                              Knoepfe::JaNeinAbbrechen),
             antwort);
-        Q_EMIT e().loeschsymbole[0]->geklickt();
+        Q_EMIT e().loeschsymbole.suche->geklickt();
     }
 
 private Q_SLOTS:

@@ -414,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(zeilenDerListe(liste()),
                  (QStringList{"Baum|tree|3|1", "house|Haus|2|2", "dog|Hund|6|3", "Katze|cat|1|4"}));
         QCOMPARE(liste().zeile(3).zeilenmarke(), Zeilenmarke::MenuAendern);
-        QCOMPARE(e().titel[0]->text(), QStringLiteral("Englisch"));
+        QCOMPARE(e().eingabe.fragetitel->text(), QStringLiteral("Englisch"));
         QVERIFY(liste().attribute().listeVeraendert);
     }
 
@@ -429,7 +429,7 @@ private Q_SLOTS:
         ausloesen(QStringLiteral("mnuUmkehrenSprache"));
         QCOMPARE(zeilenDerListe(liste()),
                  (QStringList{"Baum|tree|3|1", "Haus|house|2|2", "Hund|dog|6|3", "Katze|cat|1|4"}));
-        QCOMPARE(e().titel[0]->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(e().eingabe.fragetitel->text(), QStringLiteral("Deutsch"));
         QCOMPARE(ansicht()->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Deutsch"));
         QVERIFY(liste().attribute().listeVeraendert);
@@ -442,7 +442,7 @@ private Q_SLOTS:
     void alleUmkehrenZeigtDieLernzeileNeu() {
         oeffnen();
         m_t->fenster->seiten().umschalten(Seite::Lernen);
-        QCOMPARE(e().frage->text(), QStringLiteral("tree"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("tree"));
         Frage frage = okAbbrechen(QStringLiteral(
             "Englisch  -  Deutsch\r\n\r\nNachher >\r\n\r\nDeutsch  -  Englisch\r\n\r\n\r\n"
             "Sprach-Spalten umtauschen? (Alle Zeilen)\r\n"));
@@ -450,7 +450,7 @@ private Q_SLOTS:
         frage.symbol = Symbol::Information;
         erwarten(frage, Antwort::Ok);
         ausloesen(QStringLiteral("mnuUmkehrenSprache"));
-        QCOMPARE(e().frage->text(), QStringLiteral("Baum"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("Baum"));
     }
 
     void notenSetzen_data() {

@@ -46,13 +46,13 @@ private Q_SLOTS:
     // change that the next save writes.
     void tippenBenenntDieSpalteUm() {
         QVERIFY(!liste().attribute().listeVeraendert);
-        QLineEdit* titel = e().titel[1];
+        QLineEdit* titel = e().eingabe.antworttitel;
         titel->setFocus();
         titel->setCursorPosition(0);
         QTest::keyClicks(titel, "Neu-");
         QCOMPARE(liste().titelSpalte2(), QStringLiteral("Neu-Deutsch"));
         QCOMPARE(kopf(1), QStringLiteral("Neu-Deutsch"));
-        QCOMPARE(e().eingabe[1]->toolTip(), QStringLiteral("Neu-Deutsch"));
+        QCOMPARE(e().eingabe.antwortfeld->toolTip(), QStringLiteral("Neu-Deutsch"));
         // The caret stays where the learner types.
         QCOMPARE(titel->cursorPosition(), 4);
         QVERIFY(liste().attribute().listeVeraendert);
@@ -71,7 +71,7 @@ private Q_SLOTS:
     void titelNimmtKeinenTabUndKeinenUmbruch() {
         QFETCH(QString, eingefuegt);
         QFETCH(QString, titel);
-        QLineEdit* feld = e().titel[0];
+        QLineEdit* feld = e().eingabe.fragetitel;
         feld->setFocus();
         feld->end(false);
         feld->insert(eingefuegt);
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
     // The same text again is no change: the list stays unchanged.
     void gleicherTitelIstKeineAenderung() {
-        QLineEdit* feld = e().titel[0];
+        QLineEdit* feld = e().eingabe.fragetitel;
         feld->setFocus();
         feld->end(false);
         QTest::keyClick(feld, Qt::Key_X);
@@ -105,15 +105,16 @@ private Q_SLOTS:
     }
     void tabUndEnterFuehrenWeiter() {
         QFETCH(int, taste);
-        e().eingabe[0]->setPlainText(QStringLiteral("house"));
-        e().titel[0]->setFocus();
-        e().titel[0]->setCursorPosition(0);
-        QTest::keyClick(e().titel[0], Qt::Key(taste));
-        QCOMPARE(QApplication::focusWidget(), e().titel[1]);
-        QCOMPARE(e().titel[1]->cursorPosition(), int(e().titel[1]->text().size()));
-        QTest::keyClick(e().titel[1], Qt::Key(taste));
-        QCOMPARE(QApplication::focusWidget(), e().eingabe[0]);
-        QCOMPARE(e().eingabe[0]->textCursor().position(), 5);
+        e().eingabe.fragefeld->setPlainText(QStringLiteral("house"));
+        e().eingabe.fragetitel->setFocus();
+        e().eingabe.fragetitel->setCursorPosition(0);
+        QTest::keyClick(e().eingabe.fragetitel, Qt::Key(taste));
+        QCOMPARE(QApplication::focusWidget(), e().eingabe.antworttitel);
+        QCOMPARE(e().eingabe.antworttitel->cursorPosition(),
+                 int(e().eingabe.antworttitel->text().size()));
+        QTest::keyClick(e().eingabe.antworttitel, Qt::Key(taste));
+        QCOMPARE(QApplication::focusWidget(), e().eingabe.fragefeld);
+        QCOMPARE(e().eingabe.fragefeld->textCursor().position(), 5);
     }
 };
 

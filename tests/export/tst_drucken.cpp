@@ -75,7 +75,7 @@ class TestDrucken : public QObject {
     void drucken() { m_t->fenster->menuBar()->findChild<QAction*>("mnuDrucken")->trigger(); }
     QStringList bloecke() {
         QStringList texte;
-        for (QTextBlock b = e().textbox->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = e().textbereich.textbox->document()->begin(); b.isValid(); b = b.next())
             texte << b.text();
         return texte;
     }
@@ -125,12 +125,12 @@ private Q_SLOTS:
         m_t->rueckfrage.erwarten(kDruckvorschau, antwort);
         drucken();
         QCOMPARE(m_t->programm.seiteaktuell, Seite::Druck);
-        QVERIFY(e().textbox->isVisible());
-        QVERIFY(!e().textbox->isReadOnly());
-        QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
+        QVERIFY(e().textbereich.textbox->isVisible());
+        QVERIFY(!e().textbereich.textbox->isReadOnly());
+        QCOMPARE(e().textbereich.speichern->text(), QStringLiteral("&Drucken..."));
         QCOMPARE(bloecke(), texte);
         if (antwort == Antwort::Ja) {
-            const QTextBlock fremd = e().textbox->document()->findBlockByNumber(1);
+            const QTextBlock fremd = e().textbereich.textbox->document()->findBlockByNumber(1);
             const QTextBlock ueber = fremd.next();
             QCOMPARE(fremd.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
             QVERIFY(!fremd.begin().fragment().charFormat().fontItalic());
@@ -145,7 +145,7 @@ private Q_SLOTS:
         oeffnen(40);
         m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         drucken();
-        QTextBrowser* box = e().textbox;
+        QTextBrowser* box = e().textbereich.textbox;
         QCOMPARE(box->textCursor().position(), 0);
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("ab"));
@@ -167,9 +167,9 @@ private Q_SLOTS:
     void geaenderteTextseiteBleibt() {
         oeffnen(2);
         m_t->fenster->seiten().umschalten(Seite::Text);
-        e().textbox->moveCursor(QTextCursor::End);
-        e().textbox->insertPlainText(QStringLiteral("neu"));
-        const QString text = e().textbox->toPlainText();
+        e().textbereich.textbox->moveCursor(QTextCursor::End);
+        e().textbereich.textbox->insertPlainText(QStringLiteral("neu"));
+        const QString text = e().textbereich.textbox->toPlainText();
         m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         m_t->rueckfrage.erwarten(
             {QStringLiteral("Der Inhalt in der Textseite wurde verändert.\r\n\r\nJa = "
@@ -179,7 +179,7 @@ private Q_SLOTS:
             Antwort::Abbrechen);
         drucken();
         QCOMPARE(m_t->programm.seiteaktuell, Seite::Text);
-        QCOMPARE(e().textbox->toPlainText(), text);
+        QCOMPARE(e().textbereich.textbox->toPlainText(), text);
     }
 
     // The button prints what the box holds, edits included, page after page with the date and
@@ -190,7 +190,7 @@ private Q_SLOTS:
         drucken();
         const QString pdf = m_ordner.filePath(QStringLiteral("liste.pdf"));
         m_t->druckdialog.pdf = pdf;
-        e().textspeichern->click();
+        e().textbereich.speichern->click();
         QCOMPARE(m_t->druckdialog.aufrufe, 1);
         const int seiten = pdfSeiten(pdf);
         QVERIFY2(seiten >= 5, qPrintable(QString::number(seiten)));
@@ -204,7 +204,7 @@ private Q_SLOTS:
 
         m_t->druckdialog.druckt = false;
         m_t->druckdialog.pdf.clear();
-        e().textspeichern->click();
+        e().textbereich.speichern->click();
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
     }
 
@@ -217,7 +217,7 @@ private Q_SLOTS:
         const QString pdf = m_ordner.filePath(QStringLiteral("halb.pdf"));
         m_t->druckdialog.pdf = pdf;
         m_t->eingabewaechter.druckBeiFrage(3);
-        e().textspeichern->click();
+        e().textbereich.speichern->click();
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
@@ -239,7 +239,7 @@ private Q_SLOTS:
             }
         };
         m_t->druckdialog.pdf = m_ordner.filePath(QStringLiteral("titel.pdf"));
-        e().textspeichern->click();
+        e().textbereich.speichern->click();
         m_t->eingabewaechter.beiFrage = nullptr;
         QCOMPARE(titel, QStringLiteral("Kartuma  -  Drucken..."));
         QCOMPARE(klaenge.constLast(), QStringLiteral(":/sounds/blubb.wav"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         m_t->druckdialog.pdf = pdf;
         m_t->eingabewaechter.druckBeiFrage(2);
         const qsizetype vorher = m_t->klang.gespielt.size();
-        e().textspeichern->click();
+        e().textbereich.speichern->click();
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.mid(vorher),
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(texte.constLast(), QStringLiteral("+++ 500 von 1200 Zeilen +++"));
         QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
-        QCOMPARE(e().textbox->textCursor().position(), 0);
+        QCOMPARE(e().textbereich.textbox->textCursor().position(), 0);
     }
 
     // The page fills no higher than it may: the rows end at the step that reached the height,
@@ -307,7 +307,7 @@ private Q_SLOTS:
         oeffnen(2);
         m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         drucken();
-        QTextBrowser* box = e().textbox;
+        QTextBrowser* box = e().textbereich.textbox;
         QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
         // A4 less the margins: 6.74 inches.
         QCOMPARE(box->lineWrapColumnOrWidth(), qRound(6.74 * box->logicalDpiX()));
@@ -362,14 +362,14 @@ private Q_SLOTS:
         oeffnen(3);
         m_t->rueckfrage.erwarten(kDruckvorschau, Antwort::Ja);
         drucken();
-        QTextCursor cursor(e().textbox->document());
+        QTextCursor cursor(e().textbereich.textbox->document());
         cursor.movePosition(QTextCursor::End);
         QTextTable* tabelle = cursor.insertTable(1, 2);
         tabelle->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Zelle links"));
         tabelle->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Zelle rechts"));
         const QString pdf = m_ordner.filePath(QStringLiteral("tabelle.pdf"));
         m_t->druckdialog.pdf = pdf;
-        e().textspeichern->click();
+        e().textbereich.speichern->click();
         const QString text = pdfSeitentext(pdf, 1);
         QVERIFY2(text.contains(QStringLiteral("word 3")) &&
                      text.contains(QStringLiteral("Zelle links")) &&
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QCOMPARE(bloecke().constLast(), QStringLiteral("+++ 0 von 0 Zeilen +++"));
         const QString pdf = m_ordner.filePath(QStringLiteral("leer.pdf"));
         m_t->druckdialog.pdf = pdf;
-        e().textspeichern->click();
+        e().textbereich.speichern->click();
         QCOMPARE(pdfSeiten(pdf), 1);
     }
 

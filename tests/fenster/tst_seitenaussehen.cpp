@@ -58,7 +58,7 @@ private Q_SLOTS:
     // Grey is the colour of a disabled field: an editable one on a white page must not wear it.
     void eingabefeldSiehtNichtGesperrtAus() {
         fenster().seiten().umschalten(Seite::Einfuegen);
-        const QPlainTextEdit* eingabe = e().eingabe[0];
+        const QPlainTextEdit* eingabe = e().eingabe.fragefeld;
         QVERIFY(!eingabe->isReadOnly());
         QVERIFY(eingabe->isEnabled());
         const QColor grund = eingabe->palette().color(QPalette::Base);
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void infofeldLiegtUnterDerListe() {
         QFETCH(Seite, seite);
         fenster().seiten().umschalten(seite);
-        const QPlainTextEdit* info = e().info;
+        const QPlainTextEdit* info = e().eingabe.info;
         QVERIFY(info->isVisible());
         const QWidget* liste = e().listenfeld.liste;
         const QRect listeImFenster(liste->mapTo(fenster().centralWidget(), QPoint(0, 0)),
@@ -101,8 +101,8 @@ private Q_SLOTS:
     // The question label reads "-Leere Liste-"; the empty answer field tells how to get a list.
     void ersterStartZeigtWieManEineListeBekommt() {
         fenster().seiten().umschalten(Seite::Lernen);
-        const QLabel* frage = e().frage;
-        const QPlainTextEdit* antwort = e().eingabe[1];
+        const QLabel* frage = e().eingabe.frage;
+        const QPlainTextEdit* antwort = e().eingabe.antwortfeld;
         QVERIFY(frage->isVisible());
         QCOMPARE(frage->text(), QStringLiteral("-Leere Liste-"));
         QVERIFY2(antwort->placeholderText().contains(QStringLiteral("Strg+O")),

@@ -46,7 +46,7 @@ class TestLernseite : public QObject {
 
     Programm& programm() { return m_t->programm; }
     const Seitenelemente& e() { return m_t->fenster->elemente(); }
-    QPlainTextEdit* antwortfeld() { return e().eingabe[1]; }
+    QPlainTextEdit* antwortfeld() { return e().eingabe.antwortfeld; }
     QString status() { return m_t->fenster->statusleiste()->text(); }
     QString note(int zeile) { return programm().liste.zeile(zeile).note(); }
     void oeffnen(const QByteArray& inhalt) {
@@ -88,18 +88,18 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, mod);
         oeffnen(listeMit({"6", "5", "0", "6"}));
-        QCOMPARE(e().frage->text(), QStringLiteral("house"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("house"));
         tippen(QStringLiteral("Gebäude"));
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("✓"));
-        QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("GRUEN"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("✓"));
+        QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), QStringLiteral("GRUEN"));
         QCOMPARE(m_t->klang.gespielt.count(kBlubb), 1);
         taste(Qt::Key(key), Qt::KeyboardModifiers(mod));
         QCOMPARE(note(0), QStringLiteral("5"));
         QVERIFY(programm().liste.attribute().notenVeraendert);
         QCOMPARE(status(), QStringLiteral("2 von 4"));
-        QCOMPARE(e().frage->text(), QStringLiteral("to go"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("to go"));
         QVERIFY(antwortfeld()->toPlainText().isEmpty());
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
         const Lerngang& gang = m_t->fenster->lernsitzung().lerngang();
         QCOMPARE(gang.richtige(), 1);
         QCOMPARE(gang.gelernte(), 1);
@@ -109,9 +109,9 @@ private Q_SLOTS:
     void falscheAntwort() {
         oeffnen(listeMit({"6", "5", "0", "6"}, 2));
         tippen(QStringLiteral("gehn"));
-        QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("ROT"));
-        QVERIFY(!e().hinweis->isHidden());
-        QCOMPARE(e().hinweis->text(), QStringLiteral("_"));
+        QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), QStringLiteral("ROT"));
+        QVERIFY(!e().eingabe.hinweis->isHidden());
+        QCOMPARE(e().eingabe.hinweis->text(), QStringLiteral("_"));
         QCOMPARE(antwortfeld()->palette().color(QPalette::Text), QColor(Qt::red));
         taste(Qt::Key_Return);
         QCOMPARE(note(1), QStringLiteral("5"));
@@ -126,10 +126,10 @@ private Q_SLOTS:
         antwortfeld()->setFocus();
         antwortfeld()->insertPlainText(QStringLiteral("ge\r\nhen\n"));
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("gehen"));
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("✓"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("✓"));
         antwortfeld()->setPlainText(QStringLiteral("ge\they"));
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("ge hey"));
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
     }
 
     void lesetasten_data() {
@@ -155,8 +155,8 @@ private Q_SLOTS:
         oeffnen(listeMit({"6", "6", "6", "6", "6"}, 2));
         seite(Seite::Lesen);
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("gehen"));
-        for (QWidget* fokus :
-             {static_cast<QWidget*>(antwortfeld()), static_cast<QWidget*>(e().navigation[1])}) {
+        for (QWidget* fokus : {static_cast<QWidget*>(antwortfeld()),
+                               static_cast<QWidget*>(e().navigation.weiter.knopf)}) {
             fokus->setFocus();
             taste(Qt::Key_Return);
             QCOMPARE(status(), QStringLiteral("3 von 5"));
@@ -189,64 +189,64 @@ private Q_SLOTS:
         taste(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), antwortfeld());
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("Ha"));
-        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
-        QVERIFY(!e().eingabe[0]->isHidden());
-        QVERIFY(e().frage->isHidden());
-        QCOMPARE(e().eingabe[0]->toPlainText(), QStringLiteral("house"));
+        QTest::mouseClick(e().seitentitel.text, Qt::LeftButton);
+        QVERIFY(!e().eingabe.fragefeld->isHidden());
+        QVERIFY(e().eingabe.frage->isHidden());
+        QCOMPARE(e().eingabe.fragefeld->toPlainText(), QStringLiteral("house"));
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
-            e().eingabe[0]->setFocus();
+            e().eingabe.fragefeld->setFocus();
             taste(key);
             QCOMPARE(QApplication::focusWidget(), antwortfeld());
         }
         QCOMPARE(status(), QStringLiteral("Zeile 1 von 2 (2), 0 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 2)"));
-        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
-        QVERIFY(e().eingabe[0]->isHidden());
-        QVERIFY(!e().frage->isHidden());
+        QTest::mouseClick(e().seitentitel.text, Qt::LeftButton);
+        QVERIFY(e().eingabe.fragefeld->isHidden());
+        QVERIFY(!e().eingabe.frage->isHidden());
     }
 
     void escZeigtDieLoesung() {
         oeffnen(listeMit({"6", "6"}));
         antwortfeld()->setFocus();
         taste(Qt::Key_Escape);
-        QCOMPARE(e().frage->text(), QStringLiteral("Haus, \nGebäude"));
-        QCOMPARE(e().frage->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("Haus, \nGebäude"));
+        QCOMPARE(e().eingabe.frage->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(m_t->klang.angehalten > 0, true);
         taste(Qt::Key_Escape);
-        QCOMPARE(e().frage->text(), QStringLiteral("house"));
-        QTest::mouseClick(e().frage, Qt::LeftButton);
-        QCOMPARE(e().frage->text(), QStringLiteral("Haus, \nGebäude"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("house"));
+        QTest::mouseClick(e().eingabe.frage, Qt::LeftButton);
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("Haus, \nGebäude"));
     }
 
     // The red marker under a wrong answer shows the solution as the state symbol does.
     void roteMarkeZeigtDieLoesung() {
         oeffnen(listeMit({"6", "6"}));
         tippen(QStringLiteral("Hx"));
-        QVERIFY(e().hinweis->isVisible());
-        QTest::mouseClick(e().hinweis, Qt::LeftButton);
-        QCOMPARE(e().frage->text(), QStringLiteral("Haus, \nGebäude"));
-        QTest::mouseClick(e().uebersetzungssymbol, Qt::LeftButton);
-        QCOMPARE(e().frage->text(), QStringLiteral("house"));
+        QVERIFY(e().eingabe.hinweis->isVisible());
+        QTest::mouseClick(e().eingabe.hinweis, Qt::LeftButton);
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("Haus, \nGebäude"));
+        QTest::mouseClick(e().eingabe.uebersetzungssymbol, Qt::LeftButton);
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("house"));
     }
 
     // Until a list is opened the question label reads "-Leere Liste-", and the empty answer
     // field of the learn page tells how to get one.
     void leereListeBisZumOeffnen() {
-        QCOMPARE(e().frage->text(), QStringLiteral("-Leere Liste-"));
-        QVERIFY(e().frage->isVisible());
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("-Leere Liste-"));
+        QVERIFY(e().eingabe.frage->isVisible());
         QVERIFY(antwortfeld()->placeholderText().startsWith(
             QStringLiteral("Noch keine Liste geöffnet.")));
         // Tall enough to read the hint whole.
-        QVERIFY(antwortfeld()->height() > e().navigation[1]->height());
+        QVERIFY(antwortfeld()->height() > e().navigation.weiter.knopf->height());
         seite(Seite::Einfuegen);
         QVERIFY(antwortfeld()->placeholderText().isEmpty());
         seite(Seite::Lernen);
-        QCOMPARE(e().frage->text(), QStringLiteral("-Leere Liste-"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("-Leere Liste-"));
         QVERIFY(!antwortfeld()->placeholderText().isEmpty());
         oeffnen(listeMit({"6"}));
-        QCOMPARE(e().frage->text(), QStringLiteral("house"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("house"));
         QVERIFY(antwortfeld()->placeholderText().isEmpty());
-        QCOMPARE(antwortfeld()->height(), e().navigation[1]->height());
+        QCOMPARE(antwortfeld()->height(), e().navigation.weiter.knopf->height());
     }
 
     // The last correct answer finishes the list: a sound, the bar rises, and the completion
@@ -258,8 +258,8 @@ private Q_SLOTS:
         QCOMPARE(note(1), QStringLiteral("0"));
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("Fertig :-)"));
         QVERIFY(m_t->fenster->lernsitzung().fertigSteht());
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
-        QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
+        QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
         QVERIFY(m_t->fenster->lernsitzung().notenskala().animiert());
         QTRY_VERIFY(!m_t->fenster->lernsitzung().notenskala().animiert());
         QCOMPARE(e().notenskala.schnitt->y(), 0);
@@ -271,7 +271,7 @@ private Q_SLOTS:
         // Typing replaces it and is judged again.
         tippen(QStringLiteral("x"));
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("x"));
-        QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("ROT"));
+        QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), QStringLiteral("ROT"));
     }
 
     void notenskala() {
@@ -313,18 +313,18 @@ private Q_SLOTS:
                                  Antwort::Ok);
         aktion(QStringLiteral("mnuEingabehilfe"))->trigger();
         QVERIFY(programm().einstellungen.ein(Optionen::Eingabehilfex));
-        QCOMPARE(e().hinweis->text(), QStringLiteral("Xxxx, xxx Xöxxxx"));
+        QCOMPARE(e().eingabe.hinweis->text(), QStringLiteral("Xxxx, xxx Xöxxxx"));
         tippen(QStringLiteral("Wort"));
-        QCOMPARE(e().hinweis->text(), QStringLiteral("Wort, xxx Xöxxxx"));
+        QCOMPARE(e().eingabe.hinweis->text(), QStringLiteral("Wort, xxx Xöxxxx"));
         tippen(QStringLiteral("z"));
-        QCOMPARE(e().hinweis->text(), QStringLiteral("_"));
+        QCOMPARE(e().eingabe.hinweis->text(), QStringLiteral("_"));
     }
 
     void auswahlliste() {
         programm().einstellungen.schreiben(Optionen::EingabehilfeListe, QStringLiteral("1"));
         oeffnen(listeMit({"6", "6", "6", "6", "6", "6"}, 4));
         seite(Seite::Lernen);
-        QTreeWidget* liste = e().auswahlliste;
+        QTreeWidget* liste = e().eingabe.auswahlliste;
         QVERIFY(!liste->isHidden());
         // A fill whose drawn rows are not the current one, so that a wrong choice exists.
         quint32 saat = 0;
@@ -350,7 +350,7 @@ private Q_SLOTS:
             taste(Qt::Key(Qt::Key_1 + falsch), Qt::KeypadModifier);
             QCOMPARE(antwortfeld()->toPlainText(), liste->topLevelItem(falsch)->text(1));
             QCOMPARE(status(), QStringLiteral("4 von 6"));
-            QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("ROT"));
+            QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), QStringLiteral("ROT"));
         }
         taste(Qt::Key(Qt::Key_1 + richtig), Qt::KeypadModifier);
         QCOMPARE(note(3), QStringLiteral("5"));
@@ -371,13 +371,13 @@ private Q_SLOTS:
                                   Symbol::Information, Knoepfe::OkAbbrechen, Antwort::Abbrechen},
                                  Antwort::Ok);
         aktion(QStringLiteral("mnuEingabehilfeListe"))->trigger();
-        QVERIFY(!e().auswahlliste->isHidden());
-        QCOMPARE(e().auswahlliste->topLevelItemCount(), 3);
+        QVERIFY(!e().eingabe.auswahlliste->isHidden());
+        QCOMPARE(e().eingabe.auswahlliste->topLevelItemCount(), 3);
         m_t->rueckfrage.erwarten({Lernbefehle::auswahllisteFrage(true), QStringLiteral("Kartuma"),
                                   Symbol::Information, Knoepfe::OkAbbrechen, Antwort::Abbrechen},
                                  Antwort::Ok);
         aktion(QStringLiteral("mnuEingabehilfeListe"))->trigger();
-        QVERIFY(e().auswahlliste->isHidden());
+        QVERIFY(e().eingabe.auswahlliste->isHidden());
     }
 
     void vokabelnotenZuruecksetzen_data() {
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
         QTest::mouseDClick(ansicht->viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
         QCOMPARE(programm().seiteaktuell, Seite::Lernen);
-        QCOMPARE(e().frage->text(), QStringLiteral("word"));
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("word"));
         QCOMPARE(status(), QStringLiteral("3 von 4"));
     }
 

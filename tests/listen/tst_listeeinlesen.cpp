@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("Zeile %1 von 8 (8), 0 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 8)")
                                .arg(aktuell));
-        QCOMPARE(m_t->fenster->elemente().frage->text(),
+        QCOMPARE(m_t->fenster->elemente().eingabe.frage->text(),
                  QStringLiteral("wort ") + QString::number(aktuell));
     }
 
@@ -452,7 +452,7 @@ private Q_SLOTS:
             datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n");
         m_t->fenster->seiten().umschalten(Seite::PlusDatei);
         oeffnen(b);
-        const QPlainTextEdit* info = m_t->fenster->elemente().info;
+        const QPlainTextEdit* info = m_t->fenster->elemente().eingabe.info;
         QCOMPARE(info->toPlainText(), a + QStringLiteral("\n+\n") + b);
         QCOMPARE(info->textCursor().position(), info->toPlainText().size());
 
@@ -478,10 +478,10 @@ private Q_SLOTS:
         oeffnen(datei(QStringLiteral("a.txt"), listeMit(2)));
         m_t->fenster->seiten().umschalten(Seite::Einfuegen);
         const Seitenelemente& e = m_t->fenster->elemente();
-        QCOMPARE(e.titel[0]->text(), QStringLiteral("Englisch"));
+        QCOMPARE(e.eingabe.fragetitel->text(), QStringLiteral("Englisch"));
         oeffnen(datei(QStringLiteral("b.txt"), listeMit(2, "Franz\tSpanisch")));
-        QCOMPARE(e.titel[0]->text(), QStringLiteral("Franz"));
-        QCOMPARE(e.titel[1]->text(), QStringLiteral("Spanisch"));
+        QCOMPARE(e.eingabe.fragetitel->text(), QStringLiteral("Franz"));
+        QCOMPARE(e.eingabe.antworttitel->text(), QStringLiteral("Spanisch"));
     }
 
     // A title of megabytes is kept whole in the list; only the header shows a cut of it.

@@ -61,7 +61,7 @@ private:
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
     Textseite& textseite() { return m_t->fenster->textseite(); }
-    QTextBrowser* textbox() { return m_t->fenster->elemente().textbox; }
+    QTextBrowser* textbox() { return m_t->fenster->elemente().textbereich.textbox; }
     QString listeOeffnen(const QByteArray& inhalt = kListe) {
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, inhalt);
@@ -105,7 +105,7 @@ private Q_SLOTS:
         endeErwarten(4, 2);
         m_t->dateiwahl.antwortSetzen(pfad);
         ueberschreibenErwarten(pfad);
-        QTest::mouseClick(m_t->fenster->elemente().textspeichern, Qt::LeftButton);
+        QTest::mouseClick(m_t->fenster->elemente().textbereich.speichern, Qt::LeftButton);
 
         const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
         QCOMPARE(wunsch.titel, QStringLiteral("Speichern unter..."));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         endeErwarten(4, 2);
         m_t->dateiwahl.antwortSetzen(pfad);
         ueberschreibenErwarten(pfad);
-        QTest::mouseClick(m_t->fenster->elemente().zurueck, Qt::LeftButton);
+        QTest::mouseClick(m_t->fenster->elemente().textbereich.zurueck, Qt::LeftButton);
         QVERIFY(lesen(pfad).contains("oak\tBaum"));
         QVERIFY(!textseite().textGeaendert());
         QCOMPARE(programm().seiteaktuell, Seite::Lernen);
@@ -339,7 +339,7 @@ private Q_SLOTS:
         const QString pfad = listeOeffnen();
         textseiteZeigen();
         m_t->rueckfrage.erwarten(hinweis(dateigroesse(pfad, m_t->uhr.jetzt())), Antwort::Ok);
-        Q_EMIT m_t->fenster->elemente().textlampe->geklickt();
+        Q_EMIT m_t->fenster->elemente().textbereich.textlampe->geklickt();
         QVERIFY(dateigroesse(pfad, m_t->uhr.jetzt()).endsWith(QStringLiteral(" Uhr,   1 KB")));
     }
 

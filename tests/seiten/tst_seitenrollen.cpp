@@ -31,10 +31,10 @@ public:
                            .arg(m_name)
                            .arg(seitennummer(seite))
                            .arg(seitennummer(m_programm.seitevorher))
-                           .arg(m_e.info->isHidden() ? QStringLiteral("verborgen")
-                                                     : QStringLiteral("sichtbar"));
+                           .arg(m_e.eingabe.info->isHidden() ? QStringLiteral("verborgen")
+                                                             : QStringLiteral("sichtbar"));
         // Something of its own for the reset of the next switch to hide.
-        m_e.info->show();
+        m_e.eingabe.info->show();
     }
     bool verlassen(Seite seite) override {
         m_protokoll << QStringLiteral("%1 verlassen %2").arg(m_name).arg(seitennummer(seite));
@@ -120,7 +120,7 @@ private Q_SLOTS:
                               QStringLiteral("Ä einrichten 4, vorher 3, Info verborgen"),
                               QStringLiteral("anordnen")}));
         QCOMPARE(programm().seiteaktuell, Seite::Aendern);
-        QVERIFY(m_e.info->isVisible());
+        QVERIFY(m_e.eingabe.info->isVisible());
     }
 
     void eineRolleDarfIhreSeiteHalten_data() {
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(programm().seiteaktuell, danach);
         // A refused switch leaves the page as it was, "back" included.
         QCOMPARE(programm().seitevorher, bleibt ? Seite::Lernen : Seite::Einfuegen);
-        QVERIFY(m_e.info->isVisible());
+        QVERIFY(m_e.eingabe.info->isVisible());
     }
 
     void eineRolleDarfBeimVerlassenSelbstUmschalten() {
@@ -166,8 +166,8 @@ private Q_SLOTS:
     void eineSeiteOhneRolleZeigtNurDenGrundzustand() {
         QCOMPARE(wechsel(Seite::Hilfe),
                  (QStringList{QStringLiteral("E verlassen 3"), QStringLiteral("anordnen")}));
-        QVERIFY(m_e.info->isHidden());
-        QVERIFY(!m_e.textspeichern->isEnabled());
+        QVERIFY(m_e.eingabe.info->isHidden());
+        QVERIFY(!m_e.textbereich.speichern->isEnabled());
         // Nothing is asked when it is left.
         QCOMPARE(wechsel(Seite::Aendern),
                  (QStringList{QStringLiteral("Ä einrichten 4, vorher 7, Info verborgen"),
@@ -191,9 +191,9 @@ private Q_SLOTS:
         m_einfuegen->hatSpeicherbefehl = true;
         m_aendern->hatSpeicherbefehl = true;
         m_seiten->umschalten(seite);
-        QCOMPARE(m_e.textspeichern->isEnabled(), aktiv);
+        QCOMPARE(m_e.textbereich.speichern->isEnabled(), aktiv);
         m_protokoll.clear();
-        m_e.textspeichern->click();
+        m_e.textbereich.speichern->click();
         QCOMPARE(m_protokoll, protokoll);
         QCOMPARE(programm().seiteaktuell, seite);
     }
@@ -217,7 +217,7 @@ private Q_SLOTS:
         m_aendern->hatZurueckbefehl = eigenerWeg;
         m_seiten->umschalten(Seite::Aendern);
         m_protokoll.clear();
-        m_e.zurueck->click();
+        m_e.textbereich.zurueck->click();
         QCOMPARE(m_protokoll, protokoll);
         QCOMPARE(programm().seiteaktuell, danach);
     }

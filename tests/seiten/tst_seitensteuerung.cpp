@@ -143,27 +143,30 @@ private Q_SLOTS:
         seiten().umschalten(Seite::Aendern);
         QTabBar* reiter = e().reiterleiste;
         const int index = reiter->currentIndex();
-        e().info->setPlainText(QStringLiteral("alt"));
+        e().eingabe.info->setPlainText(QStringLiteral("alt"));
         m_t->fenster->statusleiste()->fortschrittsanzeige(30);
         QVERIFY(m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
         QCOMPARE(programm().seiteaktuell, Seite::Aendern);
-        QCOMPARE(e().info->toPlainText(), QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
+        QCOMPARE(e().eingabe.info->toPlainText(),
+                 QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
         QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
     }
 
     void titelfelderErklaerenSich() {
-        QCOMPARE(e().titel[0]->toolTip(),
+        QCOMPARE(e().eingabe.fragetitel->toolTip(),
                  QStringLiteral("Titelzeile in der Liste.  Beispiel-Eingabe: \"Englisch\""));
-        QCOMPARE(e().titel[1]->toolTip(),
+        QCOMPARE(e().eingabe.antworttitel->toolTip(),
                  QStringLiteral("Titelzeile in der Liste. Beispiel-Eingabe: "
                                 "\"Deutsch Lektion 001\""));
     }
 
     // The panel's two symbol buttons say what they do from the start, before any panel page.
     void panelknoepfeErklaerenSich() {
-        QCOMPARE(e().panel.knoepfe[0]->toolTip(), QStringLiteral("markierte Zeilen löschen"));
-        QCOMPARE(e().panel.knoepfe[1]->toolTip(), QStringLiteral("Liste rückgängig machen"));
+        QCOMPARE(e().panel.knoepfe.markierteLoeschen->toolTip(),
+                 QStringLiteral("markierte Zeilen löschen"));
+        QCOMPARE(e().panel.knoepfe.rueckgaengig->toolTip(),
+                 QStringLiteral("Liste rückgängig machen"));
     }
 
     // The buttons by caption, so that a button that moves to another index still counts as itself.
@@ -239,25 +242,25 @@ private Q_SLOTS:
         programm().einstellungen.einstellungSchreiben(kOptionen, QStringLiteral("Listesperren"),
                                                       sperre);
         seiten().umschalten(*seiteAusNummer(seite));
-        QCOMPARE(e().editorknopf->text(), knopf);
-        QCOMPARE(e().lampe->property("schluessel").toString(), lampe);
-        QCOMPARE(e().uebersetzungssymbol->text(),
+        QCOMPARE(e().eingabe.editorknopf->text(), knopf);
+        QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), lampe);
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(),
                  sperre == QStringLiteral("1") ? QStringLiteral("✕") : QStringLiteral("?"));
         // Leaving resets the light.
         seiten().umschalten(Seite::Hilfe);
-        QCOMPARE(e().lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
+        QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
     }
 
     // As on the learn page, the state symbol asks while one input is empty.
     void zustandssymbolDerEditorseiten() {
         seiten().umschalten(Seite::Einfuegen);
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
-        e().eingabe[0]->setPlainText(QStringLiteral("house"));
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
-        e().eingabe[1]->setPlainText(QStringLiteral("Haus"));
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("✓"));
-        e().eingabe[0]->clear();
-        QCOMPARE(e().uebersetzungssymbol->text(), QStringLiteral("?"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
+        e().eingabe.fragefeld->setPlainText(QStringLiteral("house"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
+        e().eingabe.antwortfeld->setPlainText(QStringLiteral("Haus"));
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("✓"));
+        e().eingabe.fragefeld->clear();
+        QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
     }
 
     // On the "+Datei" page the title shows and hides the info field; the field shows its text as
@@ -265,20 +268,20 @@ private Q_SLOTS:
     void infofeldDerPlusDateiSeite() {
         const QString pfad = listeOeffnen();
         seiten().umschalten(Seite::PlusDatei);
-        QVERIFY(e().info->isVisible());
-        QCOMPARE(e().info->toPlainText(), pfad);
-        QCOMPARE(e().info->toolTip(), pfad);
-        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
-        QVERIFY(e().info->isHidden());
-        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
-        QVERIFY(e().info->isVisible());
-        QTest::mouseClick(e().info->viewport(), Qt::LeftButton);
-        QVERIFY(e().info->isHidden());
+        QVERIFY(e().eingabe.info->isVisible());
+        QCOMPARE(e().eingabe.info->toPlainText(), pfad);
+        QCOMPARE(e().eingabe.info->toolTip(), pfad);
+        QTest::mouseClick(e().seitentitel.text, Qt::LeftButton);
+        QVERIFY(e().eingabe.info->isHidden());
+        QTest::mouseClick(e().seitentitel.text, Qt::LeftButton);
+        QVERIFY(e().eingabe.info->isVisible());
+        QTest::mouseClick(e().eingabe.info->viewport(), Qt::LeftButton);
+        QVERIFY(e().eingabe.info->isHidden());
         // Elsewhere the title leaves the field alone.
         seiten().umschalten(Seite::Aendern);
-        QVERIFY(e().info->isVisible());
-        QTest::mouseClick(e().seitentitel, Qt::LeftButton);
-        QVERIFY(e().info->isVisible());
+        QVERIFY(e().eingabe.info->isVisible());
+        QTest::mouseClick(e().seitentitel.text, Qt::LeftButton);
+        QVERIFY(e().eingabe.info->isVisible());
     }
 
     void geaenderteTextseiteWirdGeschuetzt_data() {
@@ -294,9 +297,10 @@ private Q_SLOTS:
         QFETCH(int, danach);
         const QString pfad = listeOeffnen();
         seiten().umschalten(Seite::Text);
-        QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
+        QVERIFY(
+            e().textbereich.textbox->toPlainText().startsWith(QStringLiteral("Englisch\tDeutsch")));
         QVERIFY(!textseite().textGeaendert());
-        e().textbox->textCursor().insertText(QStringLiteral("neu "));
+        e().textbereich.textbox->textCursor().insertText(QStringLiteral("neu "));
         QVERIFY(textseite().textGeaendert());
         m_t->rueckfrage.erwarten({QStringLiteral("Der Inhalt in der Textseite wurde verändert."
                                                  "\r\n\r\nJa = Speichern\r\n\r\nNein = "
@@ -314,9 +318,10 @@ private Q_SLOTS:
                 Antwort::Abbrechen);
         seiten().umschalten(Seite::Hilfe);
         QCOMPARE(seitennummer(programm().seiteaktuell), danach);
-        QCOMPARE(e().textbox->isVisible(), true);
+        QCOMPARE(e().textbereich.textbox->isVisible(), true);
         if (danach == seitennummer(Seite::Text))
-            QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("neu Englisch")));
+            QVERIFY(
+                e().textbereich.textbox->toPlainText().startsWith(QStringLiteral("neu Englisch")));
         QCOMPARE(dateiLesen(pfad), kListe);
     }
 
@@ -352,12 +357,12 @@ private Q_SLOTS:
         int statistik = 0;
         m_t->fenster->statistikseite().speicherbefehlSetzen([&] { ++statistik; });
         seiten().umschalten(Seite::Statistik);
-        QVERIFY(e().textspeichern->isEnabled());
-        QTest::mouseClick(e().textspeichern, Qt::LeftButton);
+        QVERIFY(e().textbereich.speichern->isEnabled());
+        QTest::mouseClick(e().textbereich.speichern, Qt::LeftButton);
         QCOMPARE(statistik, 1);
         seiten().umschalten(Seite::Druck);
-        QCOMPARE(e().textspeichern->text(), QStringLiteral("&Drucken..."));
-        QTest::mouseClick(e().textspeichern, Qt::LeftButton);
+        QCOMPARE(e().textbereich.speichern->text(), QStringLiteral("&Drucken..."));
+        QTest::mouseClick(e().textbereich.speichern, Qt::LeftButton);
         QCOMPARE(m_t->druckdialog.aufrufe, 1);
     }
 
@@ -365,13 +370,13 @@ private Q_SLOTS:
     void textseiteIstBeschreibbar() {
         listeOeffnen();
         seiten().umschalten(Seite::Text);
-        QVERIFY(!e().textbox->isReadOnly());
-        e().textbox->setFocus();
-        e().textbox->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(e().textbox, QStringLiteral("neu"));
-        QTest::keyClick(e().textbox, Qt::Key_Tab);
-        QVERIFY(e().textbox->hasFocus());
-        QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("neu\tEnglisch")));
+        QVERIFY(!e().textbereich.textbox->isReadOnly());
+        e().textbereich.textbox->setFocus();
+        e().textbereich.textbox->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(e().textbereich.textbox, QStringLiteral("neu"));
+        QTest::keyClick(e().textbereich.textbox, Qt::Key_Tab);
+        QVERIFY(e().textbereich.textbox->hasFocus());
+        QVERIFY(e().textbereich.textbox->toPlainText().startsWith(QStringLiteral("neu\tEnglisch")));
         QVERIFY(textseite().textGeaendert());
     }
 
@@ -394,9 +399,9 @@ private Q_SLOTS:
              Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
             Antwort(antwort));
         seiten().umschalten(Seite::Text);
-        QCOMPARE(e().textbox->isVisible(), textSichtbar);
+        QCOMPARE(e().textbereich.textbox->isVisible(), textSichtbar);
         QCOMPARE(e().listenfeld.feld->isVisible(), !textSichtbar);
-        QCOMPARE(e().textlampe->isVisible(), textSichtbar);
+        QCOMPARE(e().textbereich.textlampe->isVisible(), textSichtbar);
     }
 
     void fehlerlampeFuehrtZurFehlerseiteUndZumLernen() {
@@ -405,7 +410,7 @@ private Q_SLOTS:
         programm().fehlerliste.eintragen(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a"));
         seiten().fehlerlampeGeklickt();
         QCOMPARE(programm().seiteaktuell, Seite::Fehler);
-        const QString text = e().textbox->toPlainText();
+        const QString text = e().textbereich.textbox->toPlainText();
         QVERIFY(text.startsWith(QStringLiteral("Fehlermeldungen:")));
         QCOMPARE(text.count(QStringLiteral("53 = Datei nicht gefunden, Einlesen: a\n")), 2);
         seiten().fehlerlampeGeklickt();
@@ -415,12 +420,12 @@ private Q_SLOTS:
     void zurueckKnopfUndAusblendsymbol() {
         seiten().umschalten(Seite::Liste);
         seiten().umschalten(Seite::Hilfe);
-        QTest::mouseClick(e().zurueck, Qt::LeftButton);
+        QTest::mouseClick(e().textbereich.zurueck, Qt::LeftButton);
         QCOMPARE(programm().seiteaktuell, Seite::Liste);
         seiten().umschalten(Seite::Statistik);
-        QTest::mouseClick(e().ausblenden, Qt::LeftButton);
+        QTest::mouseClick(e().textbereich.ausblenden, Qt::LeftButton);
         QCOMPARE(programm().seiteaktuell, Seite::Lernen);
-        QTest::mouseClick(e().lampe, Qt::LeftButton);
+        QTest::mouseClick(e().eingabe.lampe, Qt::LeftButton);
         QCOMPARE(programm().seiteaktuell, Seite::Liste);
     }
 
@@ -444,9 +449,9 @@ private Q_SLOTS:
         aktion(QStringLiteral("mnuNeu"))->trigger();
         QCOMPARE(programm().seiteaktuell, Seite::Einfuegen);
         QCOMPARE(programm().liste.anzahl(), 0);
-        QCOMPARE(e().titel[0]->text(), QStringLiteral("Englisch"));
-        QCOMPARE(e().titel[1]->text(), QStringLiteral("Deutsch Lektion 001"));
-        QVERIFY(e().eingabe[0]->hasFocus());
+        QCOMPARE(e().eingabe.fragetitel->text(), QStringLiteral("Englisch"));
+        QCOMPARE(e().eingabe.antworttitel->text(), QStringLiteral("Deutsch Lektion 001"));
+        QVERIFY(e().eingabe.fragefeld->hasFocus());
     }
 
     void menueeintraegeSchaltenSeiten_data() {
@@ -480,8 +485,9 @@ private Q_SLOTS:
 
     void hilfeseiteZeigtDenHilfetext() {
         seiten().umschalten(Seite::Hilfe);
-        QVERIFY(e().textbox->toPlainText().startsWith(QStringLiteral("Kartuma – Hilfe")));
-        QVERIFY(e().textbox->isReadOnly());
+        QVERIFY(
+            e().textbereich.textbox->toPlainText().startsWith(QStringLiteral("Kartuma – Hilfe")));
+        QVERIFY(e().textbereich.textbox->isReadOnly());
     }
 
     void dateimenueSperrtDasSpeichernBeiGesperrterListe_data() {

@@ -24,7 +24,7 @@ private:
     std::unique_ptr<Testfenster> m_t;
 
     Sonderzeichenfeld& feld() { return m_t->fenster->sonderzeichen(); }
-    QPlainTextEdit* antwortfeld() { return m_t->fenster->elemente().eingabe[1]; }
+    QPlainTextEdit* antwortfeld() { return m_t->fenster->elemente().eingabe.antwortfeld; }
     Einstellungsspeicher& einstellungen() { return m_t->programm.einstellungen; }
     QAction* aktion(const QString& name) {
         auto* a = m_t->fenster->findChild<QAction*>(name);

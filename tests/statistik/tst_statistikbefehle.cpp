@@ -113,7 +113,8 @@ private Q_SLOTS:
         m_t->uhr.weiter(90);
         m_t->fenster->sekundentakt().takt();
         m_t->fenster->seiten().umschalten(Seite::Statistik);
-        const QString text = m_t->fenster->elemente().textbox->toPlainText().remove(u'\r');
+        const QString text =
+            m_t->fenster->elemente().textbereich.textbox->toPlainText().remove(u'\r');
         const QStringList zeilen = text.split(u'\n');
         QCOMPARE(zeilen.at(0), QStringLiteral("+++ STATISTIK +++"));
         QCOMPARE(zeilen.at(1), QStringLiteral("ZEITPUNKT = 17:46:30"));

@@ -71,7 +71,7 @@ private Q_SLOTS:
                                                          QStringLiteral("Statistik_Mo"),
                                                          QStringLiteral("2025-02-03@2@2700@900"));
         m_t->fenster->seiten().umschalten(Seite::Statistik);
-        QPushButton* knopf = m_t->fenster->elemente().textspeichern;
+        QPushButton* knopf = m_t->fenster->elemente().textbereich.speichern;
         QCOMPARE(knopf->text(), QStringLiteral("&Tabelle in HTML"));
         QVERIFY(knopf->isEnabled());
         knopf->click();
