@@ -148,7 +148,7 @@ void generierteListeLaden(Vokabelliste& liste, int zeilen) {
     DekodierterText text = textDekodieren(listentextErzeugen(zeilen, 4711, &doppelte));
     Leseergebnis ergebnis =
         listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}});
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
     liste.anfangssortierung();
 }

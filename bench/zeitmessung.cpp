@@ -99,7 +99,7 @@ void buchungMessen(const QString& ordner, Bericht& bericht) {
         zeilen[size_t(i)].zelleSetzen(Spalte::Uebersetzung, QStringLiteral("antwort"));
         zeilen[size_t(i)].zelleSetzen(Spalte::Note, QString::number(i % 7));
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
     volatile qsizetype laenge = 0;
     const double zaehlen = medianSekunden(

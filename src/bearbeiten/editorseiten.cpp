@@ -7,8 +7,8 @@
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/sichtbarkeit.h"
+#include "programm/listendokument.h"
 #include "programm/seite.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitenelemente.h"
 #include "seiten/seitenregeln.h"
 
@@ -16,9 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Editorseiten::Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
-                           Seitenelemente& elemente, Listenoeffner& oeffner)
-    : m_liste(liste), m_einstellungen(einstellungen), m_e(elemente), m_oeffner(oeffner) {}
+Editorseiten::Editorseiten(const Listendokument& dokument,
+                           const Einstellungsspeicher& einstellungen, Seitenelemente& elemente,
+                           Listenoeffner& oeffner)
+    : m_dokument(dokument), m_einstellungen(einstellungen), m_e(elemente), m_oeffner(oeffner) {}
 
 void Editorseiten::einrichten(int seite) {
     const Editorseite aussehen = editorseite(seite);
@@ -83,6 +84,6 @@ bool Editorseiten::dateiEingefuegt(const QString& pfad) {
 }
 
 void Editorseiten::einfuegeInfoZeigen() {
-    m_e.info->setPlainText(m_liste.attribute().buch + m_einfuegeInfo);
+    m_e.info->setPlainText(m_dokument.buch() + m_einfuegeInfo);
     m_e.info->moveCursor(QTextCursor::End);
 }

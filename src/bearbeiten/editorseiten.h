@@ -5,15 +5,15 @@
 #include <QString>
 
 class Einstellungsspeicher;
+class Listendokument;
 class Listenoeffner;
-class Vokabelliste;
 struct Seitenelemente;
 
 // The four editor pages: insert, change and delete rows, and "+Datei", which appends whole
 // files to the open list and keeps a record of them in its info field.
 class Editorseiten : public Seitenrolle {
 public:
-    Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
+    Editorseiten(const Listendokument& dokument, const Einstellungsspeicher& einstellungen,
                  Seitenelemente& elemente, Listenoeffner& oeffner);
 
     void einrichten(int seite) override;
@@ -28,7 +28,7 @@ private:
     bool dateiEingefuegt(const QString& pfad);
     void einfuegeInfoZeigen();
 
-    const Vokabelliste& m_liste;
+    const Listendokument& m_dokument;
     const Einstellungsspeicher& m_einstellungen;
     Seitenelemente& m_e;
     Listenoeffner& m_oeffner;

@@ -65,7 +65,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     : QMainWindow(eltern), m_programm(programm) {
     setObjectName(QStringLiteral("Hauptfenster"));
     fenstertitelSetzen();
-    connect(&programm.liste, &Vokabelliste::herkunftGeaendert, this,
+    connect(&programm.dokument, &Listendokument::herkunftGeaendert, this,
             &Hauptfenster::fenstertitelSetzen);
     setWindowIcon(symbol(QStringLiteral("kartuma")));
     resize(960, 680);
@@ -118,8 +118,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
             [this] { m_oeffner->oeffnendialog(QString()); });
     connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
     connect(m_adresse, &Adresszeile::textGeaendert, this,
-            [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute().buch); });
-    m_adresse->lichtAktualisieren(programm.liste.attribute().buch);
+            [this] { m_adresse->lichtAktualisieren(m_programm.dokument.buch()); });
+    m_adresse->lichtAktualisieren(programm.dokument.buch());
     connect(m_adresse, &Adresszeile::ganzeZeileWirdGezeigt, this,
             [this] { m_oeffner->dateinameReparieren(); });
     m_adressliste =
@@ -154,23 +154,23 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
 Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::fenstertitelSetzen() {
-    setWindowTitle(fenstertitel(m_programm.liste.attribute()));
+    setWindowTitle(fenstertitel(m_programm.dokument));
 }
 
 // Each page group brings its own role; a new page is one more line here.
 void Hauptfenster::seitenAnmelden() {
     Programm& p = m_programm;
     Seitensteuerung& s = *m_seiten;
-    Lernseite& lernseite =
-        s.rolleAnmelden({SeiteLesen, SeiteLernen},
-                        std::make_unique<Lernseite>(p.einstellungen, p.liste, m_e, *m_lernsitzung));
-    connect(&p.liste, &Vokabelliste::herkunftGeaendert, this,
+    Lernseite& lernseite = s.rolleAnmelden(
+        {SeiteLesen, SeiteLernen},
+        std::make_unique<Lernseite>(p.einstellungen, p.dokument, m_e, *m_lernsitzung));
+    connect(&p.dokument, &Listendokument::herkunftGeaendert, this,
             [&lernseite] { lernseite.ersterStartHinweisZeigen(); });
     m_listenseite = &s.rolleAnmelden(
         {SeiteListe}, std::make_unique<Listenseite>(p, m_e, s, *m_oeffner, *m_speicher));
-    m_editorseiten =
-        &s.rolleAnmelden({SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
-                         std::make_unique<Editorseiten>(p.liste, p.einstellungen, m_e, *m_oeffner));
+    m_editorseiten = &s.rolleAnmelden(
+        {SeiteEinfuegen, SeiteAendern, SeiteLoeschen, SeitePlusDatei},
+        std::make_unique<Editorseiten>(p.dokument, p.einstellungen, m_e, *m_oeffner));
     new Titelfelder(p.liste, m_e, this);
     s.rolleAnmelden({SeiteHilfe}, std::make_unique<Hilfeseite>(m_e));
     s.rolleAnmelden({SeiteFehler}, std::make_unique<Fehlerseite>(p.fehlerliste, m_e));

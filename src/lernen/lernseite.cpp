@@ -5,8 +5,8 @@
 #include "lernen/lernsitzung.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/sichtbarkeit.h"
+#include "programm/listendokument.h"
 #include "programm/seite.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitenelemente.h"
 
 #include <QLabel>
@@ -23,12 +23,12 @@ const QString kErsterStartHinweis =
 
 } // namespace
 
-Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
+Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Listendokument& dokument,
                      Seitenelemente& elemente, Lernsitzung& sitzung)
-    : m_einstellungen(einstellungen), m_liste(liste), m_e(elemente), m_sitzung(sitzung) {}
+    : m_einstellungen(einstellungen), m_dokument(dokument), m_e(elemente), m_sitzung(sitzung) {}
 
 void Lernseite::ersterStartHinweisZeigen() {
-    if (m_liste.attribute().herkunft == Listenherkunft::Keine) {
+    if (m_dokument.herkunft() == Listenherkunft::Keine) {
         m_e.frage->setText(kLeereListe);
         m_e.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_e.eingabe[1]->setPlaceholderText(kErsterStartHinweis);
@@ -78,7 +78,7 @@ void Lernseite::einrichten(int seite) {
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         m_e.eingabe[1]->setPalette(palette);
     }
-    if (m_liste.attribute().herkunft != Listenherkunft::Keine)
+    if (m_dokument.herkunft() != Listenherkunft::Keine)
         m_sitzung.zeileZeigen(Richtung::Zeigen);
     ersterStartHinweisZeigen();
     if (lernen) {

@@ -4,13 +4,13 @@
 
 class Einstellungsspeicher;
 class Lernsitzung;
-class Vokabelliste;
+class Listendokument;
 struct Seitenelemente;
 
 // The learn page in its two modes: "Lesen" shows question and answer together, "Lernen" asks.
 class Lernseite : public Seitenrolle {
 public:
-    Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
+    Lernseite(const Einstellungsspeicher& einstellungen, const Listendokument& dokument,
               Seitenelemente& elemente, Lernsitzung& sitzung);
 
     void einrichten(int seite) override;
@@ -21,7 +21,7 @@ public:
 
 private:
     const Einstellungsspeicher& m_einstellungen;
-    const Vokabelliste& m_liste;
+    const Listendokument& m_dokument;
     Seitenelemente& m_e;
     Lernsitzung& m_sitzung;
 };

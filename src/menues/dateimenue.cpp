@@ -48,10 +48,9 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
         eintraege << aktion;
     }
     const auto beschriften = [&programm, eintraege] {
-        const auto neu =
-            sicherungseintraege(programm.liste.attribute().buch,
-                                programm.einstellungen.lesen(Optionen::AbgebrocheneDatei),
-                                programm.gemerkte.liegengebliebeneKopie(), dateizeit);
+        const auto neu = sicherungseintraege(
+            programm.dokument.buch(), programm.einstellungen.lesen(Optionen::AbgebrocheneDatei),
+            programm.gemerkte.liegengebliebeneKopie(), dateizeit);
         for (int i = 0; i < 4; ++i) {
             QString text = neu[size_t(i)].text;
             eintraege[i]->setText(text.replace(u'&', QStringLiteral("&&")));
@@ -66,7 +65,7 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Listenoeffner& oe
         menue->addAction(QStringLiteral("Ordner...     (umbenennen, verschieben, löschen)"));
     ordner->setObjectName(QStringLiteral("mnuSicherungskopie_5"));
     QObject::connect(ordner, &QAction::triggered, menue, [&programm] {
-        programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute().buch);
+        programm.plattform.schale.imOrdnerZeigen(programm.dokument.buch());
     });
 }
 

@@ -44,7 +44,7 @@ void leistenbefehleSetzen(Werkzeugleiste& leiste, Programm& programm, Seitensteu
     leiste.befehlSetzen(QStringLiteral("Suchin"), [&programm] {
         programm.ton(Schalterton::Einblenden);
         Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-            .sucheOeffnen(ordnerteil(programm.liste.attribute().buch));
+            .sucheOeffnen(ordnerteil(programm.dokument.buch()));
     });
     // Without selected text the learner is told how to get some instead of nothing happening.
     const auto textfeld = [&programm](Textfeldbefehl befehl, const QString& name) {

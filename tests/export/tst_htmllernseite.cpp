@@ -30,7 +30,7 @@ void fuellen(Vokabelliste& liste, const QList<Zeile>& zeilen) {
         zeile.zelleSetzen(Spalte::Note, z.note);
         neu.push_back(zeile);
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(neu));
     liste.titelSetzen(QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
 }

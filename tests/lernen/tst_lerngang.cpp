@@ -20,7 +20,7 @@ void fuellen(Vokabelliste& liste, const QStringList& noten, const QString& zeile
         zeile.zelleSetzen(Spalte::Note, note);
         zeilen.push_back(zeile);
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
     liste.zeilenstandSetzen(zeilenstand);
 }

@@ -23,7 +23,7 @@ void fuellen(Vokabelliste& liste, const QStringList& noten) {
         zeilen.push_back(zeile);
         ++i;
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
 }
 
