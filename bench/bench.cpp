@@ -26,8 +26,8 @@
 #include "listen/textseite.h"
 #include "plattform/klang.h"
 #include "programm/programm.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitensteuerung.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QApplication>
 #include <QDir>

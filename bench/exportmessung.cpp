@@ -9,9 +9,9 @@
 #include "fenster/hauptfenster.h"
 #include "listen/textdatei.h"
 #include "programm/programm.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitenelemente.h"
 #include "statistik/wochenstatistik.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "lernen/antwortpruefung.h"
 #include "lernen/lerngang.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 namespace {
 

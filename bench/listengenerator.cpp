@@ -2,7 +2,7 @@
 
 #include "gemeinsam/textkodierung.h"
 #include "listen/listenleser.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QFile>
 #include <QList>

@@ -6,10 +6,10 @@
 #include "einstellungen/einstellungsspeicher.h"
 #include "fenster/hauptfenster.h"
 #include "programm/programm.h"
-#include "programm/vokabelliste.h"
 #include "statistik/listenstatistik.h"
 #include "statistik/sekundentakt.h"
 #include "statistik/tagesstatistik.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/sichtbarkeit.h"
-#include "programm/listendokument.h"
 #include "programm/seite.h"
 #include "seiten/seitenelemente.h"
 #include "seiten/seitenregeln.h"
+#include "vokabeln/listendokument.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

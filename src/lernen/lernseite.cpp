@@ -5,9 +5,9 @@
 #include "lernen/lernsitzung.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/sichtbarkeit.h"
-#include "programm/listendokument.h"
 #include "programm/seite.h"
 #include "seiten/seitenelemente.h"
+#include "vokabeln/listendokument.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 #include "gemeinsam/dauertext.h"
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/textzeilen.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QStringBuilder>
 

@@ -1,7 +1,7 @@
 #include "programm/fenstertitel.h"
 
 #include "gemeinsam/pfadteile.h"
-#include "programm/listendokument.h"
+#include "vokabeln/listendokument.h"
 
 QString fenstertitel(const Listendokument& dokument) {
     const QString anfang = QStringLiteral("Kartuma - ");

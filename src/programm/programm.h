@@ -4,9 +4,9 @@
 #include "einstellungen/gemerktedateien.h"
 #include "gemeinsam/fehlerliste.h"
 #include "klaenge/klangnamen.h"
-#include "programm/listendokument.h"
 #include "programm/seite.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/listendokument.h"
+#include "vokabeln/vokabelliste.h"
 
 class Dateiwahl;
 class Druckdialog;

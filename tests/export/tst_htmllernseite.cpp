@@ -4,7 +4,7 @@
 
 #include "export/htmllernseite.h"
 #include "gemeinsam/privatordner.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "listen/listenmodell.h"
 #include "oberflaeche/symbole.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QAbstractItemModelTester>
 #include <QIcon>

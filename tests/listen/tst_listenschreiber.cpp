@@ -5,8 +5,8 @@
 #include "listen/listenleser.h"
 #include "listen/listenschreiber.h"
 #include "listen/textdatei.h"
-#include "programm/listendokument.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/listendokument.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "testmain.h"
 
 #include "programm/fenstertitel.h"
-#include "programm/listendokument.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/listendokument.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QStringList>

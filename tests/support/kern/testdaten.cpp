@@ -1,6 +1,6 @@
 #include "testdaten.h"
 
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QFile>
 #include <QTest>

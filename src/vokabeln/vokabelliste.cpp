@@ -1,4 +1,4 @@
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/textsortierung.h"

@@ -1,4 +1,4 @@
-#include "programm/listendokument.h"
+#include "vokabeln/listendokument.h"
 
 void Listendokument::einlesenBeginnt(const QString& pfad, Textkodierung kodierung) {
     m_buch = pfad;

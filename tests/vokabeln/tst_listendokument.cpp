@@ -3,8 +3,8 @@
 
 #include "gemeinsam/dateizeit.h"
 #include "gemeinsam/privatordner.h"
-#include "programm/listendokument.h"
 #include "sicherung/abgebrochenedatei.h"
+#include "vokabeln/listendokument.h"
 
 #include <QDateTime>
 #include <QFileInfo>

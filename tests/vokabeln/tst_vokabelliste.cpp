@@ -1,7 +1,7 @@
 #include "kerntestmain.h"
 
 #include "listen/listenleser.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QSignalSpy>
