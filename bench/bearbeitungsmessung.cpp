@@ -9,7 +9,7 @@
 #include "gemeinsam/textkodierung.h"
 #include "lernen/notenstufen.h"
 #include "listen/listenleser.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 namespace {
 

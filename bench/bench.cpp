@@ -26,8 +26,8 @@
 #include "listen/textseite.h"
 #include "plattform/klang.h"
 #include "programm/programm.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitensteuerung.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -178,7 +178,7 @@ void speichernMessen(const Testliste& testliste, int laeufe, const QString& ordn
         laeufe, [] {},
         [&] {
             const std::optional<QByteArray> bytes =
-                listendateiErstellen(liste, jetzt, Schreibaufsicht{});
+                listendateiErstellen(liste, Textkodierung::Windows1252, jetzt, Schreibaufsicht{});
             geschrieben &= bytes && !kodierteDateiSchreiben(ziel, *bytes).isEmpty();
         });
     if (!geschrieben || qsizetype(lesen(ziel).zeilen.size()) != liste.anzahl())
@@ -216,7 +216,7 @@ void textseiteMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
         bericht.hinweis(QStringLiteral("Warnung: die Pruefung fand einen Fehler"));
     bericht.hoechstens(QStringLiteral("Textseite pruefen mit %1 Zeilen").arg(zeilen), pruefen, 3,
                        QStringLiteral("s"), kZielTextPruefenSek);
-    const QString ziel = QFileInfo(messfenster.programm.liste.attribute().buch).absolutePath() +
+    const QString ziel = QFileInfo(messfenster.programm.dokument.buch()).absolutePath() +
                          QStringLiteral("/textseite.txt");
     messfenster.dateiwahl.speicherzielSetzen(ziel);
     messfenster.rueckfrage.zustimmen(true);
@@ -228,7 +228,7 @@ void textseiteMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
         });
     messfenster.rueckfrage.zustimmen(false);
     messfenster.dateiwahl.speicherzielSetzen(QString());
-    if (messfenster.programm.liste.attribute().buch != ziel ||
+    if (messfenster.programm.dokument.buch() != ziel ||
         messfenster.programm.liste.anzahl() != zeilen)
         bericht.hinweis(QStringLiteral("Warnung: die Textseite wurde nicht als Liste eingelesen"));
     bericht.hoechstens(

@@ -9,9 +9,9 @@
 #include "fenster/hauptfenster.h"
 #include "listen/textdatei.h"
 #include "programm/programm.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitenelemente.h"
 #include "statistik/wochenstatistik.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ void lernseiteMessen(const QString& ordner, Bericht& bericht) {
                                       QStringLiteral("das Wort \"%1\"").arg(i));
         zeilen[size_t(i)].zelleSetzen(Spalte::Note, QString::number(i % 7));
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
     const QString pfad = ordner + QStringLiteral("/liste.txt.html");
     const QDateTime jetzt(QDate(2025, 2, 3), QTime(10, 0));
@@ -95,7 +95,7 @@ void druckvorschauMessen(const QString& ordner, Bericht& bericht) {
         zeilen[size_t(i)].zelleSetzen(Spalte::Uebersetzung, QStringLiteral("Wort %1").arg(i));
         zeilen[size_t(i)].zelleSetzen(Spalte::Note, QStringLiteral("6"));
     }
-    programm.liste.einlesenBeginnt(QString());
+    programm.liste.einlesenBeginnt();
     programm.liste.zeilenAnfuegen(std::move(zeilen));
 
     // "Drucken..." fills the print page; the preview then lays the text out into pages of the

@@ -4,7 +4,7 @@
 
 #include "lernen/antwortpruefung.h"
 #include "lernen/lerngang.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void lernenMessen(Bericht& bericht) {
         zeilen[size_t(i)].zelleSetzen(Spalte::Note, i % kOffenAlle == 0 ? QStringLiteral("6")
                                                                         : QStringLiteral("0"));
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
     liste.zeilenstandSetzen(QStringLiteral("1"));
     Lerngang gang(liste);

@@ -2,7 +2,7 @@
 
 #include "gemeinsam/textkodierung.h"
 #include "listen/listenleser.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QFile>
 #include <QList>
@@ -148,7 +148,7 @@ void generierteListeLaden(Vokabelliste& liste, int zeilen) {
     DekodierterText text = textDekodieren(listentextErzeugen(zeilen, 4711, &doppelte));
     Leseergebnis ergebnis =
         listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}});
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
     liste.anfangssortierung();
 }

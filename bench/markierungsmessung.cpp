@@ -41,7 +41,7 @@ struct Markierfenster : Stillesfenster<> {
     // The list as read, in initial order, nothing marked, the middle row picked.
     void neuLaden() {
         Vokabelliste& liste = programm.liste;
-        liste.einlesenBeginnt(QString());
+        liste.einlesenBeginnt();
         liste.zeilenAnfuegen(zeilen);
         liste.anfangssortierung();
         liste.zeilenstandSetzen(QString::number(liste.anzahl() / 2));

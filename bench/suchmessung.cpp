@@ -9,8 +9,8 @@
 #include "gemeinsam/textkodierung.h"
 #include "listen/listenleser.h"
 #include "programm/programm.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitensteuerung.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

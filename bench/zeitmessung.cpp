@@ -6,10 +6,10 @@
 #include "einstellungen/einstellungsspeicher.h"
 #include "fenster/hauptfenster.h"
 #include "programm/programm.h"
-#include "programm/vokabelliste.h"
 #include "statistik/listenstatistik.h"
 #include "statistik/sekundentakt.h"
 #include "statistik/tagesstatistik.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -99,7 +99,7 @@ void buchungMessen(const QString& ordner, Bericht& bericht) {
         zeilen[size_t(i)].zelleSetzen(Spalte::Uebersetzung, QStringLiteral("antwort"));
         zeilen[size_t(i)].zelleSetzen(Spalte::Note, QString::number(i % 7));
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
     volatile qsizetype laenge = 0;
     const double zaehlen = medianSekunden(

@@ -8,17 +8,18 @@
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitenregeln.h"
 #include "seiten/seitenteile.h"
+#include "vokabeln/listendokument.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Editorseiten::Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
-                           const Teile& teile, Listenoeffner& oeffner)
-    : m_liste(liste), m_einstellungen(einstellungen), m_e(teile), m_oeffner(oeffner) {}
+Editorseiten::Editorseiten(const Listendokument& dokument,
+                           const Einstellungsspeicher& einstellungen, const Teile& teile,
+                           Listenoeffner& oeffner)
+    : m_dokument(dokument), m_einstellungen(einstellungen), m_e(teile), m_oeffner(oeffner) {}
 
 void Editorseiten::einrichten(Seite seite) {
     const Editorseite aussehen = editorseite(seite);
@@ -86,6 +87,6 @@ bool Editorseiten::dateiEingefuegt(const QString& pfad) {
 }
 
 void Editorseiten::einfuegeInfoZeigen() {
-    m_e.eingabe.info->setPlainText(m_liste.attribute().buch + m_einfuegeInfo);
+    m_e.eingabe.info->setPlainText(m_dokument.buch() + m_einfuegeInfo);
     m_e.eingabe.info->moveCursor(QTextCursor::End);
 }

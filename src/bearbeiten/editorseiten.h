@@ -5,8 +5,8 @@
 #include <QString>
 
 class Einstellungsspeicher;
+class Listendokument;
 class Listenoeffner;
-class Vokabelliste;
 struct Eingabefelder;
 struct Listenfeld;
 struct Loeschsymbole;
@@ -26,7 +26,7 @@ public:
         Seitentitel& seitentitel;
     };
 
-    Editorseiten(const Vokabelliste& liste, const Einstellungsspeicher& einstellungen,
+    Editorseiten(const Listendokument& dokument, const Einstellungsspeicher& einstellungen,
                  const Teile& teile, Listenoeffner& oeffner);
 
     void einrichten(Seite seite) override;
@@ -41,7 +41,7 @@ private:
     bool dateiEingefuegt(const QString& pfad);
     void einfuegeInfoZeigen();
 
-    const Vokabelliste& m_liste;
+    const Listendokument& m_dokument;
     const Einstellungsspeicher& m_einstellungen;
     Teile m_e;
     Listenoeffner& m_oeffner;

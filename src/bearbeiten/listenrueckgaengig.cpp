@@ -1,7 +1,7 @@
 #include "bearbeiten/listenrueckgaengig.h"
 
 #include "gemeinsam/fuehrendezahl.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "bearbeiten/listensortierung.h"
 
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QHash>
 

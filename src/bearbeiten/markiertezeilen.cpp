@@ -4,7 +4,7 @@
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/kurztext.h"
 #include "gemeinsam/textzeilen.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
 #include <QString>
 

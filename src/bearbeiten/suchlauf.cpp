@@ -1,7 +1,7 @@
 #include "bearbeiten/suchlauf.h"
 
 #include "bearbeiten/suchmuster.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <algorithm>
 #include <numeric>

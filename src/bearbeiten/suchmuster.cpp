@@ -1,6 +1,6 @@
 #include "bearbeiten/suchmuster.h"
 
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
 #include <QStringBuilder>
 

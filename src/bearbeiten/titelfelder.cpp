@@ -1,8 +1,8 @@
 #include "bearbeiten/titelfelder.h"
 
 #include "oberflaeche/feldbereinigung.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitenteile.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "bearbeiten/zeilenbearbeitung.h"
 
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <cmath>
 

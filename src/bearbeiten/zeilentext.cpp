@@ -2,7 +2,7 @@
 
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/textzeilen.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "export/druckseitenfuellung.h"
 
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextCursor>

@@ -34,7 +34,7 @@ void htmlLernseiteErstellen(Programm& programm, bool uebersetzungVerdeckt) {
     const HtmlLernseitenwahl wahl{uebersetzungVerdeckt, zeilen == Antwort::Nein,
                                   form == Antwort::Ja};
     Fehlschlag fehlschlag;
-    const QString pfad = htmlLernseitenpfad(programm.liste.attribute().buch, &fehlschlag);
+    const QString pfad = htmlLernseitenpfad(programm.dokument.buch(), &fehlschlag);
     const QString seite = htmlLernseite(programm.liste, wahl, pfad, programm.plattform.uhr.jetzt());
     // UTF-8, as the page declares: every character of every list reaches the browser.
     if (pfad.isEmpty() ||

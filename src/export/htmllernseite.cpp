@@ -5,7 +5,7 @@
 #include "gemeinsam/pfadteile.h"
 #include "gemeinsam/privatordner.h"
 #include "gemeinsam/textzeilen.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QStringBuilder>
 

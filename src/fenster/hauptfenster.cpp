@@ -67,7 +67,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     : QMainWindow(eltern), m_programm(programm) {
     setObjectName(QStringLiteral("Hauptfenster"));
     fenstertitelSetzen();
-    connect(&programm.liste, &Vokabelliste::herkunftGeaendert, this,
+    connect(&programm.dokument, &Listendokument::herkunftGeaendert, this,
             &Hauptfenster::fenstertitelSetzen);
     setWindowIcon(symbol(QStringLiteral("kartuma")));
     resize(960, 680);
@@ -130,8 +130,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
             [this] { m_oeffner->oeffnendialog(QString()); });
     connect(m_adresse, &Adresszeile::eingabeBestaetigt, this, [this] { m_oeffner->neuEinlesen(); });
     connect(m_adresse, &Adresszeile::textGeaendert, this,
-            [this] { m_adresse->lichtAktualisieren(m_programm.liste.attribute().buch); });
-    m_adresse->lichtAktualisieren(programm.liste.attribute().buch);
+            [this] { m_adresse->lichtAktualisieren(m_programm.dokument.buch()); });
+    m_adresse->lichtAktualisieren(programm.dokument.buch());
     connect(m_adresse, &Adresszeile::ganzeZeileWirdGezeigt, this,
             [this] { m_oeffner->dateinameReparieren(); });
     m_adressliste =
@@ -166,7 +166,7 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
 Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::fenstertitelSetzen() {
-    setWindowTitle(fenstertitel(m_programm.liste.attribute()));
+    setWindowTitle(fenstertitel(m_programm.dokument));
 }
 
 // Each page group brings its own role; a new page is one more line here.
@@ -176,10 +176,10 @@ void Hauptfenster::seitenAnmelden() {
     Lernseite& lernseite = s.rolleAnmelden(
         {Seite::Lesen, Seite::Lernen},
         std::make_unique<Lernseite>(
-            p.einstellungen, p.liste,
+            p.einstellungen, p.dokument,
             Lernseite::Teile{m_e.eingabe, m_e.navigation, m_e.notenskala, m_e.seitentitel},
             *m_lernsitzung));
-    connect(&p.liste, &Vokabelliste::herkunftGeaendert, this,
+    connect(&p.dokument, &Listendokument::herkunftGeaendert, this,
             [&lernseite] { lernseite.ersterStartHinweisZeigen(); });
     m_listenseite = &s.rolleAnmelden(
         {Seite::Liste},
@@ -188,7 +188,7 @@ void Hauptfenster::seitenAnmelden() {
     m_editorseiten =
         &s.rolleAnmelden({Seite::Einfuegen, Seite::Aendern, Seite::Loeschen, Seite::PlusDatei},
                          std::make_unique<Editorseiten>(
-                             p.liste, p.einstellungen,
+                             p.dokument, p.einstellungen,
                              Editorseiten::Teile{m_e.eingabe, m_e.listenfeld, m_e.loeschsymbole,
                                                  m_e.navigation, m_e.seitentitel},
                              *m_oeffner));

@@ -111,7 +111,7 @@ void Lebenslauf::aktiviert() {
 bool Lebenslauf::beenden() {
     Vokabelliste& liste = m_programm.liste;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
-    if (liste.attribute().buch.isEmpty() && liste.anzahl() > 0 &&
+    if (m_programm.dokument.buch().isEmpty() && liste.anzahl() > 0 &&
         rueckfrage.fragen(abbrechbareFrage(QStringLiteral("Liste ohne Datei-Namen.") + kZeilenende +
                                            kZeilenende + QStringLiteral("Liste speichern?"))) ==
             Antwort::Ok)

@@ -23,3 +23,8 @@ std::optional<QDateTime> dateizeit(const QString& pfad) {
         return std::nullopt;
     return geaendert;
 }
+
+Dateistempel dateistempelLesen(const QString& pfad) {
+    const QFileInfo info(pfad);
+    return {info.lastModified(), info.exists() ? info.size() : -1};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gemeinsam/dateistempel.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -13,3 +15,6 @@ QString wochentagKurz(const QDate& datum);
 
 // The last-modified time of an existing regular file; nothing when `pfad` names none.
 std::optional<QDateTime> dateizeit(const QString& pfad);
+
+// The time and size of whatever `pfad` names now; no time and a size of -1 when nothing is there.
+Dateistempel dateistempelLesen(const QString& pfad);

@@ -2,7 +2,7 @@
 
 #include "gemeinsam/fuehrendezahl.h"
 #include "lernen/notenstufen.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QStringBuilder>
 

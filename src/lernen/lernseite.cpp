@@ -6,8 +6,8 @@
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
-#include "programm/vokabelliste.h"
 #include "seiten/seitenteile.h"
+#include "vokabeln/listendokument.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,12 +23,12 @@ const QString kErsterStartHinweis =
 
 } // namespace
 
-Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
+Lernseite::Lernseite(const Einstellungsspeicher& einstellungen, const Listendokument& dokument,
                      const Teile& teile, Lernsitzung& sitzung)
-    : m_einstellungen(einstellungen), m_liste(liste), m_e(teile), m_sitzung(sitzung) {}
+    : m_einstellungen(einstellungen), m_dokument(dokument), m_e(teile), m_sitzung(sitzung) {}
 
 void Lernseite::ersterStartHinweisZeigen() {
-    if (m_liste.attribute().herkunft == Listenherkunft::Keine) {
+    if (m_dokument.herkunft() == Listenherkunft::Keine) {
         m_e.eingabe.frage->setText(kLeereListe);
         m_e.eingabe.frage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_e.eingabe.antwortfeld->setPlaceholderText(kErsterStartHinweis);
@@ -78,7 +78,7 @@ void Lernseite::einrichten(Seite seite) {
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         m_e.eingabe.antwortfeld->setPalette(palette);
     }
-    if (m_liste.attribute().herkunft != Listenherkunft::Keine)
+    if (m_dokument.herkunft() != Listenherkunft::Keine)
         m_sitzung.zeileZeigen(Richtung::Zeigen);
     ersterStartHinweisZeigen();
     if (lernen) {

@@ -3,8 +3,8 @@
 #include "seiten/seitenrolle.h"
 
 class Einstellungsspeicher;
+class Listendokument;
 class Lernsitzung;
-class Vokabelliste;
 struct Eingabefelder;
 struct Navigation;
 struct Notenskala;
@@ -21,7 +21,7 @@ public:
         Seitentitel& seitentitel;
     };
 
-    Lernseite(const Einstellungsspeicher& einstellungen, const Vokabelliste& liste,
+    Lernseite(const Einstellungsspeicher& einstellungen, const Listendokument& dokument,
               const Teile& teile, Lernsitzung& sitzung);
 
     void einrichten(Seite seite) override;
@@ -32,7 +32,7 @@ public:
 
 private:
     const Einstellungsspeicher& m_einstellungen;
-    const Vokabelliste& m_liste;
+    const Listendokument& m_dokument;
     Teile m_e;
     Lernsitzung& m_sitzung;
 };

@@ -1,7 +1,7 @@
 #include "lernen/notenstufen.h"
 
 #include "gemeinsam/fuehrendezahl.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <cmath>
 

@@ -19,9 +19,9 @@ void externOeffnen(Programm& programm, Speicherbefehle& speicher, Listenoeffner&
             return;
         if (antwort == Antwort::Ja) {
             speicher.speichernWennVeraendert();
-            oeffner.listeEinlesen(programm.liste.attribute().buch);
+            oeffner.listeEinlesen(programm.dokument.buch());
         }
     }
     Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-        .programmDateiStarten(QString(), programm.liste.attribute().buch);
+        .programmDateiStarten(QString(), programm.dokument.buch());
 }

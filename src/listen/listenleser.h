@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +32,7 @@ struct Leseergebnis {
     bool zuViele = false; // the file holds more rows than the reader was allowed to take
 };
 
-// The most rows a list may have. A row takes 96 bytes (programm/listenzeile.h), and with its
+// The most rows a list may have. A row takes 96 bytes (vokabeln/listenzeile.h), and with its
 // place in the duplicate filter and the file's text some 160: opening two million short rows
 // takes about 350 MB. A 64 MB file of very short rows holds four times as many and would exhaust
 // the memory of many machines; no list a person learns from comes near this.

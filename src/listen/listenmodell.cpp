@@ -1,7 +1,7 @@
 #include "listen/listenmodell.h"
 
 #include "oberflaeche/symbole.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QColor>
 #include <QFont>

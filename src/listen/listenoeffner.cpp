@@ -2,6 +2,7 @@
 
 #include "adressleiste/adressliste.h"
 #include "adressleiste/adresszeile.h"
+#include "gemeinsam/dateizeit.h"
 #include "gemeinsam/fehlerbericht.h"
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/grosseseiten.h"
@@ -17,6 +18,7 @@
 #include "plattform/rueckfrage.h"
 #include "programm/programm.h"
 #include "programm/unterbrechung.h"
+#include "sicherung/abgebrochenedatei.h"
 
 #include <QFile>
 #include <QLabel>
@@ -93,14 +95,15 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeicher
         return;
     const QScopedValueRollback<bool> sperre(m_liestGerade, true);
     Vokabelliste& liste = m_programm.liste;
+    Listendokument& dokument = m_programm.dokument;
     Fehlerbericht bericht(m_programm.fehlerliste);
     Arbeitsrahmen rahmen(*m_ui.seitentitel, *m_ui.status);
-    const QString pfad = pfadAngabe.isEmpty() ? liste.attribute().buch : pfadAngabe;
+    const QString pfad = pfadAngabe.isEmpty() ? dokument.buch() : pfadAngabe;
     const bool einfuegen = bool(m_eingefuegt);
 
     const auto abschliessen = [&] {
-        m_ui.adresse->textSetzen(liste.attribute().buch);
-        m_ui.adresse->lichtAktualisieren(liste.attribute().buch);
+        m_ui.adresse->textSetzen(dokument.buch());
+        m_ui.adresse->lichtAktualisieren(dokument.buch());
         rahmen.beenden();
         bericht.melden(QStringLiteral("Einlesen: ") + pfad);
     };
@@ -136,9 +139,8 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeicher
     if (einfuegen) {
         einfuegenVorbereiten(pfad);
     } else {
-        liste.einlesenBeginnt(pfad);
-        liste.buchSetzen(pfad);
-        liste.kodierungSetzen(einlesung.kodierung);
+        liste.einlesenBeginnt();
+        dokument.einlesenBeginnt(pfad, einlesung.kodierung);
     }
 
     if (ergebnis.titelzeile) {
@@ -165,9 +167,9 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeicher
     // An inserted file leaves the open list what it is: its file, its identity and the name of
     // its abandoned-session copy stay those of the open list.
     if (!einfuegen) {
-        liste.dateiGeoeffnet(pfad,
-                             ergebnis.titelzeile ? ergebnis.titelzeile->zeilenstand : QString());
-        m_programm.gemerkte.abgebrocheneDateiMerken(liste.attribute().abgebrocheneDatei);
+        dokument.geoeffnet(pfad, dateistempelLesen(pfad), abgebrocheneDateiVon(pfad));
+        liste.zeilenstandSetzen(ergebnis.titelzeile ? ergebnis.titelzeile->zeilenstand : QString());
+        m_programm.gemerkte.abgebrocheneDateiMerken(dokument.abgebrocheneDatei());
         m_programm.gemerkte.zuletztGeoeffnet(pfad);
     }
     if (!m_programm.gemerkte.istZuletztGeoeffnet(pfad))
@@ -282,7 +284,7 @@ void Listenoeffner::einlesenAbgebrochen(const QString& pfad, Fehlerbericht& beri
     Vokabelliste& liste = m_programm.liste;
     // An interrupted insert drops only the file's rows; the open list may hold unsaved work.
     if (!m_eingefuegt) {
-        liste.buchSetzen(QString());
+        m_programm.dokument.buchSetzen(QString());
         m_ui.adresse->textSetzen(QString());
         liste.alleEntfernen();
     }
@@ -342,7 +344,7 @@ void Listenoeffner::neuEinlesen() {
                  QStringLiteral("Der gewünschte Datei-Name ist so nicht vorhanden.") + kZeilenende +
                  QStringLiteral("Das veränderte Eingabefeld wird wieder zurückgesetzt."),
              QStringLiteral("Datei laden..."), Symbol::Information, Knoepfe::Ok, Antwort::Ok});
-        m_ui.adresse->textSetzen(m_programm.liste.attribute().buch);
+        m_ui.adresse->textSetzen(m_programm.dokument.buch());
         return;
     }
     m_ui.adresse->ganzeZeileSchliessen();
@@ -351,24 +353,23 @@ void Listenoeffner::neuEinlesen() {
                            Antwort::Abbrechen}) != Antwort::Ok)
         return;
     Vokabelliste& liste = m_programm.liste;
-    const Listenattribute& attribute = liste.attribute();
-    if (attribute.listeVeraendert) {
-        const Antwort antwort = rueckfrage.fragen(
-            abbrechbareFrage(attribute.buch + kZeilenende + kZeilenende +
-                                 QStringLiteral("Veränderte Liste vorher speichern?"),
-                             Knoepfe::JaNeinAbbrechen));
+    const QString& buch = m_programm.dokument.buch();
+    if (liste.attribute().listeVeraendert) {
+        const Antwort antwort = rueckfrage.fragen(abbrechbareFrage(
+            buch + kZeilenende + kZeilenende + QStringLiteral("Veränderte Liste vorher speichern?"),
+            Knoepfe::JaNeinAbbrechen));
         if (antwort == Antwort::Abbrechen)
             return;
         if (antwort == Antwort::Nein)
             liste.zeilenaenderungenVergessen();
         else if (m_speicher)
-            m_speicher->listeSpeichern(attribute.buch, true);
+            m_speicher->listeSpeichern(buch, true);
     }
     listeEinlesen(pfad);
 }
 
 void Listenoeffner::dateinameReparieren() {
-    const QString& buch = m_programm.liste.attribute().buch;
+    const QString& buch = m_programm.dokument.buch();
     if (dateiVorhanden(m_ui.adresse->text()) || !dateiVorhanden(buch))
         return;
     if (m_programm.plattform.rueckfrage.fragen(
@@ -379,13 +380,14 @@ void Listenoeffner::dateinameReparieren() {
 void Listenoeffner::oeffnendialog(const QString& pfadAngabe) {
     Fehlerbericht bericht(m_programm.fehlerliste);
     const Vokabelliste& liste = m_programm.liste;
-    QString pfad = pfadAngabe.isEmpty() ? liste.attribute().buch : pfadAngabe;
+    const QString& buch = m_programm.dokument.buch();
+    QString pfad = pfadAngabe.isEmpty() ? buch : pfadAngabe;
     if (!dateiVorhanden(pfad) && !ordnerVorhanden(pfad))
         pfad = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/';
     const QString gewaehlt = m_programm.plattform.dateiwahl.oeffnen(
         {QStringLiteral("Öffnen"), ordnerteil(pfad), QString(),
          dateitypen({liste.titelSpalte1().left(7), liste.titelSpalte2().left(7),
-                     namensteil(liste.attribute().buch).left(10)}),
+                     namensteil(buch).left(10)}),
          1});
     if (!gewaehlt.isEmpty())
         listeEinlesen(gewaehlt);

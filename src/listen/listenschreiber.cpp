@@ -4,7 +4,7 @@
 #include "gemeinsam/dauertext.h"
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/textzeilen.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QStringBuilder>
 
@@ -165,13 +165,14 @@ std::optional<QString> listentextErstellen(const Vokabelliste& liste, const QDat
     return text;
 }
 
-std::optional<QByteArray> listendateiErstellen(const Vokabelliste& liste, const QDateTime& jetzt,
+std::optional<QByteArray> listendateiErstellen(const Vokabelliste& liste, Textkodierung kodierung,
+                                               const QDateTime& jetzt,
                                                const Schreibaufsicht& aufsicht,
                                                std::vector<qsizetype>* geschrieben) {
     const qsizetype laenge = geschaetzteLaenge(liste);
     // A list read as Windows-1252 stays so while every character fits; the first that does not
     // makes the whole file UTF-8, so the composition starts once more in that encoding.
-    for (const Textkodierung form : {liste.attribute().kodierung, Textkodierung::Utf8MitBom}) {
+    for (const Textkodierung form : {kodierung, Textkodierung::Utf8MitBom}) {
         const bool utf16 = form == Textkodierung::Utf16LE || form == Textkodierung::Utf16BE;
         Textkodierer kodierer(form, form == Textkodierung::Windows1252 ? laenge
                                     : utf16                            ? 2 * laenge + 2

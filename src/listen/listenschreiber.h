@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gemeinsam/textkodierung.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -35,9 +37,10 @@ std::optional<QString> listentextErstellen(const Vokabelliste& liste, const QDat
                                            std::vector<qsizetype>* geschrieben = nullptr);
 
 // The whole file of the list as `textdateiSchreiben` would write the text of the same call:
-// composed and encoded in one pass into one buffer, in the encoding the list was read in where
-// every character fits, else UTF-8 with a byte-order mark, ended by one more CR LF. Nothing when
-// `aufsicht` said stop; `geschrieben` as above.
-std::optional<QByteArray> listendateiErstellen(const Vokabelliste& liste, const QDateTime& jetzt,
+// composed and encoded in one pass into one buffer, in `kodierung` (the encoding the list was
+// read in) where every character fits, else UTF-8 with a byte-order mark, ended by one more
+// CR LF. Nothing when `aufsicht` said stop; `geschrieben` as above.
+std::optional<QByteArray> listendateiErstellen(const Vokabelliste& liste, Textkodierung kodierung,
+                                               const QDateTime& jetzt,
                                                const Schreibaufsicht& aufsicht,
                                                std::vector<qsizetype>* geschrieben = nullptr);

@@ -28,7 +28,7 @@ void Listenseite::einrichten(Seite) {
 void Listenseite::listeZeigen() {
     m_seiten.umschalten(Seite::Liste);
     // A first start has no file to read again; that is not worth an error sound.
-    if (m_programm.liste.anzahl() == 0 && !m_programm.liste.attribute().buch.isEmpty())
+    if (m_programm.liste.anzahl() == 0 && !m_programm.dokument.buch().isEmpty())
         m_oeffner.listeEinlesen(QString());
     m_seiten.zeilenstandZeigen();
     m_e.listenfeld.liste->setFocus();

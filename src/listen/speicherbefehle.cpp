@@ -58,7 +58,8 @@ Speicherbefehle::Speicherbefehle(Programm& programm, const Listenoberflaeche& ui
 
 bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     Vokabelliste& liste = m_programm.liste;
-    const QString pfad = pfadAngabe.isEmpty() ? liste.attribute().buch : pfadAngabe;
+    Listendokument& dokument = m_programm.dokument;
+    const QString pfad = pfadAngabe.isEmpty() ? dokument.buch() : pfadAngabe;
     m_fehlschlag = {};
     if (pfad.isEmpty())
         return false;
@@ -70,23 +71,23 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
     // when keeping it fails, nothing is written over it. The quiet save keeps another program's
     // version of the list's own file too; its other targets (the abandoned-session copy) are the
     // program's own files.
-    const bool eigeneDatei = pfad == liste.attribute().dateikennung;
+    const bool eigeneDatei = pfad == dokument.dateikennung();
     // The list's file may be a link the learner made to keep it elsewhere; any other file
     // written here (the abandoned-session copy) is the program's own, and a link in its place
     // was planted, not chosen.
     const Verknuepfung verknuepfung =
-        pfad == liste.attribute().buch ? Verknuepfung::Folgen : Verknuepfung::Ablehnen;
+        pfad == dokument.buch() ? Verknuepfung::Folgen : Verknuepfung::Ablehnen;
     bool schreiben =
         voll ? fremdeDateiUmbenennen(pfad, bericht) && veraenderteDateiKopieren(pfad, bericht)
              : !eigeneDatei || veraenderteDateiKopieren(pfad, bericht);
     if (schreiben && voll)
-        m_ui.adresse->lichtAktualisieren(liste.attribute().buch);
+        m_ui.adresse->lichtAktualisieren(dokument.buch());
     bool geschrieben = false;
     if (schreiben) {
         std::vector<qsizetype> zeilen;
         const std::optional<QByteArray> text =
             voll ? volleDateiErstellen(jetzt, &zeilen)
-                 : listendateiErstellen(liste, jetzt, Schreibaufsicht{});
+                 : listendateiErstellen(liste, dokument.kodierung(), jetzt, Schreibaufsicht{});
         // A file the user keeps under several names (hard links) is written in place, so every
         // name sees the list; that needs a backup that is a copy, whichever kind of save it is.
         const bool geteilt = text && dateiVorhanden(pfad) && mitAnderenNamenGeteilt(pfad);
@@ -119,7 +120,7 @@ bool Speicherbefehle::listeSpeichern(const QString& pfadAngabe, bool voll) {
         if (geschrieben && voll)
             gespeichertZeigen(pfad, zeilen);
         if (geschrieben)
-            liste.dateiGeschrieben(pfad);
+            dokument.geschrieben(pfad, dateistempelLesen(pfad));
     }
     rahmen.beenden();
     if (!geschrieben) {
@@ -139,7 +140,8 @@ std::optional<QByteArray> Speicherbefehle::volleDateiErstellen(const QDateTime& 
                                    [&] {
                                        m_ui.status->fortschrittsanzeige(10);
                                    }};
-    return listendateiErstellen(m_programm.liste, jetzt, aufsicht, zeilen);
+    return listendateiErstellen(m_programm.liste, m_programm.dokument.kodierung(), jetzt, aufsicht,
+                                zeilen);
 }
 
 bool Speicherbefehle::fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& bericht) {
@@ -160,14 +162,9 @@ bool Speicherbefehle::fremdeDateiUmbenennen(const QString& pfad, Fehlerbericht& 
 }
 
 bool Speicherbefehle::veraenderteDateiKopieren(const QString& pfad, Fehlerbericht& bericht) {
-    const Listenattribute& attribute = m_programm.liste.attribute();
     // Another file than the one opened or last saved, or that file changed by another program
     // since: its content is kept under "~" + name.
-    if (!dateiVorhanden(pfad))
-        return true;
-    const QFileInfo info(pfad);
-    if (pfad == attribute.dateikennung && info.lastModified() == attribute.dateizeit &&
-        info.size() == attribute.dateigroesse)
+    if (!dateiVorhanden(pfad) || m_programm.dokument.wieHinterlassen(pfad, dateistempelLesen(pfad)))
         return true;
     const QString kopie = tildekopiename(pfad);
     Fehlschlag fehlschlag;
@@ -188,26 +185,27 @@ bool Speicherbefehle::veraenderteDateiKopieren(const QString& pfad, Fehlerberich
 void Speicherbefehle::gespeichertZeigen(const QString& pfad, const std::vector<qsizetype>& zeilen) {
     Vokabelliste& liste = m_programm.liste;
     liste.zeilenMarkieren(zeilen, Zeilenmarke::Haken);
-    liste.gespeichert(pfad);
+    liste.unveraendertSetzen();
+    m_programm.dokument.gespeichert(pfad, dateistempelLesen(pfad));
     m_ui.adresse->textSetzen(pfad);
-    m_ui.adresse->lichtAktualisieren(liste.attribute().buch);
+    m_ui.adresse->lichtAktualisieren(m_programm.dokument.buch());
     m_programm.ton(Schalterton::Speichern);
 }
 
 void Speicherbefehle::speichern() {
-    Vokabelliste& liste = m_programm.liste;
-    const Listenattribute& attribute = liste.attribute();
+    Listendokument& dokument = m_programm.dokument;
+    const QString& buch = dokument.buch();
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     const QString adresse = m_ui.adresse->text();
     // A sample list lives in the temporary folder, which the system empties: its first save
     // finds it a lasting place.
-    if (adresse == attribute.buch && imTempordner(attribute.buch)) {
+    if (adresse == buch && imTempordner(buch)) {
         speichernUnter();
         return;
     }
-    if (adresse != attribute.buch) {
+    if (adresse != buch) {
         const Antwort antwort = rueckfrage.fragen(abbrechbareFrage(
-            QStringLiteral("Bisheriger Datei-Namen:") + kZeilenende + attribute.buch + kZeilenende +
+            QStringLiteral("Bisheriger Datei-Namen:") + kZeilenende + buch + kZeilenende +
                 kZeilenende + QStringLiteral("Veränderte Adresszeile:") + kZeilenende + adresse +
                 kZeilenende + kZeilenende +
                 QStringLiteral("Die Veränderung für den Datei-Namen übernehmen?"),
@@ -221,33 +219,34 @@ void Speicherbefehle::speichern() {
                         QStringLiteral("Einen anderen Namen eingeben."))) != Antwort::Ok)
                     return;
                 // The dialog starts at the typed file; the list only becomes it by a save.
-                const QString bisher = attribute.buch;
-                liste.buchSetzen(adresse);
+                const QString bisher = buch;
+                dokument.buchSetzen(adresse);
                 if (!speichernUnter())
-                    liste.buchSetzen(bisher);
+                    dokument.buchSetzen(bisher);
                 return;
             }
-            liste.buchSetzen(adresse);
-        } else if (!dateiVorhanden(attribute.buch)) {
+            dokument.buchSetzen(adresse);
+        } else if (!dateiVorhanden(buch)) {
             speichernUnter();
             return;
         }
     }
-    if (rueckfrage.fragen(abbrechbareFrage(attribute.buch + kZeilenende + kZeilenende +
+    if (rueckfrage.fragen(abbrechbareFrage(buch + kZeilenende + kZeilenende +
                                            QStringLiteral("Speichern?") + kZeilenende)) !=
         Antwort::Ok)
         return;
-    if (dateiVorhanden(attribute.buch))
-        listeSpeichern(attribute.buch, true);
+    if (dateiVorhanden(buch))
+        listeSpeichern(buch, true);
     else
         speichernUnter();
 }
 
 bool Speicherbefehle::speichernUnter() {
-    Vokabelliste& liste = m_programm.liste;
+    const Vokabelliste& liste = m_programm.liste;
+    Listendokument& dokument = m_programm.dokument;
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     Fehlerbericht bericht(m_programm.fehlerliste);
-    const QString buchVorher = liste.attribute().buch;
+    const QString buchVorher = dokument.buch();
     const bool temporaer = imTempordner(buchVorher);
     const QString ordner =
         ordnerVorhanden(buchVorher) && !temporaer
@@ -275,7 +274,7 @@ bool Speicherbefehle::speichernUnter() {
         m_ui.status->fortschrittsanzeige(30);
         m_ui.status->textSetzen(QStringLiteral("Bitte warten...Speichern in... ") +
                                 dateiteil(gewaehlt));
-        liste.buchSetzen(gewaehlt);
+        dokument.buchSetzen(gewaehlt);
         if (listeSpeichern(gewaehlt, true) && dateiVorhanden(gewaehlt)) {
             m_ui.status->fortschrittsanzeige(80);
             m_programm.gemerkte.zuletztGeoeffnet(gewaehlt);
@@ -283,7 +282,7 @@ bool Speicherbefehle::speichernUnter() {
             gespeichert = true;
         } else {
             // The list stays with the file it came from; it was not saved anywhere else.
-            liste.buchSetzen(buchVorher);
+            dokument.buchSetzen(buchVorher);
             m_ui.adresse->textSetzen(buchVorher);
             m_programm.ton(Schalterton::Abgebrochen);
             rueckfrage.fragen(hinweis(gewaehlt + kZeilenende + kZeilenende +
@@ -296,7 +295,7 @@ bool Speicherbefehle::speichernUnter() {
 }
 
 void Speicherbefehle::speichernUnterAbschliessen(Fehlerbericht& bericht) {
-    const QString buch = m_programm.liste.attribute().buch;
+    const QString buch = m_programm.dokument.buch();
     m_ui.status->textSetzen(QString());
     m_ui.status->hinweisSetzen(buch + QStringLiteral("  ") +
                                zahlGruppiert(QFileInfo(buch).size() / 1000) +
@@ -320,9 +319,10 @@ bool Speicherbefehle::neu() {
         return false;
     liste.titelSetzen(QStringLiteral("Englisch"), QStringLiteral("Deutsch Lektion 001"));
     liste.neu();
+    m_programm.dokument.neu(neueAbgebrocheneDatei());
     m_ui.status->textSetzen(QStringLiteral("Neu"));
     m_ui.adresse->textSetzen(QString());
-    m_programm.gemerkte.abgebrocheneDateiMerken(liste.attribute().abgebrocheneDatei);
+    m_programm.gemerkte.abgebrocheneDateiMerken(m_programm.dokument.abgebrocheneDatei());
     return true;
 }
 
@@ -332,12 +332,12 @@ void Speicherbefehle::speichernWennVeraendert() {
     if (attribute.listeVeraendert)
         speichern();
     else if (attribute.notenVeraendert)
-        listeSpeichern(attribute.buch, false);
+        listeSpeichern(m_programm.dokument.buch(), false);
 }
 
 bool Speicherbefehle::minutenkopieSchreiben() {
     const Listenattribute& attribute = m_programm.liste.attribute();
-    const QString kopie = attribute.abgebrocheneDatei;
+    const QString kopie = m_programm.dokument.abgebrocheneDatei();
     // Whatever the page and whatever changed: an hour of drilling is only grades, and changes
     // made after a save are as much at risk as those before it.
     if (kopie.isEmpty() || !(attribute.listeVeraendert || attribute.notenVeraendert))
@@ -351,24 +351,25 @@ bool Speicherbefehle::minutenkopieSchreiben() {
 }
 
 void Speicherbefehle::abgebrocheneKopieAufraeumen() {
-    const Listenattribute& attribute = m_programm.liste.attribute();
-    const QString kopie = attribute.abgebrocheneDatei;
+    const Listendokument& dokument = m_programm.dokument;
+    const QString kopie = dokument.abgebrocheneDatei();
     if (!kopie.isEmpty() && QFileInfo::exists(kopie) &&
-        abgebrocheneKopieLoeschen(dateizeit(attribute.buch), dateizeit(kopie)))
+        abgebrocheneKopieLoeschen(dateizeit(dokument.buch()), dateizeit(kopie)))
         QFile::remove(kopie);
     m_programm.gemerkte.abgebrocheneDateiMerken(QString());
 }
 
 bool Speicherbefehle::vorDemOeffnenSichern() {
     const Listenattribute& attribute = m_programm.liste.attribute();
+    const QString& buch = m_programm.dokument.buch();
     m_fehlschlag = {};
     if (attribute.listeVeraendert) {
         if (ohneEigeneDatei())
             speichernUnter();
         else
-            listeSpeichern(attribute.buch, true);
-    } else if (attribute.notenVeraendert && !attribute.buch.isEmpty()) {
-        listeSpeichern(attribute.buch, false);
+            listeSpeichern(buch, true);
+    } else if (attribute.notenVeraendert && !buch.isEmpty()) {
+        listeSpeichern(buch, false);
     }
     return !gescheitert() || nachFehlschlagFragen(Ziel::Oeffnen) != Ausweg::Bleiben;
 }
@@ -397,18 +398,18 @@ Ausweg Speicherbefehle::nachFehlschlagFragen(Ziel ziel) {
 }
 
 bool Speicherbefehle::ohneEigeneDatei() const {
-    const QString& buch = m_programm.liste.attribute().buch;
+    const QString& buch = m_programm.dokument.buch();
     return buch.isEmpty() || imTempordner(buch);
 }
 
 QString Speicherbefehle::abgebrocheneKopieSichern() {
-    const Listenattribute& attribute = m_programm.liste.attribute();
-    const QString kopie = attribute.abgebrocheneDatei;
+    const Listendokument& dokument = m_programm.dokument;
+    const QString kopie = dokument.abgebrocheneDatei();
     // Beside a new or sample list, the copy would not outlive the temporary folder.
     if (!kopie.isEmpty() && !ohneEigeneDatei() && listeSpeichern(kopie, false))
         return kopie;
     const QString ersatz =
-        abgebrocheneDateiIn(programmordner(), attribute.buch.isEmpty() ? kopie : attribute.buch);
+        abgebrocheneDateiIn(programmordner(), dokument.buch().isEmpty() ? kopie : dokument.buch());
     if (programmordnerAnlegen() && listeSpeichern(ersatz, false))
         return ersatz;
     return {};

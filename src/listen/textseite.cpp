@@ -44,8 +44,8 @@ Textseite::Textseite(Programm& programm, const Teile& teile, Seitensteuerung& se
     connect(m_e.textbereich.textlampe, &Klickfeld::geklickt, this, [this] {
         if (m_programm.seiteaktuell != Seite::Text)
             return;
-        m_programm.plattform.rueckfrage.fragen(hinweis(
-            dateigroesse(m_programm.liste.attribute().buch, m_programm.plattform.uhr.jetzt())));
+        m_programm.plattform.rueckfrage.fragen(
+            hinweis(dateigroesse(m_programm.dokument.buch(), m_programm.plattform.uhr.jetzt())));
     });
 }
 
@@ -133,23 +133,23 @@ void Textseite::einlesen() {
             return;
         if (antwort == Antwort::Ja) {
             m_speicher.speichernWennVeraendert();
-            m_oeffner.listeEinlesen(liste.attribute().buch);
+            m_oeffner.listeEinlesen(m_programm.dokument.buch());
         }
         m_e.textbereich.textbox->show();
         m_e.listenfeld.feld->hide();
     } else if (liste.attribute().notenVeraendert) {
         // The file shown must hold the grades learned so far: the text's save reads it back as
         // the list and would otherwise drop them.
-        m_speicher.listeSpeichern(liste.attribute().buch, false);
+        m_speicher.listeSpeichern(m_programm.dokument.buch(), false);
     }
     {
         const QScopedValueRollback<bool> laedt(m_laedt, true);
         m_e.textbereich.textbox->clear();
-        m_kodierung = liste.attribute().kodierung;
+        const Listendokument& dokument = m_programm.dokument;
+        m_kodierung = dokument.kodierung();
         Fehlerbericht bericht(m_programm.fehlerliste);
         QByteArray bytes;
-        if (!liste.attribute().buch.isEmpty() &&
-            m_oeffner.dateiLesen(liste.attribute().buch, &bytes, bericht)) {
+        if (!dokument.buch().isEmpty() && m_oeffner.dateiLesen(dokument.buch(), &bytes, bericht)) {
             DekodierterText gelesen = textDekodieren(bytes);
             m_kodierung = gelesen.kodierung;
             m_e.textbereich.textbox->setPlainText(alsAbsaetze(std::move(gelesen.text)));

@@ -90,7 +90,7 @@ void Textseite::speichern() {
         speichernAbschliessen(QString());
         return;
     }
-    const QString buch = m_programm.liste.attribute().buch;
+    const QString buch = m_programm.dokument.buch();
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
     const QString ordner =
         ordnerVorhanden(buch)
@@ -155,7 +155,7 @@ bool Textseite::schreiben(const QString& pfad) {
 }
 
 void Textseite::speichernAbschliessen(const QString& pfad) {
-    const QString buch = m_programm.liste.attribute().buch;
+    const QString buch = m_programm.dokument.buch();
     m_status.textSetzen(QString());
     if (!pfad.isEmpty())
         m_status.hinweisSetzen(pfad + QStringLiteral("  ") +

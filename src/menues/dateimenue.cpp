@@ -44,10 +44,9 @@ void sicherungsmenueAufbauen(QMenu* datei, Programm& programm, Befehlsregister& 
         eintraege << aktion;
     }
     const auto beschriften = [&programm, eintraege] {
-        const auto neu =
-            sicherungseintraege(programm.liste.attribute().buch,
-                                programm.einstellungen.lesen(Optionen::AbgebrocheneDatei),
-                                programm.gemerkte.liegengebliebeneKopie(), dateizeit);
+        const auto neu = sicherungseintraege(
+            programm.dokument.buch(), programm.einstellungen.lesen(Optionen::AbgebrocheneDatei),
+            programm.gemerkte.liegengebliebeneKopie(), dateizeit);
         for (int i = 0; i < 4; ++i) {
             QString text = neu[size_t(i)].text;
             eintraege[i]->setText(text.replace(u'&', QStringLiteral("&&")));
@@ -95,7 +94,7 @@ void dateibefehleAnmelden(QMainWindow& fenster, Programm& programm, Befehlsregis
          }},
         {Befehl::Sicherungsordner,
          [&programm] {
-             programm.plattform.schale.imOrdnerZeigen(programm.liste.attribute().buch);
+             programm.plattform.schale.imOrdnerZeigen(programm.dokument.buch());
          }},
         {Befehl::DateiMerken,
          [&merken] {

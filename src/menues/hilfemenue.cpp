@@ -38,7 +38,7 @@ QMenu* hilfemenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregis
          }},
         {Befehl::DateiOrdner,
          [&programm] {
-             const QString buch = programm.liste.attribute().buch;
+             const QString buch = programm.dokument.buch();
              const QString fehler =
                  Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
                      .ordnerZeigenExtern(buch.isEmpty() ? programmDatei() : buch);

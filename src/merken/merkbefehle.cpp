@@ -65,7 +65,7 @@ QString uebersicht(const QList<Recenteintrag>& eintraege) {
 } // namespace
 
 void Merkbefehle::dateiMerken() {
-    dateiMerken(m_programm.liste.attribute().buch);
+    dateiMerken(m_programm.dokument.buch());
 }
 
 void Merkbefehle::dateiMerken(const QString& datei) {
@@ -87,7 +87,7 @@ void Merkbefehle::dateiMerken(const QString& datei) {
 void Merkbefehle::ordnerMerken() {
     const QString titel = QStringLiteral("Kartuma - Ordner merken");
     m_programm.ton(Schalterton::Standard);
-    const QString ordner = ordnerteil(m_programm.liste.attribute().buch);
+    const QString ordner = ordnerteil(m_programm.dokument.buch());
     Rueckfrage& rueckfrage = m_programm.plattform.rueckfrage;
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) {
         rueckfrage.fragen(

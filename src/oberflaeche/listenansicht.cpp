@@ -1,6 +1,6 @@
 #include "oberflaeche/listenansicht.h"
 
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>

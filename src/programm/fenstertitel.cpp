@@ -1,11 +1,11 @@
 #include "programm/fenstertitel.h"
 
 #include "gemeinsam/pfadteile.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/listendokument.h"
 
-QString fenstertitel(const Listenattribute& attribute) {
+QString fenstertitel(const Listendokument& dokument) {
     const QString anfang = QStringLiteral("Kartuma - ");
-    switch (attribute.herkunft) {
+    switch (dokument.herkunft()) {
     case Listenherkunft::Keine:
         return anfang + QStringLiteral("Leer");
     case Listenherkunft::Neu:
@@ -13,5 +13,5 @@ QString fenstertitel(const Listenattribute& attribute) {
     case Listenherkunft::Datei:
         break;
     }
-    return anfang + dateiteil(attribute.herkunftsdatei);
+    return anfang + dateiteil(dokument.herkunftsdatei());
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-struct Listenattribute;
+class Listendokument;
 
 // The main window's title for the open list: "Kartuma - Leer" before the first list,
 // "Kartuma - Neu" for a new list, else "Kartuma - " and the name of the list's file.
-QString fenstertitel(const Listenattribute& attribute);
+QString fenstertitel(const Listendokument& dokument);

@@ -5,7 +5,8 @@
 #include "gemeinsam/fehlerliste.h"
 #include "klaenge/klangnamen.h"
 #include "programm/seite.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/listendokument.h"
+#include "vokabeln/vokabelliste.h"
 
 class Dateiwahl;
 class Druckdialog;
@@ -32,6 +33,8 @@ struct Programm {
 
     Plattform plattform;
     Vokabelliste liste;
+    // Which file the list is; the open and save commands keep it.
+    Listendokument dokument;
     Fehlerliste fehlerliste;
     Einstellungsspeicher einstellungen{Einstellungsspeicher::standardDatei(), &fehlerliste};
     GemerkteDateien gemerkte{einstellungen, &fehlerliste};

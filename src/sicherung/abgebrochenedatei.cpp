@@ -3,7 +3,7 @@
 #include "gemeinsam/pfadteile.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QUuid>
 
 namespace {
 
@@ -30,12 +30,11 @@ QString neueAbgebrocheneDatei(const QString& tempOrdner) {
     QString ordner = tempOrdner;
     if (!ordner.endsWith(u'/'))
         ordner += u'/';
-    QString pfad;
-    do {
-        const QString name = QString::number(QRandomGenerator::global()->generate(), 16);
-        pfad = ordner + QStringLiteral("Neu_") + name + kAbgebrochenEndung;
-    } while (belegt(pfad));
-    return pfad;
+    // 122 bits from the system's own random source: no other list, in this run or any other copy
+    // of the program, gets the same name, so no file needs to be made to claim it. A claimed file
+    // would be found at the next start and announced as an abandoned copy.
+    const QString name = QUuid::createUuid().toString(QUuid::Id128);
+    return ordner + QStringLiteral("Neu_") + name + kAbgebrochenEndung;
 }
 
 QString abgebrocheneDateiIn(const QString& ordner, const QString& listenpfad) {

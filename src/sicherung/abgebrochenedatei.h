@@ -15,8 +15,9 @@ inline const QString kAbgebrochenEndung = QStringLiteral("_Abgebrochen");
 // The copy of the list at `listenpfad`: the path followed by "_Abgebrochen".
 QString abgebrocheneDateiVon(const QString& listenpfad);
 
-// The copy of a new list, which has no file yet: the learner's private folder, "Neu_", a name no
-// file there has, and "_Abgebrochen". Empty without a folder: the new list then has no copy.
+// The copy of a new list, which has no file yet: the learner's private folder, "Neu_", a name
+// made for it alone, and "_Abgebrochen". Only a name: the copy is written when the list has
+// something to keep. Empty without a folder: the new list then has no copy.
 QString neueAbgebrocheneDatei(const QString& tempOrdner = privatordner());
 
 // A place for the copy of `listenpfad` in `ordner`, for when the list's own folder takes no

@@ -3,7 +3,7 @@
 #include "gemeinsam/dauertext.h"
 #include "gemeinsam/pfadteile.h"
 #include "gemeinsam/textzeilen.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <array>
 

@@ -34,7 +34,7 @@ void Statistikbefehle::statusfeldGeklickt(int feld, const QString& dauer) {
     if (feld == 1) {
         zeilenstatistikZeigen();
     } else if (feld == 2) {
-        const QString buch = m_programm.liste.attribute().buch;
+        const QString buch = m_programm.dokument.buch();
         rueckfrage.fragen(
             hinweis(QStringLiteral("Lernzeit der aktuellen Datei/Liste:") + kZeilenende + dauer +
                         kZeilenende + kZeilenende + QStringLiteral("Datei-Info:") + kZeilenende +
@@ -59,13 +59,14 @@ QString Statistikbefehle::statistiktext(int listenschnitt) const {
     const Listenattribute& attribute = m_programm.liste.attribute();
     const QDateTime jetzt = m_programm.plattform.uhr.jetzt();
     const Lernstand stand = m_lernstand();
-    const QFileInfo datei(attribute.buch);
+    const QString& buch = m_programm.dokument.buch();
+    const QFileInfo datei(buch);
     Statistikdaten d;
     d.jetzt = jetzt;
     d.programmdatei = programmDatei();
-    d.buch = attribute.buch;
-    d.dateiinfo = dateigroesse(attribute.buch, jetzt);
-    d.dateibytes = !attribute.buch.isEmpty() && datei.isFile() ? datei.size() : 0;
+    d.buch = buch;
+    d.dateiinfo = dateigroesse(buch, jetzt);
+    d.dateibytes = !buch.isEmpty() && datei.isFile() ? datei.size() : 0;
     d.zeilen = m_programm.liste.anzahl();
     d.richtige = stand.richtige;
     d.gelernte = stand.gelernte;

@@ -30,7 +30,7 @@ void leistenbefehleAnmelden(Befehlsregister& befehle, Programm& programm) {
          [&programm] {
              programm.ton(Schalterton::Einblenden);
              Schalenbefehle(programm.plattform.schale, programm.fehlerliste)
-                 .sucheOeffnen(ordnerteil(programm.liste.attribute().buch));
+                 .sucheOeffnen(ordnerteil(programm.dokument.buch()));
          }},
         {Befehl::FeldLoeschen, textfeld(Textfeldbefehl::Loeschen, QStringLiteral("Löschen"))},
         {Befehl::FeldKopieren, textfeld(Textfeldbefehl::Kopieren, QStringLiteral("Kopieren"))},

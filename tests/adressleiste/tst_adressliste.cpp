@@ -371,7 +371,7 @@ private Q_SLOTS:
         // The window's Esc shortcut leaves the key to the list; Enter opens the file.
         QTest::keyClick(rolladen, Qt::Key_Down);
         QTest::keyClick(rolladen, Qt::Key_Return);
-        QTRY_COMPARE(t.programm.liste.attribute().buch, a);
+        QTRY_COMPARE(t.programm.dokument.buch(), a);
         QVERIFY(rolladen->isHidden());
 
         t.eingabewaechter.druckBeiFrage(1);
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QTRY_COMPARE(t.fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QTest::keyClick(rolladen, Qt::Key_Escape);
         QTRY_VERIFY(rolladen->isHidden());
-        QCOMPARE(t.programm.liste.attribute().buch, a);
+        QCOMPARE(t.programm.dokument.buch(), a);
         t.rueckfrage.pruefenAllesGefragt();
     }
 
@@ -395,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(rolladen->isVisible());
         t.fenster->oeffner().listeEinlesen(datei(QStringLiteral("b.txt")));
         QTRY_VERIFY(rolladen->isHidden());
-        QCOMPARE(t.programm.liste.attribute().buch, m_ordner.filePath(QStringLiteral("b.txt")));
+        QCOMPARE(t.programm.dokument.buch(), m_ordner.filePath(QStringLiteral("b.txt")));
         t.rueckfrage.pruefenAllesGefragt();
     }
 };

@@ -3,8 +3,8 @@
 #include "bearbeiten/listenrueckgaengig.h"
 #include "bearbeiten/zeilenbearbeitung.h"
 #include "lernen/notenstufen.h"
-#include "programm/vokabelliste.h"
 #include "testdaten.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QStringList>

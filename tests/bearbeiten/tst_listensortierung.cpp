@@ -2,8 +2,8 @@
 
 #include "bearbeiten/listensortierung.h"
 #include "bearbeiten/zeilenbearbeitung.h"
-#include "programm/vokabelliste.h"
 #include "testdaten.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "kerntestmain.h"
 
 #include "bearbeiten/suchmuster.h"
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
 #include <QObject>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "listen/listenoeffner.h"
 #include "oberflaeche/listenansicht.h"
-#include "programm/vokabelliste.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "kerntestmain.h"
 
 #include "bearbeiten/zeilentext.h"
-#include "programm/vokabelliste.h"
 #include "testdaten.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QStringList>

@@ -23,6 +23,7 @@ private:
     std::unique_ptr<Testfenster> m_t;
 
     Vokabelliste& liste() { return m_t->programm.liste; }
+    Listendokument& dokument() { return m_t->programm.dokument; }
     void waehlen(int art) {
         QAction* aktion = m_t->fenster->findChild<QAction*>(QStringLiteral("mnuBeispielliste_") +
                                                             QString::number(art));
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(liste().titelSpalte1(), b.titel1);
         QCOMPARE(liste().titelSpalte2(), b.titel2);
         QCOMPARE(m_t->programm.seiteaktuell, Seite::Liste);
-        const QString buch = liste().attribute().buch;
+        const QString buch = dokument().buch();
         QVERIFY(imTempordner(buch));
         QVERIFY(imPrivatordner(buch));
         QVERIFY2(buch.contains(QStringLiteral("/Kartuma") + b.dateiteil), qPrintable(buch));
@@ -92,7 +93,7 @@ private Q_SLOTS:
     void abbrechenErstelltNichts() {
         m_t->rueckfrage.erwarten(frage(3), Antwort::Abbrechen);
         waehlen(3);
-        QVERIFY(liste().attribute().buch.isEmpty());
+        QVERIFY(dokument().buch().isEmpty());
         QCOMPARE(m_t->programm.seiteaktuell, Seite::Lernen);
     }
 
@@ -102,7 +103,7 @@ private Q_SLOTS:
     void beispielImPrivatenOrdner() {
         m_t->rueckfrage.erwarten(frage(0), Antwort::Ok);
         waehlen(0);
-        const QFileInfo buch(liste().attribute().buch);
+        const QFileInfo buch(dokument().buch());
         QCOMPARE(buch.absolutePath(), privatordnerPfad());
         QVERIFY(privatordnerPfad().startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
         struct stat stand {};
@@ -135,7 +136,7 @@ private Q_SLOTS:
         const QString ziel = verknuepfung ? anderswo : ordner;
         QVERIFY(QDir(ziel).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
                                    QDir::NoDotAndDotDot));
-        QVERIFY(liste().attribute().buch.isEmpty());
+        QVERIFY(dokument().buch().isEmpty());
         QCOMPARE(m_t->programm.fehlerliste.text(),
                  QStringLiteral("77 = Ordner ist nicht privat (symbolische Verknüpfung, fremder "
                                 "Besitzer oder offen für andere), Beispielliste Sprache... ") +
@@ -150,7 +151,7 @@ private Q_SLOTS:
     void ersteSpeicherungSchlaegtDokumenteVor() {
         m_t->rueckfrage.erwarten(frage(5), Antwort::Ok);
         waehlen(5);
-        const QString buch = liste().attribute().buch;
+        const QString buch = dokument().buch();
         liste().zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("a!"));
         m_t->fenster->speicher().speichern();
         QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(wunsch.startordner,
                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/');
         QCOMPARE(wunsch.dateiname, QFileInfo(buch).completeBaseName() + QStringLiteral(".txt"));
-        QCOMPARE(liste().attribute().buch, buch);
+        QCOMPARE(dokument().buch(), buch);
     }
 };
 

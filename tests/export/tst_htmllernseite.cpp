@@ -4,7 +4,7 @@
 
 #include "export/htmllernseite.h"
 #include "gemeinsam/privatordner.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@ void fuellen(Vokabelliste& liste, const QList<Zeile>& zeilen) {
         zeile.zelleSetzen(Spalte::Note, z.note);
         neu.push_back(zeile);
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(neu));
     liste.titelSetzen(QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
 }

@@ -2,6 +2,7 @@
 #include "gemeinsam/programmordner.h"
 #include "listen/listenoeffner.h"
 #include "oberflaeche/statusleiste.h"
+#include "sicherung/abgebrochenedatei.h"
 #include "statistik/sekundentakt.h"
 #include "testdaten.h"
 #include "testfenster.h"
@@ -256,17 +257,17 @@ private Q_SLOTS:
         QVERIFY(lebenslauf().startzeitgeberLaeuft());
         QTest::qWait(150);
         // Before two seconds of run time the timer waits.
-        QVERIFY(m_t->programm.liste.attribute().buch.isEmpty());
+        QVERIFY(m_t->programm.dokument.buch().isEmpty());
         m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
         QTRY_VERIFY(!lebenslauf().startzeitgeberLaeuft());
-        QCOMPARE(m_t->programm.liste.attribute().buch, geoeffnet ? pfad : QString());
+        QCOMPARE(m_t->programm.dokument.buch(), geoeffnet ? pfad : QString());
     }
 
     void startdateiStattLetzterDatei() {
         const QString pfad = datei(QStringLiteral("kommandozeile.txt"));
         lebenslauf().laden(pfad);
         QVERIFY(!lebenslauf().startzeitgeberLaeuft());
-        QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
+        QTRY_COMPARE(m_t->programm.dokument.buch(), pfad);
     }
 
     // A file manager hands over a name that is no UTF-8 (written on a Latin-1 system): the
@@ -313,7 +314,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_t->klang.gespielt.size(), 1);
         const bool umbenannt = antwort == Antwort::Ja && !nameBelegt;
         QCOMPARE(::access(roh.constData(), F_OK) == 0, !umbenannt);
-        QCOMPARE(m_t->programm.liste.attribute().buch, umbenannt ? neu : QString());
+        QCOMPARE(m_t->programm.dokument.buch(), umbenannt ? neu : QString());
         QCOMPARE(m_t->programm.liste.anzahl(), umbenannt ? 1 : 0);
         if (nameBelegt) {
             QFile belegt(neu);
@@ -336,7 +337,7 @@ private Q_SLOTS:
         lebenslauf().laden(QString(), "/l\xFC/M\xFCller.txt");
         // The sound comes with the box.
         QTRY_COMPARE(m_t->klang.gespielt.size(), 1);
-        QVERIFY(m_t->programm.liste.attribute().buch.isEmpty());
+        QVERIFY(m_t->programm.dokument.buch().isEmpty());
         QVERIFY(!lebenslauf().startzeitgeberLaeuft());
     }
 
@@ -397,7 +398,7 @@ private Q_SLOTS:
     void listeOhneDateiNamen() {
         lebenslauf().laden();
         m_t->fenster->oeffner().listeEinlesen(datei(QStringLiteral("a.txt")));
-        m_t->programm.liste.buchSetzen(QString());
+        m_t->programm.dokument.buchSetzen(QString());
         m_t->rueckfrage.erwarten(
             frage(QStringLiteral("Liste ohne Datei-Namen.\r\n\r\nListe speichern?")),
             Antwort::Abbrechen);
@@ -442,7 +443,7 @@ private Q_SLOTS:
                                              QStringLiteral("Recent01"), pfad);
         lebenslauf().laden();
         m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
-        QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
+        QTRY_COMPARE(m_t->programm.dokument.buch(), pfad);
 
         m_t->fenster->seiten().umschalten(Seite::Aendern);
         m_t->programm.liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
@@ -464,7 +465,7 @@ private Q_SLOTS:
         naechsterStart();
         lebenslauf().laden();
         m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
-        QTRY_COMPARE(m_t->programm.liste.attribute().buch, pfad);
+        QTRY_COMPARE(m_t->programm.dokument.buch(), pfad);
         QCOMPARE(m_t->programm.liste.zeile(0).uebersetzung(), QStringLiteral("Heim"));
     }
 
@@ -487,7 +488,7 @@ private Q_SLOTS:
         QAction* eintrag = abgebrocheneKopieImMenue();
         QVERIFY(eintrag->isEnabled());
         eintrag->trigger();
-        QCOMPARE(m_t->programm.liste.attribute().buch, kopie);
+        QCOMPARE(m_t->programm.dokument.buch(), kopie);
         QCOMPARE(m_t->programm.liste.zeile(0).note(), QStringLiteral("2"));
         QCOMPARE(m_t->programm.gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, kopie);
     }
@@ -512,6 +513,7 @@ private Q_SLOTS:
             liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("home"));
         } else {
             liste.neu();
+            m_t->programm.dokument.neu(neueAbgebrocheneDatei());
             Listenzeile zeile;
             zeile.zelleSetzen(Spalte::Fremdsprache, QStringLiteral("home"));
             zeile.zelleSetzen(Spalte::Uebersetzung, QStringLiteral("Heim"));
@@ -541,7 +543,7 @@ private Q_SLOTS:
         QAction* eintrag = abgebrocheneKopieImMenue();
         QVERIFY(eintrag->isEnabled());
         eintrag->trigger();
-        QCOMPARE(m_t->programm.liste.attribute().buch, kopie);
+        QCOMPARE(m_t->programm.dokument.buch(), kopie);
         QCOMPARE(m_t->programm.liste.zeile(0).fremdsprache(), QStringLiteral("home"));
     }
 

@@ -109,6 +109,7 @@ private Q_SLOTS:
                  qPrintable(antwort->placeholderText()));
         QVERIFY(antwort->placeholderText().contains(QStringLiteral("Strg+N")));
         m_t->programm.liste.neu();
+        m_t->programm.dokument.neu(QString());
         QVERIFY(frage->text().isEmpty());
         QVERIFY(antwort->placeholderText().isEmpty());
         fenster().seiten().umschalten(Seite::Lernen);

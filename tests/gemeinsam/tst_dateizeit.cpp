@@ -20,6 +20,8 @@ private Q_SLOTS:
     void ungueltigesDatum();
     void zeitEinerDatei();
     void keineZeitOhneDatei();
+    void stempelEinerDatei();
+    void stempelOhneDatei();
 };
 
 void TestDateizeit::wochentag_data() {
@@ -70,6 +72,31 @@ void TestDateizeit::keineZeitOhneDatei() {
     QVERIFY(!dateizeit(ordner.path() + QStringLiteral("/fehlt.txt")).has_value());
     QVERIFY(!dateizeit(ordner.path()).has_value());
     QVERIFY(!dateizeit(QString()).has_value());
+}
+
+void TestDateizeit::stempelEinerDatei() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.path() + QStringLiteral("/liste.txt");
+    dateiSchreiben(pfad, "E\tD\r\n");
+    const QDateTime zeit(QDate(2023, 7, 1), QTime(8, 15, 30));
+    {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+    }
+    const Dateistempel stempel = dateistempelLesen(pfad);
+    QCOMPARE(stempel.zeit, zeit);
+    QCOMPARE(stempel.groesse, qint64(5));
+}
+
+void TestDateizeit::stempelOhneDatei() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const Dateistempel stempel = dateistempelLesen(ordner.path() + QStringLiteral("/fehlt.txt"));
+    QVERIFY(!stempel.zeit.isValid());
+    QCOMPARE(stempel.groesse, qint64(-1));
+    QCOMPARE(stempel, Dateistempel{});
 }
 
 KARTUMA_KERNTEST_MAIN(TestDateizeit)

@@ -1,8 +1,8 @@
 #include "kerntestmain.h"
 
 #include "lernen/lerngang.h"
-#include "programm/vokabelliste.h"
 #include "testdaten.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QStringList>
@@ -20,7 +20,7 @@ void fuellen(Vokabelliste& liste, const QStringList& noten, const QString& zeile
         zeile.zelleSetzen(Spalte::Note, note);
         zeilen.push_back(zeile);
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
     liste.zeilenstandSetzen(zeilenstand);
 }

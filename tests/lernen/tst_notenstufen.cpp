@@ -1,8 +1,8 @@
 #include "kerntestmain.h"
 
 #include "lernen/notenstufen.h"
-#include "programm/vokabelliste.h"
 #include "testdaten.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QStringList>
@@ -23,7 +23,7 @@ void fuellen(Vokabelliste& liste, const QStringList& noten) {
         zeilen.push_back(zeile);
         ++i;
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(zeilen));
 }
 

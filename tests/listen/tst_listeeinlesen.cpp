@@ -93,6 +93,7 @@ private:
     }
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
+    Listendokument& dokument() { return m_t->programm.dokument; }
     QString status() { return m_t->fenster->statusleiste()->text(); }
     void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
     QString zelle(int zeile, Spalte spalte) { return liste().zeile(zeile).zelle(spalte); }
@@ -126,9 +127,9 @@ private Q_SLOTS:
         QCOMPARE(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Note"));
         QCOMPARE(modell->rowCount(), 250);
         QCOMPARE(modell->index(9, 1).data().toString(), QStringLiteral("Wort 10"));
-        QCOMPARE(liste().attribute().buch, pfad);
-        QCOMPARE(liste().attribute().dateikennung, pfad);
-        QCOMPARE(liste().attribute().abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+        QCOMPARE(dokument().buch(), pfad);
+        QCOMPARE(dokument().dateikennung(), pfad);
+        QCOMPARE(dokument().abgebrocheneDatei(), pfad + QStringLiteral("_Abgebrochen"));
         QCOMPARE(programm().einstellungen.einstellungLesen(
                      QStringLiteral("Optionen"), QStringLiteral("AbgebrocheneDatei"), QString()),
                  pfad + QStringLiteral("_Abgebrochen"));
@@ -221,7 +222,7 @@ private Q_SLOTS:
         oeffnen(pfad);
         QCOMPARE(liste().anzahl(), 0);
         QCOMPARE(status(), QStringLiteral("Zeile 0 von 0 (0) (Neue Zeilen = 0)"));
-        QCOMPARE(liste().attribute().buch, pfad);
+        QCOMPARE(dokument().buch(), pfad);
     }
 
     // What is no file is named for what it is; a pipe is never opened, so nothing waits on it.
@@ -250,7 +251,7 @@ private Q_SLOTS:
         QCOMPARE(status(), meldung);
         QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute().buch, vorher);
+        QCOMPARE(dokument().buch(), vorher);
         QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - vorher.txt"));
     }
@@ -265,7 +266,7 @@ private Q_SLOTS:
         oeffnen(gesperrt);
         QCOMPARE(status(), QStringLiteral("Die Datei kann nicht gelesen werden."));
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute().buch, vorher);
+        QCOMPARE(dokument().buch(), vorher);
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("70 = Zugriff verweigert, Einlesen: ") + gesperrt +
                      QStringLiteral(" _"));
@@ -280,7 +281,7 @@ private Q_SLOTS:
         oeffnen(kaputt);
         QCOMPARE(status(), QStringLiteral("Die Datei kann nicht gelesen werden."));
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute().buch, vorher);
+        QCOMPARE(dokument().buch(), vorher);
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("57 = Geräte-E/A-Fehler, Einlesen: /proc/self/mem _"));
         QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
@@ -325,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("Mit dieser Datei hätte die Liste zu viele Zeilen (mehr "
                                           "als 2.000.000)."));
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute().buch, vorher);
+        QCOMPARE(dokument().buch(), vorher);
         QVERIFY(!liste().attribute().listeVeraendert);
         QCOMPARE(liste().zeile(0).zeilenmarke(), QString());
         QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
@@ -359,7 +360,7 @@ private Q_SLOTS:
 
         QCOMPARE(status(), QStringLiteral("Nicht genügend Speicher, um die Datei einzulesen."));
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute().buch, vorher);
+        QCOMPARE(dokument().buch(), vorher);
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("7 = Nicht genügend Speicher, Einlesen: ") + gross +
                      QStringLiteral(" _"));
@@ -386,13 +387,13 @@ private Q_SLOTS:
         oeffnen(pfad);
         QCOMPARE(liste().anzahl(), zeilen);
         if (zeilen == 0) {
-            QVERIFY(liste().attribute().buch.isEmpty());
+            QVERIFY(dokument().buch().isEmpty());
             QVERIFY(m_t->fenster->adresszeile()->text().isEmpty());
             QVERIFY(status().startsWith(QStringLiteral("Zeile 0 von 0 (")));
-            QCOMPARE(liste().attribute().abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
+            QCOMPARE(dokument().abgebrocheneDatei(), pfad + QStringLiteral("_Abgebrochen"));
             QCOMPARE(zuletzt().value(0), pfad);
         } else {
-            QCOMPARE(liste().attribute().buch, pfad);
+            QCOMPARE(dokument().buch(), pfad);
         }
         QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Lernen"));
         QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
@@ -413,7 +414,7 @@ private Q_SLOTS:
                                  Antwort::Ok);
         oeffnen(pfadB);
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(liste().attribute().buch, a);
+        QCOMPARE(dokument().buch(), a);
         QCOMPARE(liste().titelSpalte1(), QStringLiteral("Englisch"));
         QVERIFY(liste().attribute().listeVeraendert);
         QVERIFY(liste().attribute().notenVeraendert);
@@ -527,7 +528,7 @@ private Q_SLOTS:
                                  Antwort::Ok);
         oeffnen(datei(QStringLiteral("b.txt"), listeMit(20, "Franz\tDeutsch")));
         QCOMPARE(liste().anzahl(), 3);
-        QCOMPARE(liste().attribute().buch, a);
+        QCOMPARE(dokument().buch(), a);
         QCOMPARE(m_t->fenster->adresszeile()->text(), a);
     }
 
@@ -566,7 +567,7 @@ private Q_SLOTS:
             QTest::keyClick(feld, Qt::Key_Return);
         }
         QCOMPARE(liste().anzahl(), plusDatei ? 5 : 2);
-        QCOMPARE(liste().attribute().buch, plusDatei ? a : b);
+        QCOMPARE(dokument().buch(), plusDatei ? a : b);
         QCOMPARE(liste().attribute().listeVeraendert, plusDatei);
         QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(),
                  plusDatei ? QStringLiteral("\r\n+\r\n") + b : QString());
@@ -604,7 +605,7 @@ private Q_SLOTS:
                                  Antwort::Ok);
         QTest::keyClick(feld, Qt::Key_Return);
         QCOMPARE(liste().anzahl(), 4);
-        QCOMPARE(liste().attribute().buch, pfad);
+        QCOMPARE(dokument().buch(), pfad);
     }
 
     void neuEinlesenAbbrechenUndUnbekannt() {
@@ -657,12 +658,12 @@ private Q_SLOTS:
             {QStringLiteral("Alle Dateien (*.*)"), QStringLiteral("*.*")},
         };
         QCOMPARE(wunsch.filter, erwartet);
-        QCOMPARE(liste().attribute().buch, zweite);
+        QCOMPARE(dokument().buch(), zweite);
         QCOMPARE(liste().anzahl(), 7);
 
         // Cancelled: nothing happens.
         m_t->fenster->oeffner().oeffnendialog(QString());
-        QCOMPARE(liste().attribute().buch, zweite);
+        QCOMPARE(dokument().buch(), zweite);
     }
 
     void oeffnendialogOhneListeStartetInDokumenten() {

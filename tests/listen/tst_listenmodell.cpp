@@ -2,7 +2,7 @@
 
 #include "listen/listenmodell.h"
 #include "oberflaeche/symbole.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QAbstractItemModelTester>
 #include <QIcon>
@@ -90,7 +90,7 @@ void TestListenmodell::folgtErsetzenUndUmordnen() {
     QCOMPARE(zurueckgesetzt.size(), 2);
     QCOMPARE(spalte1(modell), (QStringList{"c", "a", "b"}));
 
-    liste.einlesenBeginnt(QStringLiteral("/ordner/liste.txt"));
+    liste.einlesenBeginnt();
     QCOMPARE(zurueckgesetzt.size(), 3);
     QCOMPARE(modell.rowCount(), 0);
     liste.zeilenAnfuegen(zeilen({QStringLiteral("x")}));

@@ -5,7 +5,8 @@
 #include "listen/listenleser.h"
 #include "listen/listenschreiber.h"
 #include "listen/textdatei.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/listendokument.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -84,16 +85,16 @@ void fuellen(Vokabelliste& liste, const QStringList& beschreibungen) {
     liste.zeilenAnfuegen(std::move(zeilen));
 }
 
-// The list as the open command leaves it after reading `bytes`.
-void lesenIn(Vokabelliste& liste, const QByteArray& bytes) {
+// The list and its file as the open command leaves them after reading `bytes`.
+void lesenIn(Vokabelliste& liste, Listendokument& dokument, const QByteArray& bytes) {
     const DekodierterText text = textDekodieren(bytes);
     Leseergebnis ergebnis = listeLesen(text.text, Lesemodus::Normal, {}, Leseaufsicht{});
     QVERIFY(ergebnis.titelzeile.has_value());
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
+    dokument.einlesenBeginnt(QString(), text.kodierung);
     liste.titelSetzen(ergebnis.titelzeile->spalte1, ergebnis.titelzeile->spalte2);
     liste.dauerSekSetzen(ergebnis.titelzeile->dauerSek);
     liste.zeilenstandSetzen(ergebnis.titelzeile->zeilenstand);
-    liste.kodierungSetzen(text.kodierung);
     liste.zeilenAnfuegen(std::move(ergebnis.zeilen));
 }
 
@@ -154,7 +155,7 @@ void TestListenschreiber::beispieldatei() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("Englisch.txt"));
-    QCOMPARE(textdateiSchreiben(pfad, text, liste.attribute().kodierung), pfad);
+    QCOMPARE(textdateiSchreiben(pfad, text, Listendokument().kodierung()), pfad);
     const QByteArray erwartet =
         bytes("[+++ Kartuma, Liste gespeichert:  Mo 03.02.2025 17:45, Spalten: Fremdsprache | "
               "\xDC"
@@ -503,18 +504,19 @@ void TestListenschreiber::hinUndZurueck() {
     neu.dauerSekSetzen(90061);
     neu.zeilenstandSetzen(QStringLiteral("3"));
     fuellen(neu, zeilen);
-    QCOMPARE(textdateiSchreiben(pfad, listentextErstellen(neu, kMontag), neu.attribute().kodierung),
-             pfad);
+    QCOMPARE(
+        textdateiSchreiben(pfad, listentextErstellen(neu, kMontag), Listendokument().kodierung()),
+        pfad);
     const QByteArray zuerst = dateiInhalt(pfad);
     QVERIFY(zuerst.startsWith(anfang));
 
     Vokabelliste gelesen;
-    lesenIn(gelesen, zuerst);
-    QCOMPARE(int(gelesen.attribute().kodierung), kodierung);
+    Listendokument dokument;
+    lesenIn(gelesen, dokument, zuerst);
+    QCOMPARE(int(dokument.kodierung()), kodierung);
     QCOMPARE(gelesen.anzahl(), qsizetype(zeilen.size()));
     const QDateTime spaeter(QDate(2025, 2, 4), QTime(8, 15));
-    QCOMPARE(textdateiSchreiben(pfad, listentextErstellen(gelesen, spaeter),
-                                gelesen.attribute().kodierung),
+    QCOMPARE(textdateiSchreiben(pfad, listentextErstellen(gelesen, spaeter), dokument.kodierung()),
              pfad);
     const QByteArray danach = dateiInhalt(pfad);
 
@@ -534,15 +536,15 @@ void TestListenschreiber::hinUndZurueckAusTestdatei() {
     const QByteArray original = dateiInhalt(testdatei(QStringLiteral("windows1252_crlf.txt")));
     QVERIFY(!original.isEmpty());
     Vokabelliste liste;
-    lesenIn(liste, original);
-    QCOMPARE(liste.attribute().kodierung, Textkodierung::Windows1252);
+    Listendokument dokument;
+    lesenIn(liste, dokument, original);
+    QCOMPARE(dokument.kodierung(), Textkodierung::Windows1252);
 
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString pfad = ordner.filePath(QStringLiteral("windows1252_crlf.txt"));
-    QCOMPARE(
-        textdateiSchreiben(pfad, listentextErstellen(liste, kMontag), liste.attribute().kodierung),
-        pfad);
+    QCOMPARE(textdateiSchreiben(pfad, listentextErstellen(liste, kMontag), dokument.kodierung()),
+             pfad);
     const QByteArray geschrieben = dateiInhalt(pfad);
     QCOMPARE(ohneInfozeile(geschrieben), ohneInfozeile(original));
     QCOMPARE(geschrieben.left(geschrieben.indexOf("\r\n")),
@@ -577,14 +579,13 @@ void TestListenschreiber::dateiWieKodierterText() {
     QFETCH(QStringList, zeilen);
     QFETCH(Textkodierung, gelesenAls);
     Vokabelliste liste;
-    liste.kodierungSetzen(gelesenAls);
     fuellen(liste, zeilen);
     std::vector<qsizetype> ausText;
     std::vector<qsizetype> ausDatei;
     const std::optional<QString> text =
         listentextErstellen(liste, kMontag, Schreibaufsicht{}, &ausText);
     const std::optional<QByteArray> datei =
-        listendateiErstellen(liste, kMontag, Schreibaufsicht{}, &ausDatei);
+        listendateiErstellen(liste, gelesenAls, kMontag, Schreibaufsicht{}, &ausDatei);
     QVERIFY(text && datei);
     QCOMPARE(*datei, textKodieren(*text + QStringLiteral("\r\n"), gelesenAls));
     QCOMPARE(ausDatei, ausText);
@@ -601,15 +602,16 @@ void TestListenschreiber::dateiAusTestdateien_data() {
 void TestListenschreiber::dateiAusTestdateien() {
     QFETCH(QString, name);
     Vokabelliste liste;
-    lesenIn(liste, dateiInhalt(testdatei(name)));
+    Listendokument dokument;
+    lesenIn(liste, dokument, dateiInhalt(testdatei(name)));
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     const QString alsText = ordner.filePath(QStringLiteral("text.txt"));
     const QString alsDatei = ordner.filePath(QStringLiteral("datei.txt"));
-    QCOMPARE(textdateiSchreiben(alsText, listentextErstellen(liste, kMontag),
-                                liste.attribute().kodierung),
+    QCOMPARE(textdateiSchreiben(alsText, listentextErstellen(liste, kMontag), dokument.kodierung()),
              alsText);
-    const std::optional<QByteArray> datei = listendateiErstellen(liste, kMontag, Schreibaufsicht{});
+    const std::optional<QByteArray> datei =
+        listendateiErstellen(liste, dokument.kodierung(), kMontag, Schreibaufsicht{});
     QVERIFY(datei);
     QCOMPARE(kodierteDateiSchreiben(alsDatei, *datei), alsDatei);
     QCOMPARE(dateiInhalt(alsDatei), dateiInhalt(alsText));

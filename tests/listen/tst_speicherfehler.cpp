@@ -136,6 +136,7 @@ private:
     std::unique_ptr<Testfenster> m_t;
 
     Vokabelliste& liste() { return m_t->programm.liste; }
+    Listendokument& dokument() { return m_t->programm.dokument; }
     QString option(const QString& schluessel) {
         return m_t->programm.einstellungen.einstellungLesen(kOptionen, schluessel,
                                                             QStringLiteral("fehlt"));
@@ -249,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(anderswo), anderswoGespeichert);
         if (anderswoGespeichert) {
             QVERIFY(lesen(anderswo).contains("word 2\tgeaendert\t6\t0002"));
-            QCOMPARE(liste().attribute().buch, anderswo);
+            QCOMPARE(dokument().buch(), anderswo);
         }
         if (!beendet) {
             QVERIFY(liste().attribute().listeVeraendert);
@@ -306,7 +307,7 @@ private Q_SLOTS:
         m_t->fenster->oeffner().listeEinlesen(andere);
         rahmen.aufheben();
 
-        QCOMPARE(liste().attribute().buch, geoeffnet ? andere : pfad);
+        QCOMPARE(dokument().buch(), geoeffnet ? andere : pfad);
         QCOMPARE(liste().attribute().listeVeraendert, !geoeffnet);
         QCOMPARE(liste().zeile(0).fremdsprache(),
                  geoeffnet ? QStringLiteral("chat") : QStringLiteral("word 1"));

@@ -61,6 +61,7 @@ private:
     }
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
+    Listendokument& dokument() { return m_t->programm.dokument; }
     Speicherbefehle& speicher() { return m_t->fenster->speicher(); }
     void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
     // What an edit does to the list: every row entered again, "house" with a lower grade; the
@@ -160,7 +161,7 @@ private Q_SLOTS:
         oeffnen(b);
         QVERIFY(lesen(a).contains("house\tHaus\t4\t0001\r\n"));
         QVERIFY(!QFile::exists(sicherungspfad(a, Sicherungsslot::Minuten)));
-        QCOMPARE(liste().attribute().buch, b);
+        QCOMPARE(dokument().buch(), b);
     }
 
     void leiseSpeicherungAendertNichts() {
@@ -189,7 +190,7 @@ private Q_SLOTS:
                                                             "Vokabel-Einträge)\r\n\r\n")),
                                  Antwort::Ok);
         speicher().neu();
-        QVERIFY(liste().attribute().buch.isEmpty());
+        QVERIFY(dokument().buch().isEmpty());
         QCOMPARE(liste().titelSpalte2(), QStringLiteral("Deutsch Lektion 001"));
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - Neu"));
         QVERIFY(programm()
@@ -232,7 +233,7 @@ private Q_SLOTS:
         speicher().speichernUnter();
         QCOMPARE(lesen(tilde), andereListe);
         QVERIFY(lesen(b).contains("house\tHaus\t5\t0001"));
-        QCOMPARE(liste().attribute().buch, b);
+        QCOMPARE(dokument().buch(), b);
         QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).constFirst().pfad, b);
         QCOMPARE(programm().gemerkte.eintraege(Merkliste::Liste).value(1).pfad, tilde);
         const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
@@ -356,7 +357,7 @@ private Q_SLOTS:
                               Symbol::Warnung),
             Antwort::Ok);
         speicher().speichernUnter();
-        QCOMPARE(liste().attribute().buch, a);
+        QCOMPARE(dokument().buch(), a);
         QVERIFY(programm().fehlerliste.gemeldet());
         QVERIFY(programm().fehlerliste.text().contains(QStringLiteral("Liste speichern")));
         QCOMPARE(lesen(a), kListe);
@@ -402,7 +403,7 @@ private Q_SLOTS:
         m_t->dateiwahl.antwortSetzen(neu);
         m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Speichern?\r\n") + neu), Antwort::Ok);
         speicher().speichern();
-        QCOMPARE(liste().attribute().buch, neu);
+        QCOMPARE(dokument().buch(), neu);
         QVERIFY(lesen(neu).contains("to go\tgehen"));
     }
 
@@ -421,7 +422,7 @@ private Q_SLOTS:
             Antwort::Ok);
         m_t->dateiwahl.antwortSetzen(QString());
         speicher().speichern();
-        QCOMPARE(liste().attribute().buch, a);
+        QCOMPARE(dokument().buch(), a);
         QCOMPARE(lesen(b), kListe);
     }
 
@@ -515,7 +516,7 @@ private Q_SLOTS:
         QVERIFY(!stunde->isEnabled());
         QCOMPARE(stunde->text(), QStringLiteral("Sicherungskopie2_von "));
         minuten->trigger();
-        QCOMPARE(liste().attribute().buch, sicherungspfad(pfad, Sicherungsslot::Minuten));
+        QCOMPARE(dokument().buch(), sicherungspfad(pfad, Sicherungsslot::Minuten));
         QCOMPARE(liste().zeile(0).note(), QStringLiteral("5"));
     }
 

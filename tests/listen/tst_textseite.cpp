@@ -60,6 +60,7 @@ private:
 
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
+    Listendokument& dokument() { return m_t->programm.dokument; }
     Textseite& textseite() { return m_t->fenster->textseite(); }
     QTextBrowser* textbox() { return m_t->fenster->elemente().textbereich.textbox; }
     QString listeOeffnen(const QByteArray& inhalt = kListe) {
@@ -117,7 +118,7 @@ private Q_SLOTS:
         erwartet.replace("Baum", "B\xe4umchen");
         QCOMPARE(lesen(pfad), erwartet);
         QCOMPARE(lesen(sicherungspfad(pfad, Sicherungsslot::Minuten)), kListe);
-        QCOMPARE(liste().attribute().buch, pfad);
+        QCOMPARE(dokument().buch(), pfad);
         QCOMPARE(liste().zeile(1).uebersetzung(), QStringLiteral("Bäumchen"));
         QVERIFY(!textseite().textGeaendert());
         QVERIFY(m_t->klang.gespielt.contains(klangRessource(klangName(8))));
@@ -236,7 +237,7 @@ private Q_SLOTS:
         textseite().speichern();
         QVERIFY(textseite().textGeaendert());
         QVERIFY(textbox()->toPlainText().contains(QStringLiteral("oak")));
-        QCOMPARE(liste().attribute().buch, m_ordner.filePath(QStringLiteral("liste.txt")));
+        QCOMPARE(dokument().buch(), m_ordner.filePath(QStringLiteral("liste.txt")));
         QVERIFY2(programm().fehlerliste.text().contains(QStringLiteral("Text speichern unter...")),
                  qPrintable(programm().fehlerliste.text()));
     }
@@ -257,7 +258,7 @@ private Q_SLOTS:
                  QStringLiteral("Kartuma_03.02.2025 17.45.00.txt"));
         QCOMPARE(lesen(pfad),
                  QByteArray("Kartuma\r\nEnglisch\tDeutsch\t0\t0\r\nsun\tSonne\t6\t0001"));
-        QCOMPARE(liste().attribute().buch, pfad);
+        QCOMPARE(dokument().buch(), pfad);
         QCOMPARE(liste().anzahl(), 1);
     }
 

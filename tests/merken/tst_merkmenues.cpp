@@ -75,7 +75,7 @@ private Q_SLOTS:
 
         // A click opens the file.
         aktion(QStringLiteral("mnuRecent_3"))->trigger();
-        QCOMPARE(programm().liste.attribute().buch, b);
+        QCOMPARE(programm().dokument.buch(), b);
         QCOMPARE(eintraege(QStringLiteral("mnuRecent")).constFirst(),
                  QStringLiteral("1. Lektion.txt"));
         QCOMPARE(aktion(QStringLiteral("mnuRecent_1"))->data().toString(), b);

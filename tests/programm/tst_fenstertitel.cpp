@@ -2,7 +2,8 @@
 #include "testmain.h"
 
 #include "programm/fenstertitel.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/listendokument.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QObject>
 #include <QStringList>
@@ -19,27 +20,29 @@ private Q_SLOTS:
 
 namespace {
 
-// Runs steps of the open and save commands on `liste`: "lesen:PFAD" begins a read, "abbruch"
-// interrupts it, "einfuegen" inserts a file, "gespeichert:PFAD" is a full save, "geschrieben:PFAD"
-// a quiet one, "neu" a new list.
-void schritte(Vokabelliste& liste, const QStringList& schritte) {
+// Runs steps of the open and save commands on `liste` and its file `dokument`: "lesen:PFAD" begins
+// a read, "abbruch" interrupts it, "einfuegen" inserts a file, "gespeichert:PFAD" is a full save,
+// "geschrieben:PFAD" a quiet one, "neu" a new list.
+void schritte(Vokabelliste& liste, Listendokument& dokument, const QStringList& schritte) {
     for (const QString& schritt : schritte) {
         const QString art = schritt.section(u':', 0, 0);
         const QString pfad = schritt.section(u':', 1);
         if (art == QStringLiteral("lesen")) {
-            liste.einlesenBeginnt(pfad);
-            liste.buchSetzen(pfad);
+            liste.einlesenBeginnt();
+            dokument.einlesenBeginnt(pfad, Textkodierung::Windows1252);
         } else if (art == QStringLiteral("abbruch")) {
-            liste.buchSetzen(QString());
+            dokument.buchSetzen(QString());
             liste.alleEntfernen();
         } else if (art == QStringLiteral("einfuegen")) {
             liste.dateiEingefuegt();
         } else if (art == QStringLiteral("gespeichert")) {
-            liste.gespeichert(pfad);
+            liste.unveraendertSetzen();
+            dokument.gespeichert(pfad, Dateistempel{});
         } else if (art == QStringLiteral("geschrieben")) {
-            liste.dateiGeschrieben(pfad);
+            dokument.geschrieben(pfad, Dateistempel{});
         } else if (art == QStringLiteral("neu")) {
             liste.neu();
+            dokument.neu(QString());
         } else {
             QFAIL(qPrintable(QStringLiteral("unbekannter Schritt ") + schritt));
         }
@@ -77,16 +80,17 @@ void TestFenstertitel::titel() {
     QFETCH(QStringList, schritte);
     QFETCH(QString, titel);
     Vokabelliste liste;
-    ::schritte(liste, schritte);
-    QCOMPARE(fenstertitel(liste.attribute()), titel);
+    Listendokument dokument;
+    ::schritte(liste, dokument, schritte);
+    QCOMPARE(fenstertitel(dokument), titel);
 }
 
 void TestFenstertitel::fensterFolgtDerListe() {
     Testfenster t;
     QCOMPARE(t.fenster->windowTitle(), QStringLiteral("Kartuma - Leer"));
-    schritte(t.programm.liste, {QStringLiteral("lesen:/home/a/b.txt")});
+    schritte(t.programm.liste, t.programm.dokument, {QStringLiteral("lesen:/home/a/b.txt")});
     QCOMPARE(t.fenster->windowTitle(), QStringLiteral("Kartuma - b.txt"));
-    schritte(t.programm.liste, {QStringLiteral("neu")});
+    schritte(t.programm.liste, t.programm.dokument, {QStringLiteral("neu")});
     QCOMPARE(t.fenster->windowTitle(), QStringLiteral("Kartuma - Neu"));
 }
 

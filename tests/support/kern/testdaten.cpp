@@ -1,6 +1,6 @@
 #include "testdaten.h"
 
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include <QFile>
 #include <QTest>
@@ -34,7 +34,7 @@ void listeFuellen(Vokabelliste& liste, const QStringList& zeilen) {
             zeile.eingangsrangSetzen(teile[3].toLongLong());
         neu.push_back(zeile);
     }
-    liste.einlesenBeginnt(QString());
+    liste.einlesenBeginnt();
     liste.zeilenAnfuegen(std::move(neu));
 }
 

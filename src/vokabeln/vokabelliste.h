@@ -1,43 +1,23 @@
 #pragma once
 
-#include "gemeinsam/textkodierung.h"
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
-// Where the open list comes from; the window title names it.
-enum class Listenherkunft {
-    Keine, // nothing opened or made since the start
-    Datei, // read from `herkunftsdatei` or last fully saved there
-    Neu,   // made by "Neu..." and not fully saved since
-};
-
 // The state that belongs to the open list as a whole. Read by everyone, written only through the
 // list's own operations, which keep the pieces that belong together in step.
 struct Listenattribute {
-    QString buch;                 // path of the open list file; empty for a new list
     bool listeVeraendert = false; // rows, texts or order changed since open/new/full save
     bool notenVeraendert = false; // a grade changed since open/new/full save
     QString zeilenstand;          // position (from 1) of the current row as text; empty: none
     double dauerSek = 0;          // learning time over all runs, kept in the title row
     double dauerNeuSek = 0;       // since the last open, save or new list
-    QString dateikennung;         // file last opened or fully saved
-    // Time and size of that file as the program left it, to notice another program's change.
-    QDateTime dateizeit;
-    qint64 dateigroesse = -1;
-    QString abgebrocheneDatei; // where the copy of an abandoned session goes
-    Textkodierung kodierung = Textkodierung::Windows1252; // how `buch` was read
     QString trennzeichenProSpalte = QStringLiteral("\t");
     QString trennzeichenInSpalte = QStringLiteral(", ");
-    Listenherkunft herkunft = Listenherkunft::Keine;
-    // The file a read began with or the last full save went to. A read that fails or is
-    // interrupted leaves it named all the same, as the window title did before.
-    QString herkunftsdatei;
 };
 
 enum class Sortierreihenfolge { Aufsteigend, Absteigend };
@@ -54,7 +34,8 @@ struct Sortierzustand {
     Pfeilrichtung pfeil = Pfeilrichtung::Oben;
 };
 
-// The open list: its rows in view order and its attributes. Rows are addressed by index from 0;
+// The open list: its rows in view order and its attributes. Which file it is belongs to
+// `Listendokument`; the list itself never looks at a disk. Rows are addressed by index from 0;
 // the program's positions (`Zeilenstand`) are index + 1. Views follow the signals.
 class Vokabelliste : public QObject {
     Q_OBJECT
@@ -76,26 +57,15 @@ public:
     const QString& titelSpalte2() const { return m_titel2; }
 
     // Opening, in the order the open command takes the steps. First the list is emptied for
-    // the file `pfad`: no rows, the up arrow, no learning time, no current row; from now on the
-    // list is named after that file.
-    void einlesenBeginnt(const QString& pfad);
+    // a file: no rows, the up arrow, no learning time, no current row.
+    void einlesenBeginnt();
     // Rows as a file holds them, at the end. Reading is no change.
     void zeilenAnfuegen(std::vector<Listenzeile> zeilen);
-    // The file `pfad` is the list's now: its abandoned-session copy is named after it, its
-    // identity and stamp are noted, and `zeilenstand` from its title row is the current row.
-    void dateiGeoeffnet(const QString& pfad, const QString& zeilenstand);
     // The rows of another file were inserted ("+Datei"): rows and grades count as changed, and
     // the time since the last read starts again.
     void dateiEingefuegt();
 
-    // The program wrote the list into `pfad`. When that is the list's own file its stamp
-    // follows, so that the write is not taken for another program's change.
-    void dateiGeschrieben(const QString& pfad);
-    // The full save into `pfad`: the list is that file's, with its stamp, and unchanged again.
-    void gespeichert(const QString& pfad);
-
-    // "Neu...": an empty list without a file, unchanged, its abandoned-session copy in the
-    // temporary folder.
+    // "Neu...": an empty list, unchanged, without learning time or a current row.
     void neu();
     // No rows left; the list that was is gone.
     void alleEntfernen();
@@ -142,8 +112,6 @@ public:
     // The learner renamed a column: a title that differs makes the rows changed, so that the
     // new name reaches the file.
     void titelAendern(const QString& spalte1, const QString& spalte2);
-    void buchSetzen(const QString& pfad);
-    void kodierungSetzen(Textkodierung kodierung);
     void zeilenstandSetzen(const QString& zeilenstand);
     void dauerSekSetzen(double sekunden);
     // One second more of learning time, over all runs and since the last open or save.
@@ -168,14 +136,10 @@ Q_SIGNALS:
     void titelGeaendert();
     // From unchanged to changed (true) or back (false), rows and grades taken together.
     void veraenderungGeaendert(bool veraendert);
-    // Another file or a new list: what the list is called changed.
-    void herkunftGeaendert();
 
 private:
     void einrichten();
     void veraenderungSetzen(bool liste, bool noten);
-    void herkunftSetzen(Listenherkunft herkunft, const QString& datei);
-    void dateistempelSetzen();
 
     std::vector<Listenzeile> m_zeilen;
     Listenattribute m_attribute;

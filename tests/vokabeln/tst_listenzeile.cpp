@@ -1,6 +1,6 @@
 #include "kerntestmain.h"
 
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,10 +1,7 @@
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
 #include "gemeinsam/fuehrendezahl.h"
 #include "gemeinsam/textsortierung.h"
-#include "sicherung/abgebrochenedatei.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <numeric>
@@ -120,11 +117,10 @@ void Vokabelliste::einrichten() {
     alleEntfernen();
 }
 
-void Vokabelliste::einlesenBeginnt(const QString& pfad) {
+void Vokabelliste::einlesenBeginnt() {
     einrichten();
     m_attribute.dauerSek = 0;
     m_attribute.zeilenstand.clear();
-    herkunftSetzen(Listenherkunft::Datei, pfad);
 }
 
 void Vokabelliste::zeilenAnfuegen(std::vector<Listenzeile> zeilen) {
@@ -140,39 +136,16 @@ void Vokabelliste::zeilenAnfuegen(std::vector<Listenzeile> zeilen) {
     Q_EMIT zeilenEingefuegt();
 }
 
-void Vokabelliste::dateiGeoeffnet(const QString& pfad, const QString& zeilenstand) {
-    m_attribute.abgebrocheneDatei = abgebrocheneDateiVon(pfad);
-    m_attribute.dateikennung = pfad;
-    dateistempelSetzen();
-    m_attribute.zeilenstand = zeilenstand;
-}
-
 void Vokabelliste::dateiEingefuegt() {
     veraenderungSetzen(true, true);
     m_attribute.dauerNeuSek = 0;
 }
 
-void Vokabelliste::dateiGeschrieben(const QString& pfad) {
-    if (pfad == m_attribute.dateikennung)
-        dateistempelSetzen();
-}
-
-void Vokabelliste::gespeichert(const QString& pfad) {
-    m_attribute.dateikennung = pfad;
-    dateistempelSetzen();
-    unveraendertSetzen();
-    herkunftSetzen(Listenherkunft::Datei, pfad);
-}
-
 void Vokabelliste::neu() {
     einrichten();
     unveraendertSetzen();
-    m_attribute.buch.clear();
     m_attribute.zeilenstand.clear();
     m_attribute.dauerSek = 0;
-    m_attribute.kodierung = Textkodierung::Windows1252;
-    m_attribute.abgebrocheneDatei = neueAbgebrocheneDatei();
-    herkunftSetzen(Listenherkunft::Neu, QString());
 }
 
 void Vokabelliste::alleEntfernen() {
@@ -309,14 +282,6 @@ void Vokabelliste::titelAendern(const QString& spalte1, const QString& spalte2) 
     veraenderungSetzen(true, m_attribute.notenVeraendert);
 }
 
-void Vokabelliste::buchSetzen(const QString& pfad) {
-    m_attribute.buch = pfad;
-}
-
-void Vokabelliste::kodierungSetzen(Textkodierung kodierung) {
-    m_attribute.kodierung = kodierung;
-}
-
 void Vokabelliste::zeilenstandSetzen(const QString& zeilenstand) {
     m_attribute.zeilenstand = zeilenstand;
 }
@@ -341,19 +306,4 @@ void Vokabelliste::veraenderungSetzen(bool liste, bool noten) {
     const bool jetzt = liste || noten;
     if (jetzt != vorher)
         Q_EMIT veraenderungGeaendert(jetzt);
-}
-
-void Vokabelliste::herkunftSetzen(Listenherkunft herkunft, const QString& datei) {
-    if (herkunft == m_attribute.herkunft && datei == m_attribute.herkunftsdatei)
-        return;
-    m_attribute.herkunft = herkunft;
-    m_attribute.herkunftsdatei = datei;
-    Q_EMIT herkunftGeaendert();
-}
-
-// Notes the time and size of the file `dateikennung` names as it is now.
-void Vokabelliste::dateistempelSetzen() {
-    const QFileInfo info(m_attribute.dateikennung);
-    m_attribute.dateizeit = info.lastModified();
-    m_attribute.dateigroesse = info.exists() ? info.size() : -1;
 }

@@ -1,4 +1,4 @@
-#include "programm/listenzeile.h"
+#include "vokabeln/listenzeile.h"
 
 #include "gemeinsam/fuehrendezahl.h"
 

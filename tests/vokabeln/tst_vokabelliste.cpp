@@ -1,15 +1,11 @@
 #include "kerntestmain.h"
 
-#include "gemeinsam/privatordner.h"
 #include "listen/listenleser.h"
-#include "programm/vokabelliste.h"
+#include "vokabeln/vokabelliste.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QObject>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -37,9 +33,8 @@ private Q_SLOTS:
     void einfuegenMachtVeraendert();
     void zeilenaenderungenVergessenBehaeltNoten();
     void speichernMachtUnveraendert();
-    void geschriebeneDateiNurAlsEigeneGestempelt();
-    void neuLeertAllesAusserDerDateikennung();
-    void ersetzenUndHerkunftGemeldet();
+    void neuLeertAlles();
+    void ersetzenGemeldet();
 };
 
 namespace {
@@ -65,12 +60,6 @@ void fuellen(Vokabelliste& liste, const QStringList& eintraege) {
     for (const QString& eintrag : eintraege)
         zeilen.push_back(zeileMit(eintrag.section(u':', 0, 0), eintrag.section(u':', 1)));
     liste.zeilenAnfuegen(std::move(zeilen));
-}
-
-void dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    datei.write(inhalt);
 }
 
 } // namespace
@@ -369,29 +358,21 @@ void TestVokabelliste::zeilenEinfuegenUndEntfernen() {
 }
 
 void TestVokabelliste::einlesenUndOeffnen() {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
-    dateiSchreiben(pfad, "Englisch\tDeutsch\r\n");
     Vokabelliste liste;
     fuellen(liste, {"a:1"});
     liste.dauerSekSetzen(40);
     liste.zeilenstandSetzen(QStringLiteral("1"));
     liste.zelleSetzen(0, Spalte::Note, QStringLiteral("3"));
 
-    liste.einlesenBeginnt(pfad);
+    liste.einlesenBeginnt();
     QCOMPARE(liste.anzahl(), 0);
     QCOMPARE(liste.attribute().dauerSek, 0.0);
     QVERIFY(liste.attribute().zeilenstand.isEmpty());
     QCOMPARE(liste.sortierung().pfeil, Pfeilrichtung::Oben);
     // The old list's changes count until the new one is read in full.
     QVERIFY(liste.attribute().notenVeraendert);
-    QVERIFY(liste.attribute().dateikennung.isEmpty());
 
-    liste.dateiGeoeffnet(pfad, QStringLiteral("7"));
-    QCOMPARE(liste.attribute().abgebrocheneDatei, pfad + QStringLiteral("_Abgebrochen"));
-    QCOMPARE(liste.attribute().dateikennung, pfad);
-    QCOMPARE(liste.attribute().dateigroesse, qint64(18));
-    QCOMPARE(liste.attribute().dateizeit, QFileInfo(pfad).lastModified());
+    liste.zeilenstandSetzen(QStringLiteral("7"));
     QCOMPARE(liste.attribute().zeilenstand, QStringLiteral("7"));
     liste.unveraendertSetzen();
     QVERIFY(!liste.attribute().listeVeraendert);
@@ -420,54 +401,23 @@ void TestVokabelliste::zeilenaenderungenVergessenBehaeltNoten() {
 }
 
 void TestVokabelliste::speichernMachtUnveraendert() {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
-    dateiSchreiben(pfad, "1234");
     Vokabelliste liste;
     fuellen(liste, {"a:1"});
     liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("b"));
     liste.zelleSetzen(0, Spalte::Note, QStringLiteral("2"));
-    QSignalSpy herkunft(&liste, &Vokabelliste::herkunftGeaendert);
-    liste.gespeichert(pfad);
+    liste.unveraendertSetzen();
     QVERIFY(!liste.attribute().listeVeraendert);
     QVERIFY(!liste.attribute().notenVeraendert);
-    QCOMPARE(liste.attribute().dateikennung, pfad);
-    QCOMPARE(liste.attribute().dateigroesse, qint64(4));
-    QCOMPARE(liste.attribute().herkunft, Listenherkunft::Datei);
-    QCOMPARE(liste.attribute().herkunftsdatei, pfad);
-    QCOMPARE(herkunft.size(), 1);
-    // Saving touches neither the rows nor the file the list is opened from.
+    // Saving does not touch the rows.
     QCOMPARE(liste.zeile(0).fremdsprache(), QStringLiteral("b"));
-    QVERIFY(liste.attribute().buch.isEmpty());
 }
 
-void TestVokabelliste::geschriebeneDateiNurAlsEigeneGestempelt() {
-    QTemporaryDir ordner;
-    const QString eigene = ordner.filePath(QStringLiteral("eigene.txt"));
-    const QString andere = ordner.filePath(QStringLiteral("andere.txt"));
-    dateiSchreiben(eigene, "12");
-    dateiSchreiben(andere, "123456");
+void TestVokabelliste::neuLeertAlles() {
     Vokabelliste liste;
-    liste.gespeichert(eigene);
-    dateiSchreiben(eigene, "1234");
-    liste.dateiGeschrieben(andere);
-    QCOMPARE(liste.attribute().dateigroesse, qint64(2));
-    liste.dateiGeschrieben(eigene);
-    QCOMPARE(liste.attribute().dateigroesse, qint64(4));
-    QCOMPARE(liste.attribute().dateikennung, eigene);
-}
-
-void TestVokabelliste::neuLeertAllesAusserDerDateikennung() {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
-    dateiSchreiben(pfad, "Englisch\tDeutsch\r\n");
-    Vokabelliste liste;
-    liste.einlesenBeginnt(pfad);
-    liste.buchSetzen(pfad);
-    liste.kodierungSetzen(Textkodierung::Utf8MitBom);
+    liste.einlesenBeginnt();
     fuellen(liste, {"a:1", "b:2"});
     liste.dauerSekSetzen(75);
-    liste.dateiGeoeffnet(pfad, QStringLiteral("2"));
+    liste.zeilenstandSetzen(QStringLiteral("2"));
     liste.zelleSetzen(1, Spalte::Fremdsprache, QStringLiteral("c"));
     liste.zelleSetzen(1, Spalte::Note, QStringLiteral("1"));
 
@@ -476,38 +426,24 @@ void TestVokabelliste::neuLeertAllesAusserDerDateikennung() {
     QCOMPARE(liste.anzahl(), 0);
     QVERIFY(!attribute.listeVeraendert);
     QVERIFY(!attribute.notenVeraendert);
-    QVERIFY(attribute.buch.isEmpty());
     QVERIFY(attribute.zeilenstand.isEmpty());
     QCOMPARE(attribute.dauerSek, 0.0);
     QCOMPARE(attribute.dauerNeuSek, 0.0);
-    QCOMPARE(attribute.kodierung, Textkodierung::Windows1252);
-    QCOMPARE(attribute.herkunft, Listenherkunft::Neu);
-    QVERIFY(attribute.abgebrocheneDatei.startsWith(privatordner() + QStringLiteral("Neu_")));
-    QVERIFY(attribute.abgebrocheneDatei.endsWith(QStringLiteral("_Abgebrochen")));
-    // A save under the old name must still know the file as the one opened.
-    QCOMPARE(attribute.dateikennung, pfad);
 }
 
-void TestVokabelliste::ersetzenUndHerkunftGemeldet() {
+void TestVokabelliste::ersetzenGemeldet() {
     Vokabelliste liste;
     QSignalSpy ersetzen(&liste, &Vokabelliste::ersetzenBeginnt);
     QSignalSpy ersetzt(&liste, &Vokabelliste::ersetzt);
     QSignalSpy umgeordnet(&liste, &Vokabelliste::umgeordnet);
-    QSignalSpy herkunft(&liste, &Vokabelliste::herkunftGeaendert);
-    QCOMPARE(liste.attribute().herkunft, Listenherkunft::Keine);
 
-    liste.einlesenBeginnt(QStringLiteral("/ordner/a.txt"));
+    liste.einlesenBeginnt();
     QCOMPARE(ersetzen.size(), 1);
     QCOMPARE(ersetzt.size(), 1);
-    QCOMPARE(herkunft.size(), 1);
     liste.alleEntfernen();
     QCOMPARE(ersetzt.size(), 2);
-    QCOMPARE(herkunft.size(), 1);
     liste.neu();
     QCOMPARE(ersetzt.size(), 3);
-    QCOMPARE(herkunft.size(), 2);
-    liste.neu();
-    QCOMPARE(herkunft.size(), 2);
     QCOMPARE(umgeordnet.size(), 0);
 }
 
