@@ -18,7 +18,7 @@
 
 #include <vector>
 
-class TestListenschreiber : public QObject {
+class TestListenschreiber : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -14,7 +14,7 @@
 
 #include <limits>
 
-class TestVokabelliste : public QObject {
+class TestVokabelliste : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

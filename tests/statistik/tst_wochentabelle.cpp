@@ -80,7 +80,7 @@ const QString kKopfzeile = QString(kKopf).replace(u'\t', u'|');
 
 } // namespace
 
-class TestWochentabelle : public QObject {
+class TestWochentabelle : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:
