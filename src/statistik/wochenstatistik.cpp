@@ -81,17 +81,19 @@ QString zelle(size_t spalte, const QString& titel, const QString& gezeigt) {
            kFassung[spalte].second;
 }
 
-QString tageszeileHtml(const Tageszeile& z) {
-    QString ergebnis = zeilenanfang(z.grund);
+// Writes into the page rather than returning a string per row, which made the page of ten years
+// twice as slow to build.
+void tageszeileAnhaengen(QString& seite, const Tageszeile& z) {
+    seite += zeilenanfang(z.grund);
     for (size_t s = 0; s < z.zellen.size(); ++s) {
         QString gezeigt = html(z.zellen[s]);
         if (s == 0 && z.grund == Tagesgrund::Heute)
             gezeigt += QStringLiteral("<A NAME=\"HEUTE\"> &#187;</A>");
         if (s == 4)
             gezeigt = dauerHtml(z.marke, gezeigt);
-        ergebnis += zelle(s, z.titel[s], gezeigt);
+        seite += zelle(s, z.titel[s], gezeigt);
     }
-    return ergebnis % QStringLiteral("</tr>") % kZeilenende;
+    seite += QStringLiteral("</tr>") % kZeilenende;
 }
 
 QString summenzeileHtml(const Wochensumme& w) {
@@ -119,7 +121,7 @@ QString tabellenHtml(const std::vector<Wochenzeile>& zeilen) {
     QString ergebnis;
     for (const Wochenzeile& zeile : zeilen) {
         if (const auto* tag = std::get_if<Tageszeile>(&zeile))
-            ergebnis += tageszeileHtml(*tag);
+            tageszeileAnhaengen(ergebnis, *tag);
         else
             ergebnis += summenzeileHtml(std::get<Wochensumme>(zeile));
     }
