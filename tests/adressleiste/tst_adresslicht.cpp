@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestAdresslicht : public QObject {
+class TestAdresslicht : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -46,7 +46,7 @@ struct Rollbereich : ScriptedPlattform {
 
 } // namespace
 
-class TestAdressliste : public QObject {
+class TestAdressliste : public Testfall {
     Q_OBJECT
 
 private:
@@ -96,7 +96,10 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_r = std::make_unique<Rollbereich>(); }
+    void init() {
+        neuesHeim();
+        m_r = std::make_unique<Rollbereich>();
+    }
     void cleanup() {
         m_r->rueckfrage.pruefenAllesGefragt();
         m_r.reset();

@@ -17,7 +17,7 @@ const QByteArray kListe = "Englisch\tDeutsch\r\nhouse\tHaus\t6\t1\r\n";
 
 } // namespace
 
-class TestAdresszeile : public QObject {
+class TestAdresszeile : public Testfall {
     Q_OBJECT
 
 private:
@@ -30,6 +30,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_flaeche = std::make_unique<QWidget>();
         m_flaeche->resize(500, 300);
         m_zeile = new Adresszeile(m_flaeche.get());

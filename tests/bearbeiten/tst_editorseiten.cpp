@@ -40,7 +40,7 @@ Frage unterTree() {
 
 } // namespace
 
-class TestEditorseiten : public QObject {
+class TestEditorseiten : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -92,7 +92,10 @@ class TestEditorseiten : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestEinfuegeart : public QObject {
+class TestEinfuegeart : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

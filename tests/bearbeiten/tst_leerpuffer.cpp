@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
-class TestLeerpuffer : public QObject {
+class TestLeerpuffer : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -52,7 +52,7 @@ QStringList marken(const Vokabelliste& liste) {
 
 } // namespace
 
-class TestListenrueckgaengig : public QObject {
+class TestListenrueckgaengig : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -20,7 +20,7 @@ QStringList fremdsprachen(const Vokabelliste& liste) {
 
 } // namespace
 
-class TestListensortierung : public QObject {
+class TestListensortierung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

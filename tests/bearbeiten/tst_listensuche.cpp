@@ -44,7 +44,7 @@ const QString kSuchbereich = QStringLiteral("Recent_Suche");
 
 } // namespace
 
-class TestListensuche : public QObject {
+class TestListensuche : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -113,7 +113,10 @@ class TestListensuche : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

@@ -45,7 +45,7 @@ Frage jaNeinAbbrechen(const QString& text) {
 
 } // namespace
 
-class TestMarkierbefehle : public QObject {
+class TestMarkierbefehle : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -102,6 +102,7 @@ class TestMarkierbefehle : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         QGuiApplication::clipboard()->clear();
     }

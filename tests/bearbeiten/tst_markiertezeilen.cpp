@@ -53,7 +53,7 @@ void geleseneListe(Vokabelliste& liste, const QStringList& zeilen) {
 
 } // namespace
 
-class TestMarkierteZeilen : public QObject {
+class TestMarkierteZeilen : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

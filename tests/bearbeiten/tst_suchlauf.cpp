@@ -48,7 +48,7 @@ QString aussehen(const Vokabelliste& liste) {
 
 } // namespace
 
-class TestSuchlauf : public QObject {
+class TestSuchlauf : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -20,7 +20,7 @@ Listenzeile zeile(const QString& fremdsprache, const QString& uebersetzung, cons
 
 } // namespace
 
-class TestSuchmuster : public QObject {
+class TestSuchmuster : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -16,7 +16,7 @@ const QString kBereich = QStringLiteral("Recent_Suche");
 
 } // namespace
 
-class TestSuchverlauf : public QObject {
+class TestSuchverlauf : public Testfall {
     Q_OBJECT
 
     QTemporaryDir m_ordner;
@@ -29,6 +29,7 @@ class TestSuchverlauf : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_speicher = std::make_unique<Einstellungsspeicher>(
             m_ordner.filePath(QStringLiteral("Kartuma.ini")), &m_fehlerliste);
         m_speicher->alleEinstellungenLoeschen();

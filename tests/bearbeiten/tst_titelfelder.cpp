@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-class TestTitelfelder : public QObject {
+class TestTitelfelder : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -34,6 +34,7 @@ class TestTitelfelder : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         oeffnen();
     }

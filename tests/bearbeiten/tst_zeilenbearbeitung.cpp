@@ -24,7 +24,7 @@ QStringList vorher(const Listenzeile& zeile) {
 
 } // namespace
 
-class TestZeilenbearbeitung : public QObject {
+class TestZeilenbearbeitung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

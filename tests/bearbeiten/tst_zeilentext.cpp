@@ -26,7 +26,7 @@ void markieren(Vokabelliste& liste, const QList<int>& indexe) {
 
 } // namespace
 
-class TestZeilentext : public QObject {
+class TestZeilentext : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

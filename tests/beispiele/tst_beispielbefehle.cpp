@@ -16,7 +16,7 @@
 
 #include <sys/stat.h>
 
-class TestBeispielbefehle : public QObject {
+class TestBeispielbefehle : public Testfall {
     Q_OBJECT
 
 private:
@@ -38,7 +38,10 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

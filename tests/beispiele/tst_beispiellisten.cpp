@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QTest>
 
-class TestBeispiellisten : public QObject {
+class TestBeispiellisten : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

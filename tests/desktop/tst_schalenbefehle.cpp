@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,9 +70,15 @@ private:
     QByteArray m_alt;
 };
 
+// Where a folder is expected, read when the row runs: a data table is made before its rows get
+// their homes.
+using Ortsangabe = std::function<QString()>;
+
 } // namespace
 
-class TestSchalenbefehle : public QObject {
+Q_DECLARE_METATYPE(Ortsangabe)
+
+class TestSchalenbefehle : public Testfall {
     Q_OBJECT
 
 private:
@@ -101,6 +108,7 @@ private Q_SLOTS:
     }
 
     void init() {
+        neuesHeim();
         m_schalePtr = std::make_unique<ScriptedSchale>();
         m_fehlerPtr = std::make_unique<Fehlerliste>();
         m_befehlePtr = std::make_unique<Schalenbefehle>(*m_schalePtr, *m_fehlerPtr);
@@ -418,30 +426,40 @@ private Q_SLOTS:
 
     void spezialordner_data() {
         QTest::addColumn<int>("nummer");
-        QTest::addColumn<QString>("ordner");
-        const QString heim = QDir::homePath();
-        const QString daten = qEnvironmentVariable("XDG_DATA_HOME");
-        const QString einstellungen = qEnvironmentVariable("XDG_CONFIG_HOME");
-        QTest::newRow("11 Dokumente")
-            << 11 << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/';
-        QTest::newRow("8 Schreibtisch")
-            << 8 << QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/';
-        QTest::newRow("3 Temp") << 3 << tempOrdner(QString());
-        QTest::newRow("14 Programme") << 14 << daten + QStringLiteral("/applications/");
-        QTest::newRow("17 Startmenü") << 17 << daten + QStringLiteral("/applications/");
-        QTest::newRow("18 Autostart") << 18 << einstellungen + QStringLiteral("/autostart/");
-        QTest::newRow("7 Autostart aller") << 7 << QStringLiteral("/etc/xdg/autostart/");
-        QTest::newRow("1 Windows") << 1 << QString();
-        QTest::newRow("2 System") << 2 << QString();
-        QTest::newRow("16 Senden an") << 16 << QString();
-        QTest::newRow("0") << 0 << QString();
-        QTest::newRow("20") << 20 << QString();
-        QVERIFY(!heim.isEmpty() && !daten.isEmpty() && !einstellungen.isEmpty());
+        QTest::addColumn<Ortsangabe>("ordner");
+        const auto ort = [](QStandardPaths::StandardLocation art) {
+            return Ortsangabe(
+                [art]() -> QString { return QStandardPaths::writableLocation(art) + u'/'; });
+        };
+        const auto unter = [](const char* variable, const QString& rest) {
+            return Ortsangabe(
+                [variable, rest]() -> QString { return qEnvironmentVariable(variable) + rest; });
+        };
+        const auto fest = [](const QString& pfad) {
+            return Ortsangabe([pfad] { return pfad; });
+        };
+        QTest::newRow("11 Dokumente") << 11 << ort(QStandardPaths::DocumentsLocation);
+        QTest::newRow("8 Schreibtisch") << 8 << ort(QStandardPaths::DesktopLocation);
+        QTest::newRow("3 Temp") << 3 << Ortsangabe([] { return tempOrdner(QString()); });
+        QTest::newRow("14 Programme")
+            << 14 << unter("XDG_DATA_HOME", QStringLiteral("/applications/"));
+        QTest::newRow("17 Startmenü")
+            << 17 << unter("XDG_DATA_HOME", QStringLiteral("/applications/"));
+        QTest::newRow("18 Autostart")
+            << 18 << unter("XDG_CONFIG_HOME", QStringLiteral("/autostart/"));
+        QTest::newRow("7 Autostart aller") << 7 << fest(QStringLiteral("/etc/xdg/autostart/"));
+        QTest::newRow("1 Windows") << 1 << fest(QString());
+        QTest::newRow("2 System") << 2 << fest(QString());
+        QTest::newRow("16 Senden an") << 16 << fest(QString());
+        QTest::newRow("0") << 0 << fest(QString());
+        QTest::newRow("20") << 20 << fest(QString());
     }
     void spezialordner() {
         QFETCH(int, nummer);
-        QFETCH(QString, ordner);
-        QCOMPARE(::spezialordner(nummer), ordner);
+        QFETCH(Ortsangabe, ordner);
+        QVERIFY(!QDir::homePath().isEmpty() && !qEnvironmentVariable("XDG_DATA_HOME").isEmpty() &&
+                !qEnvironmentVariable("XDG_CONFIG_HOME").isEmpty());
+        QCOMPARE(::spezialordner(nummer), ordner());
     }
 
     void dokumenteLiegenImTestheim() {

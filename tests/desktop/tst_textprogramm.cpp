@@ -16,7 +16,7 @@ std::optional<Textprogramm> befehl(const QString& programm, const QStringList& a
 
 } // namespace
 
-class TestTextprogramm : public QObject {
+class TestTextprogramm : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -85,7 +85,7 @@ QByteArray muell(qsizetype groesse) {
 
 } // namespace
 
-class TestEinstellungsspeicher : public QObject {
+class TestEinstellungsspeicher : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

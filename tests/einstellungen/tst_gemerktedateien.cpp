@@ -11,7 +11,7 @@
 #include <atomic>
 
 // The lists as they stand in the store right after the start, before any menu was built.
-class TestGemerkteDateien : public QObject {
+class TestGemerkteDateien : public Testfall {
     Q_OBJECT
 
 private:
@@ -26,6 +26,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         QFile::remove(m_ordner.filePath(QStringLiteral("k.ini")));
         m_speicher =
             std::make_unique<Einstellungsspeicher>(m_ordner.filePath(QStringLiteral("k.ini")));

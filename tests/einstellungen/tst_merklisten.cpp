@@ -21,7 +21,7 @@ QStringList schlitzeLesen(const Einstellungsspeicher& speicher, Merkliste liste)
 
 } // namespace
 
-class TestMerklisten : public QObject {
+class TestMerklisten : public Testfall {
     Q_OBJECT
 
 private:
@@ -30,6 +30,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         QFile::remove(m_ordner.filePath(QStringLiteral("k.ini")));
         m_speicher =
             std::make_unique<Einstellungsspeicher>(m_ordner.filePath(QStringLiteral("k.ini")));

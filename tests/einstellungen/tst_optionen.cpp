@@ -10,7 +10,7 @@
 #include <limits>
 
 // The options read by their table entry: one rule per key, whoever asks.
-class TestOptionen : public QObject {
+class TestOptionen : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -56,7 +56,7 @@ QString pdfSeitentext(const QString& pfad, int seite) {
 
 } // namespace
 
-class TestDrucken : public QObject {
+class TestDrucken : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -81,7 +81,10 @@ class TestDrucken : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

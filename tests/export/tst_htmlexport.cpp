@@ -29,7 +29,7 @@ QByteArray lesen(const QString& pfad) {
 
 } // namespace
 
-class TestHtmlExport : public QObject {
+class TestHtmlExport : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -44,6 +44,7 @@ class TestHtmlExport : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         m_liste = m_ordner.filePath(QStringLiteral("englisch 1.txt"));
         dateiSchreiben(m_liste, "Englisch\tDeutsch\t0 Sek.\t1 = Zeilenstand\r\n"

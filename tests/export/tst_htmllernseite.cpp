@@ -47,7 +47,7 @@ QString tabelle(const QString& seite) {
 
 } // namespace
 
-class TestHtmlLernseite : public QObject {
+class TestHtmlLernseite : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

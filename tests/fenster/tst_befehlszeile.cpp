@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-class TestBefehlszeile : public QObject {
+class TestBefehlszeile : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -30,7 +30,7 @@ QString vorgelesen(QWidget* w, QAccessible::Text art) {
 
 } // namespace
 
-class TestDeutscheTexte : public QObject {
+class TestDeutscheTexte : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -25,7 +25,7 @@ const QStringList kKnoepfe{
 
 } // namespace
 
-class TestFensteranordnung : public QObject {
+class TestFensteranordnung : public Testfall {
     Q_OBJECT
 
 private:
@@ -36,7 +36,10 @@ private:
     QAction* aktion(const QString& name) { return fenster().findChild<QAction*>(name); }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

@@ -176,7 +176,7 @@ QString beschreibung(const QString& name, const QRect& r, const QRect& bereich) 
 
 } // namespace
 
-class TestFensterlayout : public QObject {
+class TestFensterlayout : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

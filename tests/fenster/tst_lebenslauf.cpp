@@ -38,7 +38,7 @@ const Frage kLaeuftSchon{QStringLiteral("Hinweis:\r\n\r\nDas Programm läuft sch
 
 } // namespace
 
-class TestLebenslauf : public QObject {
+class TestLebenslauf : public Testfall {
     Q_OBJECT
 
 private:
@@ -113,6 +113,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         lebenslauf().abschiedspauseSetzen(0);
     }

@@ -12,7 +12,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 
-class TestSeitenaussehen : public QObject {
+class TestSeitenaussehen : public Testfall {
     Q_OBJECT
 
 private:
@@ -23,7 +23,10 @@ private:
     Statusleiste& status() { return *qobject_cast<Statusleiste*>(fenster().statusBar()); }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() { m_t.reset(); }
 
     void seitentitelZeigtSeinenGanzenText_data() {

@@ -24,7 +24,7 @@ const QByteArray kNeu("neu\r\n");
 
 // The file the learner keeps somewhere else, and a name beside a list where another user may
 // have put a symbolic link to it.
-class TestDateiErsetzen : public QObject {
+class TestDateiErsetzen : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_ordner;
@@ -38,6 +38,7 @@ class TestDateiErsetzen : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_ordner = std::make_unique<QTemporaryDir>();
         QVERIFY(m_ordner->isValid());
         QVERIFY(QDir(m_ordner->path()).mkdir(QStringLiteral("heim")));

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestDateizeit : public QObject {
+class TestDateizeit : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

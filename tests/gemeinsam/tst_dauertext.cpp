@@ -8,7 +8,7 @@
 
 #include <limits>
 
-class TestDauertext : public QObject {
+class TestDauertext : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

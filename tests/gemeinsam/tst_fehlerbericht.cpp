@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestFehlerbericht : public QObject {
+class TestFehlerbericht : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

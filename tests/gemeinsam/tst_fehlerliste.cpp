@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestFehlerliste : public QObject {
+class TestFehlerliste : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestFortschritt : public QObject {
+class TestFortschritt : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

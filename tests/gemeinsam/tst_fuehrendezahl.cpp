@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestFuehrendeZahl : public QObject {
+class TestFuehrendeZahl : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestKurztext : public QObject {
+class TestKurztext : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

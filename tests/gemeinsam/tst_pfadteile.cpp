@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-class TestPfadteile : public QObject {
+class TestPfadteile : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

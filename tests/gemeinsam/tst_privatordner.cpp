@@ -25,7 +25,7 @@ constexpr uid_t kFremderBesitzer = 1;
 
 } // namespace
 
-class TestPrivatordner : public QObject {
+class TestPrivatordner : public Testfall {
     Q_OBJECT
 
     QString m_ordner;
@@ -33,6 +33,7 @@ class TestPrivatordner : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_ordner = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/Kartuma");
         m_anderswo =
             QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")) + QStringLiteral("/anderswo");

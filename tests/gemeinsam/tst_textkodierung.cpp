@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
-class TestTextkodierung : public QObject {
+class TestTextkodierung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

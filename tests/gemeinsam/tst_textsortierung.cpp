@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestTextsortierung : public QObject {
+class TestTextsortierung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

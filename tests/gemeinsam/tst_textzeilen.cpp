@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
-class TestTextzeilen : public QObject {
+class TestTextzeilen : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

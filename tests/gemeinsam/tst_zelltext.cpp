@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestZelltext : public QObject {
+class TestZelltext : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -86,11 +86,12 @@ int spitze(const QByteArray& proben) {
 
 } // namespace
 
-class TestSchaltertoene : public QObject {
+class TestSchaltertoene : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         QVERIFY(m_ordner.isValid());
         m_speicher = std::make_unique<Einstellungsspeicher>(m_ordner.path() +
                                                             QStringLiteral("/Kartuma.ini"));

@@ -13,7 +13,7 @@ const QString kTrenner = QStringLiteral(", ");
 
 } // namespace
 
-class TestAntwortpruefung : public QObject {
+class TestAntwortpruefung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

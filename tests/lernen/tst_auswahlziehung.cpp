@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestAuswahlziehung : public QObject {
+class TestAuswahlziehung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

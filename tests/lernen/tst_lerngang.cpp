@@ -39,7 +39,7 @@ Schrittlage richtigeAntwort() {
 
 } // namespace
 
-class TestLerngang : public QObject {
+class TestLerngang : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

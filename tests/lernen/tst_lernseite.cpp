@@ -38,7 +38,7 @@ QByteArray listeMit(const QList<QByteArray>& noten, int zeilenstand = 1) {
 
 } // namespace
 
-class TestLernseite : public QObject {
+class TestLernseite : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -71,7 +71,10 @@ class TestLernseite : public QObject {
     QAction* aktion(const QString& name) { return m_t->fenster->findChild<QAction*>(name); }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

@@ -29,7 +29,7 @@ void fuellen(Vokabelliste& liste, const QStringList& noten) {
 
 } // namespace
 
-class TestNotenstufen : public QObject {
+class TestNotenstufen : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -13,7 +13,7 @@
 // Whatever a file holds, reading it must neither crash nor produce rows that the rest of the
 // program cannot rely on. Random buffers, heavy in TABs, line ends, NULs and high bytes, find the
 // corners that hand-written cases miss; the fixed seed makes every failure repeatable.
-class TestLesefuzz : public QObject {
+class TestLesefuzz : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -79,7 +79,7 @@ qint64 adressraumBytes() {
 
 } // namespace
 
-class TestListeEinlesen : public QObject {
+class TestListeEinlesen : public Testfall {
     Q_OBJECT
 
 private:
@@ -106,6 +106,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         QFile::remove(GemerkteDateien::merkdatei());
     }

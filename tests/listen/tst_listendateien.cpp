@@ -11,7 +11,7 @@
 
 // Real files as other tools write them: the bytes on disk, not strings typed into a test, are
 // what the encoding guess and the line splitting have to cope with.
-class TestListendateien : public QObject {
+class TestListendateien : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

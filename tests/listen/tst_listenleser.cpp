@@ -54,7 +54,7 @@ const QString kTitel =
 
 } // namespace
 
-class TestListenleser : public QObject {
+class TestListenleser : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestListenmodell : public QObject {
+class TestListenmodell : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-class TestListenschreiber : public QObject {
+class TestListenschreiber : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

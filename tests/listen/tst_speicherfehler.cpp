@@ -128,7 +128,7 @@ enum class Kopie { Keine, BeiDerListe, Datenordner };
 Q_DECLARE_METATYPE(Stoerung)
 Q_DECLARE_METATYPE(Kopie)
 
-class TestSpeicherfehler : public QObject {
+class TestSpeicherfehler : public Testfall {
     Q_OBJECT
 
 private:
@@ -155,6 +155,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         // Copies an earlier case left in the data folder would change the names chosen now.
         QDir(programmordner()).removeRecursively();
         m_ordner = std::make_unique<QTemporaryDir>();

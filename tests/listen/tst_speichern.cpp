@@ -47,7 +47,7 @@ Frage erwarteterHinweis(const QString& text, Symbol symbol = Symbol::Information
 
 } // namespace
 
-class TestSpeichern : public QObject {
+class TestSpeichern : public Testfall {
     Q_OBJECT
 
 private:
@@ -104,6 +104,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         // Every case starts in an empty folder: backups and renamed files of the last one would
         // change the names chosen now.
         QDir(m_ordner.path()).removeRecursively();

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestStatustext : public QObject {
+class TestStatustext : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

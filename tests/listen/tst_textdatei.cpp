@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class TestTextdatei : public QObject {
+class TestTextdatei : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -80,6 +80,7 @@ QStringList TestTextdatei::eintraege(const QString& unterordner) const {
 }
 
 void TestTextdatei::init() {
+    neuesHeim();
     m_ordner = std::make_unique<QTemporaryDir>();
     QVERIFY(m_ordner->isValid());
 }

@@ -10,7 +10,7 @@
 
 #include <utime.h>
 
-class TestTextpruefung : public QObject {
+class TestTextpruefung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

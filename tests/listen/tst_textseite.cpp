@@ -51,7 +51,7 @@ const Frage kVerlassen{QStringLiteral("Der Inhalt in der Textseite wurde veränd
 
 } // namespace
 
-class TestTextseite : public QObject {
+class TestTextseite : public Testfall {
     Q_OBJECT
 
 private:
@@ -88,6 +88,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         m_t->fenster->lebenslauf().abschiedspauseSetzen(0);
     }

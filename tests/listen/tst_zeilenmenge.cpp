@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-class TestZeilenmenge : public QObject {
+class TestZeilenmenge : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

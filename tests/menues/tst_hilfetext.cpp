@@ -4,7 +4,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-class TestHilfetext : public QObject {
+class TestHilfetext : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -21,7 +21,7 @@ Frage erwarteterHinweis(const QString& text, const QString& titel) {
 
 } // namespace
 
-class TestMerkmenues : public QObject {
+class TestMerkmenues : public Testfall {
     Q_OBJECT
 
 private:
@@ -52,7 +52,10 @@ private:
     void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-class TestArbeitsrahmen : public QObject {
+class TestArbeitsrahmen : public Testfall {
     Q_OBJECT
 
 private:
@@ -23,6 +23,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_fenster = std::make_unique<QWidget>();
         m_titel = new QLabel(QStringLiteral("Lernen"), m_fenster.get());
         m_status = new Statusleiste(m_fenster.get());

@@ -23,7 +23,7 @@ Frage unveraendert(const QString& text) {
 
 } // namespace
 
-class TestRueckgaengig : public QObject {
+class TestRueckgaengig : public Testfall {
     Q_OBJECT
 
 private:

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-class TestTextfeldbefehle : public QObject {
+class TestTextfeldbefehle : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

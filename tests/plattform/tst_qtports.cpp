@@ -54,7 +54,7 @@ void beobachtenUndKlicken(Beobachtet* beobachtet, const QString& klick) {
 
 } // namespace
 
-class TestQtPorts : public QObject {
+class TestQtPorts : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

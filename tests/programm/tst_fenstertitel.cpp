@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QTest>
 
-class TestFenstertitel : public QObject {
+class TestFenstertitel : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestUnterbrechung : public QObject {
+class TestUnterbrechung : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -2,7 +2,7 @@
 #include "programm/seite.h"
 #include "seiten/seitenregeln.h"
 
-class TestSeitenregeln : public QObject {
+class TestSeitenregeln : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

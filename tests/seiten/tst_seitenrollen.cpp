@@ -68,7 +68,7 @@ private:
 
 } // namespace
 
-class TestSeitenrollen : public QObject {
+class TestSeitenrollen : public Testfall {
     Q_OBJECT
 
 private:
@@ -96,6 +96,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_p = std::make_unique<ScriptedPlattform>();
         m_flaeche = std::make_unique<QWidget>();
         m_e = seitenelementeAufbauen(m_flaeche.get());

@@ -46,7 +46,7 @@ QStringList liste(const char* namen) {
 
 } // namespace
 
-class TestSeitensteuerung : public QObject {
+class TestSeitensteuerung : public Testfall {
     Q_OBJECT
 
 private:
@@ -82,7 +82,10 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

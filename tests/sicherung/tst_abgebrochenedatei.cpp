@@ -27,7 +27,7 @@ const QDateTime kKeine;
 
 } // namespace
 
-class TestAbgebrocheneDatei : public QObject {
+class TestAbgebrocheneDatei : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

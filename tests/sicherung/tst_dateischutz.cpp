@@ -35,7 +35,7 @@ const QDateTime kJetzt(QDate(2024, 3, 11), QTime(14, 5, 9));
 
 } // namespace
 
-class TestDateischutz : public QObject {
+class TestDateischutz : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -59,6 +59,7 @@ private:
 };
 
 void TestDateischutz::init() {
+    neuesHeim();
     m_ordner = std::make_unique<QTemporaryDir>();
     QVERIFY(m_ordner->isValid());
 }

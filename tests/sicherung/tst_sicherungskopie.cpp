@@ -67,7 +67,7 @@ dev_t geraetVon(const QString& pfad) {
 
 } // namespace
 
-class TestSicherungskopie : public QObject {
+class TestSicherungskopie : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -101,6 +101,7 @@ private:
 };
 
 void TestSicherungskopie::init() {
+    neuesHeim();
     m_ordner = std::make_unique<QTemporaryDir>();
     QVERIFY(m_ordner->isValid());
 }

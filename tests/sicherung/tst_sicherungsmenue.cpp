@@ -50,7 +50,7 @@ QString buchstaben(int anzahl) {
 
 } // namespace
 
-class TestSicherungsmenue : public QObject {
+class TestSicherungsmenue : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

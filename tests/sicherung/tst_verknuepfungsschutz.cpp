@@ -57,7 +57,7 @@ Frage jaNeinAbbrechen(const QString& text) {
 // once lived) plants symbolic links at the names of a list's companions, leading to a file of
 // the learner's or to a name where the learner has none yet. The program never writes through
 // them: the file keeps its bytes (or stays missing), the link stays, and the error list says why.
-class TestVerknuepfungsschutz : public QObject {
+class TestVerknuepfungsschutz : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_ordner;
@@ -94,6 +94,7 @@ class TestVerknuepfungsschutz : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_ordner = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(m_ordner->path()).mkpath(QStringLiteral("heim")));
         QVERIFY(QDir(m_ordner->path()).mkpath(QStringLiteral("listen")));
@@ -146,6 +147,8 @@ private Q_SLOTS:
         if (zielVorhanden)
             dateiSchreiben(m_wichtig, kWichtig);
         m_gepflanzt = gepflanzterName(Begleiter(begleiter));
+        // A fresh home has no settings folder yet; the other user plants the link into one.
+        QVERIFY(QDir().mkpath(QFileInfo(m_gepflanzt).path()));
         QFile::remove(m_gepflanzt);
         QVERIFY(QFile::link(m_wichtig, m_gepflanzt));
 

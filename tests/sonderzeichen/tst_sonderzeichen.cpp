@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestSonderzeichen : public QObject {
+class TestSonderzeichen : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

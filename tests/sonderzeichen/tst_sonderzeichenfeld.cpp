@@ -17,7 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-class TestSonderzeichenfeld : public QObject {
+class TestSonderzeichenfeld : public Testfall {
     Q_OBJECT
 
 private:
@@ -67,7 +67,10 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

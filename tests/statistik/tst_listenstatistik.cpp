@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTest>
 
-class TestListenstatistik : public QObject {
+class TestListenstatistik : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

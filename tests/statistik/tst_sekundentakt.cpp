@@ -31,7 +31,7 @@ QByteArray lesen(const QString& pfad) {
 
 } // namespace
 
-class TestSekundentakt : public QObject {
+class TestSekundentakt : public Testfall {
     Q_OBJECT
 
 private:
@@ -50,6 +50,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         m_t->fenster->lebenslauf().abschiedspauseSetzen(0);
         m_t->fenster->lebenslauf().laden();

@@ -27,7 +27,7 @@ const QString kListentitel = QStringLiteral("Kartuma  -  Statistik-Liste");
 
 } // namespace
 
-class TestStatistikbefehle : public QObject {
+class TestStatistikbefehle : public Testfall {
     Q_OBJECT
 
 private:
@@ -50,6 +50,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         m_t = std::make_unique<Testfenster>();
         m_t->fenster->lebenslauf().abschiedspauseSetzen(0);
         m_t->fenster->lebenslauf().laden();

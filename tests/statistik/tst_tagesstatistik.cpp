@@ -33,7 +33,7 @@ QByteArray lesen(const QString& pfad) {
 
 } // namespace
 
-class TestTagesstatistik : public QObject {
+class TestTagesstatistik : public Testfall {
     Q_OBJECT
 
 private:
@@ -56,6 +56,7 @@ private:
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         QVERIFY(m_ordner.isValid());
         QFile::remove(m_ordner.filePath(QStringLiteral("Kartuma.ini")));
         // The file in a folder of its own, which a test can make read-only alone.

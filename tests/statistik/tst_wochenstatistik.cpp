@@ -47,7 +47,7 @@ QStringList texte(const QJsonValue& liste) {
 
 } // namespace
 
-class TestWochenstatistik : public QObject {
+class TestWochenstatistik : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -33,7 +33,7 @@ QString wahlfrage(const QString& datei) {
 
 } // namespace
 
-class TestWochenstatistikbefehle : public QObject {
+class TestWochenstatistikbefehle : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -45,6 +45,7 @@ class TestWochenstatistikbefehle : public QObject {
 
 private Q_SLOTS:
     void init() {
+        neuesHeim();
         QDir().mkpath(programmordner());
         m_datei = programmordner() + QStringLiteral("Kartuma_Statistik.csv");
         m_seite = programmordner() + QStringLiteral("Kartuma_Statistik.html");

@@ -56,7 +56,7 @@ QDateTime berlin(int jahr, int monat, int tag, int stunde, int minute = 0) {
 
 } // namespace
 
-class TestZeitkonto : public QObject {
+class TestZeitkonto : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

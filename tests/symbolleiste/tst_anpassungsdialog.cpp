@@ -27,7 +27,7 @@ QPushButton* knopf(const Anpassungsdialog& dialog, const char* name) {
 
 } // namespace
 
-class TestAnpassungsdialog : public QObject {
+class TestAnpassungsdialog : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -53,7 +53,7 @@ Leistenmasse masse(int breite) {
 
 } // namespace
 
-class TestLeistenregeln : public QObject {
+class TestLeistenregeln : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

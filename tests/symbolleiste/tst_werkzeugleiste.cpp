@@ -98,7 +98,7 @@ struct Leistenumgebung : ScriptedPlattform {
 
 } // namespace
 
-class TestWerkzeugleiste : public QObject {
+class TestWerkzeugleiste : public Testfall {
     Q_OBJECT
 
 private:
@@ -109,7 +109,10 @@ private:
     QToolButton* knopf(const QString& schluessel) { return leiste().knopf(schluessel); }
 
 private Q_SLOTS:
-    void init() { m_u = std::make_unique<Leistenumgebung>(); }
+    void init() {
+        neuesHeim();
+        m_u = std::make_unique<Leistenumgebung>();
+    }
     void cleanup() {
         m_u->rueckfrage.pruefenAllesGefragt();
         m_u.reset();

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-class TestListenzeile : public QObject {
+class TestListenzeile : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

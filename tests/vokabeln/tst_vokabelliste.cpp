@@ -10,7 +10,7 @@
 
 #include <limits>
 
-class TestVokabelliste : public QObject {
+class TestVokabelliste : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "testheim.h"
+#include "testfall.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
-// The main of a rule test: QtCore alone, in a home of its own. A test that uses it links the rules
-// without the window (tests/CMakeLists.txt).
+#include <type_traits>
+
+// The main of a rule test: QtCore alone, in a home of its own, and a fresh home for each test
+// function (Testfall). A test that uses it links the rules without the window
+// (tests/CMakeLists.txt).
 #define KARTUMA_KERNTEST_MAIN(Klasse)                                                              \
+    static_assert(std::is_base_of_v<Testfall, Klasse>, #Klasse " must derive from Testfall");      \
     int main(int argc, char* argv[]) {                                                             \
         TestHeim heim;                                                                             \
         QCoreApplication app(argc, argv);                                                          \
