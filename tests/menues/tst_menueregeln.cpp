@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QMenu>
 
-class TestMenueregeln : public QObject {
+class TestMenueregeln : public Testfall {
     Q_OBJECT
 
     std::unique_ptr<Testfenster> m_t;
@@ -18,7 +18,10 @@ class TestMenueregeln : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { m_t = std::make_unique<Testfenster>(); }
+    void init() {
+        neuesHeim();
+        m_t = std::make_unique<Testfenster>();
+    }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();
         m_t.reset();

@@ -17,7 +17,7 @@ QStringList eintraege(const QMenu& menue) {
 
 } // namespace
 
-class TestBefehlsregister : public QObject {
+class TestBefehlsregister : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -15,7 +15,7 @@
 
 Q_DECLARE_METATYPE(Dateistempel)
 
-class TestListendokument : public QObject {
+class TestListendokument : public Testfall {
     Q_OBJECT
 
 private Q_SLOTS:
