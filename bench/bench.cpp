@@ -7,6 +7,7 @@
 
 #include "bearbeitungsmessung.h"
 #include "exportmessung.h"
+#include "fensterzugang.h"
 #include "lernmessung.h"
 #include "listengenerator.h"
 #include "markierungsmessung.h"
@@ -111,13 +112,13 @@ QString zeilenName(const QString& was, int zeilen) {
 // The real main window on the list page, where an opened list is seen and painted.
 struct Messfenster : Stillesfenster<> {
     Messfenster() {
-        fenster.seiten().umschalten(Seite::Liste);
+        Fensterzugang(fenster).seiten().umschalten(Seite::Liste);
         QCoreApplication::processEvents();
     }
 
     // The open command as the user triggers it, until the view has laid out and painted.
     void oeffnen(const QString& pfad) {
-        fenster.oeffner().listeEinlesen(pfad);
+        Fensterzugang(fenster).oeffner().listeEinlesen(pfad);
         QCoreApplication::processEvents();
     }
 
@@ -207,11 +208,11 @@ void oeffnenMessen(Messfenster& messfenster, const Testliste& liste, int laeufe,
 // reading the written file back as the list); the save's own share is the difference.
 void textseiteMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
     Hauptfenster& fenster = messfenster.fenster;
-    fenster.seiten().umschalten(Seite::Text);
+    Fensterzugang(fenster).seiten().umschalten(Seite::Text);
     const qsizetype zeilen = messfenster.programm.liste.anzahl();
     Textpruefung ergebnis = Textpruefung::BisZumEnde;
     const double pruefen = medianSekunden(
-        laeufe, [] {}, [&] { ergebnis = fenster.textseite().pruefen(); });
+        laeufe, [] {}, [&] { ergebnis = Fensterzugang(fenster).textseite().pruefen(); });
     if (ergebnis != Textpruefung::BisZumEnde)
         bericht.hinweis(QStringLiteral("Warnung: die Pruefung fand einen Fehler"));
     bericht.hoechstens(QStringLiteral("Textseite pruefen mit %1 Zeilen").arg(zeilen), pruefen, 3,
@@ -223,7 +224,7 @@ void textseiteMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
     const double speichern = medianSekunden(
         laeufe, [] {},
         [&] {
-            fenster.textseite().speichern();
+            Fensterzugang(fenster).textseite().speichern();
             QCoreApplication::processEvents();
         });
     messfenster.rueckfrage.zustimmen(false);
@@ -245,9 +246,9 @@ void seitenMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
     Hauptfenster& fenster = messfenster.fenster;
     const auto umschalten = [&](Seite seite) {
         return medianSekunden(
-            laeufe, [&] { fenster.seiten().umschalten(Seite::Liste); },
+            laeufe, [&] { Fensterzugang(fenster).seiten().umschalten(Seite::Liste); },
             [&] {
-                fenster.seiten().umschalten(seite);
+                Fensterzugang(fenster).seiten().umschalten(seite);
                 fenster.repaint();
             });
     };
@@ -271,7 +272,7 @@ void seitenMessen(Messfenster& messfenster, int laeufe, Bericht& bericht) {
     bericht.hoechstens(QStringLiteral("Textseite mit %1 Zeilen").arg(zeilen),
                        umschalten(Seite::Text), 3, QStringLiteral("s"), kZielOeffnenSek);
     textseiteMessen(messfenster, laeufe, bericht);
-    fenster.seiten().umschalten(Seite::Liste);
+    Fensterzugang(fenster).seiten().umschalten(Seite::Liste);
     bool breit = false;
     const double groesse = medianSekunden(
         laeufe, [] {},

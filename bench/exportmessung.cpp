@@ -1,5 +1,6 @@
 #include "exportmessung.h"
 
+#include "fensterzugang.h"
 #include "messung.h"
 #include "stillesfenster.h"
 
@@ -101,10 +102,10 @@ void druckvorschauMessen(const QString& ordner, Bericht& bericht) {
     // "Drucken..." fills the print page; the preview then lays the text out into pages of the
     // printer's paper.
     const double fuellen = medianSekunden(
-        3, [] {}, [&] { fenster.druckseite().vorschauAufbauen(); });
+        3, [] {}, [&] { Fensterzugang(fenster).druckseite().vorschauAufbauen(); });
     // Qt's preview paints every page once before it shows the first, as here; printing into a
     // PDF paints them again.
-    const QTextDocument& text = *fenster.elemente().textbereich.textbox->document();
+    const QTextDocument& text = *Fensterzugang(fenster).elemente().textbereich.textbox->document();
     int seiten = 0;
     const auto malen = [&](QPagedPaintDevice& geraet) {
         seiten = druckseitenMalen(geraet, text, QDateTime::currentDateTime()).value_or(0);

@@ -1,5 +1,6 @@
 #include "markierungsmessung.h"
 
+#include "fensterzugang.h"
 #include "listengenerator.h"
 #include "messung.h"
 #include "stillesfenster.h"
@@ -34,7 +35,7 @@ struct Markierfenster : Stillesfenster<> {
         DekodierterText text = textDekodieren(listentextErzeugen(kZeilen, 4711, &doppelte));
         zeilen = listeLesen(std::move(text.text), Lesemodus::Normal, {}, {[] { return true; }, {}})
                      .zeilen;
-        fenster.seiten().umschalten(Seite::Liste);
+        Fensterzugang(fenster).seiten().umschalten(Seite::Liste);
         neuLaden();
     }
 
@@ -66,7 +67,7 @@ QString einfuegetext() {
 
 void markierungMessen(Bericht& bericht) {
     Markierfenster m;
-    Markierbefehle& befehle = m.fenster.markierbefehle();
+    Markierbefehle& befehle = Fensterzugang(m.fenster).markierbefehle();
     Vokabelliste& liste = m.programm.liste;
     QGuiApplication::clipboard()->setText(einfuegetext());
     // The generator repeats about one line in a hundred, which the reader leaves out.
@@ -84,7 +85,7 @@ void markierungMessen(Bericht& bericht) {
                        einfuegen, 3, QStringLiteral("s"), kZielEinfuegenS);
 
     eingefuegteEntfernen();
-    Listenansicht* ansicht = m.fenster.listenansicht();
+    Listenansicht* ansicht = Fensterzugang(m.fenster).listenansicht();
     const double markieren = medianSekunden(
         7, [&] { ansicht->selectionModel()->clearSelection(); },
         [&] { m.ausfuehren([&] { befehle.alleMarkieren(); }); });

@@ -1,5 +1,6 @@
 #include "suchmessung.h"
 
+#include "fensterzugang.h"
 #include "listengenerator.h"
 #include "messung.h"
 #include "stillesfenster.h"
@@ -51,10 +52,10 @@ void fensterMessen(Bericht& bericht) {
     Stillesfenster<> w;
     Hauptfenster& fenster = w.fenster;
     Programm& programm = w.programm;
-    fenster.seiten().umschalten(Seite::Liste);
+    Fensterzugang(fenster).seiten().umschalten(Seite::Liste);
     generierteListeLaden(programm.liste, kZeilen);
     QCoreApplication::processEvents();
-    QComboBox* box = fenster.elemente().listenfeld.suche;
+    QComboBox* box = Fensterzugang(fenster).elemente().listenfeld.suche;
     box->setFocus();
     QCoreApplication::processEvents();
     const double ms = tasteMs(13, [&](const QString& text) {

@@ -1,5 +1,6 @@
 #include "zeitmessung.h"
 
+#include "fensterzugang.h"
 #include "messung.h"
 #include "stillesfenster.h"
 
@@ -41,7 +42,7 @@ private:
 void taktMessen(Bericht& bericht) {
     Stillesfenster<Handuhr> w;
     Handuhr& uhr = w.uhr;
-    Sekundentakt& takt = w.fenster.sekundentakt();
+    Sekundentakt& takt = Fensterzugang(w.fenster).sekundentakt();
     takt.starten();
     constexpr int kWiederholungen = 100000;
     const double gleich = medianSekunden(

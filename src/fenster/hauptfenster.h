@@ -48,34 +48,8 @@ public:
     explicit Hauptfenster(Programm& programm, QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
-    Listenoeffner& oeffner() { return *m_oeffner; }
-    Speicherbefehle& speicher() { return *m_speicher; }
+    // Whom the system's end and the start's file are handed to.
     Lebenslauf& lebenslauf() { return *m_lebenslauf; }
-    Sekundentakt& sekundentakt() { return *m_takt; }
-    Statistikbefehle& statistikbefehle() { return *m_statistikbefehle; }
-    Wochenstatistikbefehle& wochenstatistik() { return *m_wochenstatistik; }
-    Seitensteuerung& seiten() { return *m_seiten; }
-    Listenseite& listenseite() { return *m_listenseite; }
-    Textseite& textseite() { return *m_textseite; }
-    Druckseite& druckseite() { return *m_druckseite; }
-    Sonderzeichenfeld& sonderzeichen() { return *m_sonderzeichen; }
-    Editorseiten& editorseiten() { return *m_editorseiten; }
-    Statistikseite& statistikseite() { return *m_statistikseite; }
-    Lernsitzung& lernsitzung() { return *m_lernsitzung; }
-    Auswahlhilfe& auswahlhilfe() { return *m_auswahlhilfe; }
-    Lernbefehle& lernbefehle() { return *m_lernbefehle; }
-    Zeilenbefehle& zeilenbefehle() { return *m_zeilenbefehle; }
-    Listenbefehle& listenbefehle() { return *m_listenbefehle; }
-    Markierbefehle& markierbefehle() { return *m_markierbefehle; }
-    Listensuche& listensuche() { return *m_listensuche; }
-    Panelseiten& panelseiten() { return *m_panelseiten; }
-    Statusleiste* statusleiste() const { return m_status; }
-    Adresszeile* adresszeile() const { return m_adresse; }
-    Adressliste* adressliste() const { return m_adressliste; }
-    Listenansicht* listenansicht() const { return m_e.listenfeld.liste; }
-    QLabel* seitentitel() const { return m_e.seitentitel.text; }
-    const Seitenelemente& elemente() const { return m_e; }
-    Werkzeugleiste* symbolleiste() const { return m_leiste; }
 
     // Places every element for the page now shown; the window's size and the bar switches
     // decide.
@@ -87,6 +61,9 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // The tests' way in: the parts the window wires together stay its own otherwise.
+    friend class Fensterzugang;
+
     // The title follows what the open list is called.
     void fenstertitelSetzen();
     void seitenAnmelden();

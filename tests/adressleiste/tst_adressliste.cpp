@@ -360,13 +360,13 @@ private Q_SLOTS:
         Testfenster t;
         const QString a = datei(QStringLiteral("a.txt"));
         const QString b = datei(QStringLiteral("b.txt"));
-        t.fenster->oeffner().listeEinlesen(a);
-        t.fenster->oeffner().listeEinlesen(b);
-        Adressliste* rolladen = t.fenster->adressliste();
+        t.zugang().oeffner().listeEinlesen(a);
+        t.zugang().oeffner().listeEinlesen(b);
+        Adressliste* rolladen = t.zugang().adressliste();
         QToolButton* pfeil = t.fenster->findChild<QToolButton*>(QStringLiteral("GrosserPfeil"));
         QTest::mouseClick(pfeil, Qt::LeftButton);
         QVERIFY(rolladen->isVisible());
-        QCOMPARE(rolladen->y(), t.fenster->adresszeile()->geometry().bottom() + 1);
+        QCOMPARE(rolladen->y(), t.zugang().adresszeile()->geometry().bottom() + 1);
         QTRY_VERIFY(rolladen->rollrichtung().isNull());
         QVERIFY(rolladen->height() > t.fenster->centralWidget()->height() / 2);
         QCOMPARE(rolladen->topLevelItem(1)->text(Adressliste::SpalteDatei),
@@ -379,7 +379,7 @@ private Q_SLOTS:
 
         t.eingabewaechter.druckBeiFrage(1);
         QTest::mouseClick(pfeil, Qt::LeftButton);
-        QTRY_COMPARE(t.fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
+        QTRY_COMPARE(t.zugang().statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QTest::keyClick(rolladen, Qt::Key_Escape);
         QTRY_VERIFY(rolladen->isHidden());
         QCOMPARE(t.programm.dokument.buch(), a);
@@ -390,13 +390,13 @@ private Q_SLOTS:
     void oeffnenRolltDieListeEin() {
         Testfenster t;
         const QString a = datei(QStringLiteral("a.txt"));
-        t.fenster->oeffner().listeEinlesen(a);
-        Adressliste* rolladen = t.fenster->adressliste();
+        t.zugang().oeffner().listeEinlesen(a);
+        Adressliste* rolladen = t.zugang().adressliste();
         QTest::mouseClick(t.fenster->findChild<QToolButton*>(QStringLiteral("GrosserPfeil")),
                           Qt::LeftButton);
         QTRY_VERIFY(rolladen->rollrichtung().isNull());
         QVERIFY(rolladen->isVisible());
-        t.fenster->oeffner().listeEinlesen(datei(QStringLiteral("b.txt")));
+        t.zugang().oeffner().listeEinlesen(datei(QStringLiteral("b.txt")));
         QTRY_VERIFY(rolladen->isHidden());
         QCOMPARE(t.programm.dokument.buch(), m_ordner.filePath(QStringLiteral("b.txt")));
         t.rueckfrage.pruefenAllesGefragt();

@@ -152,8 +152,8 @@ private Q_SLOTS:
         Testfenster t;
         const QString a = m_ordner.filePath(QStringLiteral("a.txt"));
         dateiSchreiben(a, kListe);
-        t.fenster->oeffner().listeEinlesen(a);
-        Adresszeile* zeile = t.fenster->adresszeile();
+        t.zugang().oeffner().listeEinlesen(a);
+        Adresszeile* zeile = t.zugang().adresszeile();
         const QString falsch = a + QStringLiteral("x");
         zeile->textSetzen(falsch);
         t.rueckfrage.erwarten({QStringLiteral("Datei-Name reparieren?"), QStringLiteral("Kartuma"),

@@ -49,16 +49,16 @@ class TestEditorseiten : public Testfall {
 
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
-    const Seitenelemente& e() { return m_t->fenster->elemente(); }
-    Listenansicht* ansicht() { return m_t->fenster->listenansicht(); }
-    QString status() { return m_t->fenster->statusleiste()->text(); }
-    void seite(Seite ziel) { m_t->fenster->seiten().umschalten(ziel); }
+    const Seitenelemente& e() { return m_t->zugang().elemente(); }
+    Listenansicht* ansicht() { return m_t->zugang().listenansicht(); }
+    QString status() { return m_t->zugang().statusleiste()->text(); }
+    void seite(Seite ziel) { m_t->zugang().seiten().umschalten(ziel); }
     void erwarten(const Frage& frage, Antwort antwort) { m_t->rueckfrage.erwarten(frage, antwort); }
     void oeffnen(const QByteArray& inhalt = kListe,
                  const QString& name = QStringLiteral("liste.txt")) {
         m_pfad = m_ordner.filePath(name);
         dateiSchreiben(m_pfad, inhalt);
-        m_t->fenster->oeffner().listeEinlesen(m_pfad);
+        m_t->zugang().oeffner().listeEinlesen(m_pfad);
     }
     void tippen(QPlainTextEdit* feld, const QString& text) {
         feld->setFocus();
@@ -388,7 +388,7 @@ private Q_SLOTS:
                                         "und Text markieren\r\n"),
                          titel),
                  Antwort::Ok);
-        m_t->fenster->symbolleiste()->knopfKlick(knopf);
+        m_t->zugang().symbolleiste()->knopfKlick(knopf);
         QCOMPARE(e().eingabe.antwortfeld->toPlainText(), QStringLiteral("Vogel"));
     }
 
@@ -418,7 +418,7 @@ private Q_SLOTS:
         tippen(e().eingabe.antwortfeld, QStringLiteral("es"));
         e().eingabe.editorknopf->click();
         kopfKlicken(1);
-        QVERIFY(m_t->fenster->speicher().listeSpeichern(QString(), true));
+        QVERIFY(m_t->zugang().speicher().listeSpeichern(QString(), true));
         const QByteArray inhalt = dateiinhalt();
         QVERIFY2(!inhalt.contains("tree"), inhalt.constData());
         QVERIFY(inhalt.contains("house\tHauses\t6\t"));

@@ -51,16 +51,16 @@ class TestListensuche : public Testfall {
     QTemporaryDir m_ordner;
 
     Programm& programm() { return m_t->programm; }
-    const Seitenelemente& e() { return m_t->fenster->elemente(); }
+    const Seitenelemente& e() { return m_t->zugang().elemente(); }
     QComboBox* box() { return e().listenfeld.suche; }
-    QString status() { return m_t->fenster->statusleiste()->text(); }
+    QString status() { return m_t->zugang().statusleiste()->text(); }
     QAbstractItemModel* modell() { return e().listenfeld.liste->model(); }
 
     void oeffnen() {
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, kListe);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
-        m_t->fenster->seiten().umschalten(Seite::Liste);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
+        m_t->zugang().seiten().umschalten(Seite::Liste);
         QVERIFY(e().listenfeld.liste->isVisible());
     }
     void tippen(const QString& text) {
@@ -219,7 +219,7 @@ private Q_SLOTS:
     // Out of sight the list is left alone.
     void unsichtbarSuchtNicht() {
         oeffnen();
-        m_t->fenster->seiten().umschalten(Seite::Lernen);
+        m_t->zugang().seiten().umschalten(Seite::Lernen);
         box()->setEditText(QStringLiteral("baum"));
         QCOMPARE(fremdsprachen(), (QStringList{"Haus", "Baum", "Rathaus", "Haustür"}));
     }
@@ -243,7 +243,7 @@ private Q_SLOTS:
         tippen(QStringLiteral("haus"));
         QCOMPARE(eintraege().count(QStringLiteral("haus")), 1);
         QCOMPARE(eintraege().first(), QStringLiteral("aus"));
-        m_t->fenster->listensuche().verlaufSichern();
+        m_t->zugang().listensuche().verlaufSichern();
         QCOMPARE(gespeichert(1), QStringLiteral("aus"));
         QCOMPARE(gespeichert(2), QStringLiteral("au"));
     }
@@ -259,7 +259,7 @@ private Q_SLOTS:
                                                        {recentSchluessel(3), "haus"},
                                                        {recentSchluessel(4), ""},
                                                        {recentSchluessel(5), "Baum"}});
-        m_t->fenster->statusleiste()->textSetzen(QString());
+        m_t->zugang().statusleiste()->textSetzen(QString());
         box()->setFocus();
         QCOMPARE(eintraege(), (QStringList{"Tür", "Haus", "Baum"}));
         QVERIFY(box()->currentText().isEmpty());

@@ -53,15 +53,15 @@ class TestMarkierbefehle : public Testfall {
     QString m_pfad;
 
     Vokabelliste& liste() { return m_t->programm.liste; }
-    const Seitenelemente& e() { return m_t->fenster->elemente(); }
-    Listenansicht* ansicht() { return m_t->fenster->listenansicht(); }
-    QString status() { return m_t->fenster->statusleiste()->text(); }
+    const Seitenelemente& e() { return m_t->zugang().elemente(); }
+    Listenansicht* ansicht() { return m_t->zugang().listenansicht(); }
+    QString status() { return m_t->zugang().statusleiste()->text(); }
     void erwarten(const Frage& frage, Antwort antwort) { m_t->rueckfrage.erwarten(frage, antwort); }
     void oeffnen(const QByteArray& inhalt = kListe) {
         m_pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(m_pfad, inhalt);
-        m_t->fenster->oeffner().listeEinlesen(m_pfad);
-        m_t->fenster->seiten().umschalten(Seite::Liste);
+        m_t->zugang().oeffner().listeEinlesen(m_pfad);
+        m_t->zugang().seiten().umschalten(Seite::Liste);
     }
     QPoint mitte(int zeile) {
         return ansicht()->visualRect(ansicht()->model()->index(zeile, 0)).center();
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QVERIFY(liste().attribute().listeVeraendert);
         QCOMPARE(klaenge().last(), QStringLiteral(":/sounds/einblenden.wav"));
         // The pasted rows reach the file.
-        QVERIFY(m_t->fenster->speicher().listeSpeichern(QString(), true));
+        QVERIFY(m_t->zugang().speicher().listeSpeichern(QString(), true));
         const QByteArray inhalt = dateiinhalt();
         QVERIFY2(inhalt.contains("bird\tVogel\t3\t"), inhalt.constData());
         QVERIFY(inhalt.contains("fish\tFisch\t6\t"));
@@ -434,7 +434,7 @@ private Q_SLOTS:
         QCOMPARE(ansicht()->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("Deutsch"));
         QVERIFY(liste().attribute().listeVeraendert);
-        QVERIFY(m_t->fenster->speicher().listeSpeichern(QString(), true));
+        QVERIFY(m_t->zugang().speicher().listeSpeichern(QString(), true));
         const QByteArray inhalt = dateiinhalt();
         QVERIFY2(inhalt.contains("\r\nDeutsch\tEnglisch\t"), inhalt.constData());
         QVERIFY(inhalt.contains("\r\nBaum\ttree\t3\t"));
@@ -442,7 +442,7 @@ private Q_SLOTS:
 
     void alleUmkehrenZeigtDieLernzeileNeu() {
         oeffnen();
-        m_t->fenster->seiten().umschalten(Seite::Lernen);
+        m_t->zugang().seiten().umschalten(Seite::Lernen);
         QCOMPARE(e().eingabe.frage->text(), QStringLiteral("tree"));
         Frage frage = okAbbrechen(QStringLiteral(
             "Englisch  -  Deutsch\r\n\r\nNachher >\r\n\r\nDeutsch  -  Englisch\r\n\r\n\r\n"
@@ -490,9 +490,9 @@ private Q_SLOTS:
     void markierungUeberstehtSeitenwechsel() {
         oeffnen();
         markieren({1, 3});
-        m_t->fenster->seiten().umschalten(Seite::Lernen);
-        m_t->fenster->seiten().umschalten(Seite::Aendern);
-        m_t->fenster->seiten().umschalten(Seite::Liste);
+        m_t->zugang().seiten().umschalten(Seite::Lernen);
+        m_t->zugang().seiten().umschalten(Seite::Aendern);
+        m_t->zugang().seiten().umschalten(Seite::Liste);
         QCOMPARE(markierteZeilen(), (QList<int>{1, 3}));
         QCOMPARE(sichtbarMarkiert(), (QList<int>{1, 3}));
         QCOMPARE(ansicht()->currentIndex().row(), int(liste().zeilenstandIndex()));
@@ -514,7 +514,7 @@ private Q_SLOTS:
     // The Delete key on the delete page keeps the rows for undo, as "Löschen" does.
     void entfTasteLaesstSichZuruecknehmen() {
         oeffnen();
-        m_t->fenster->seiten().umschalten(Seite::Loeschen);
+        m_t->zugang().seiten().umschalten(Seite::Loeschen);
         markieren({1, 2});
         erwarten(okAbbrechen(QStringLiteral("Markierte Zeilen löschen?\r\n")), Antwort::Ok);
         ansicht()->setFocus();

@@ -17,9 +17,10 @@ class TestTitelfelder : public Testfall {
     QTemporaryDir m_ordner;
 
     Vokabelliste& liste() { return m_t->programm.liste; }
-    const Seitenelemente& e() { return m_t->fenster->elemente(); }
+    const Seitenelemente& e() { return m_t->zugang().elemente(); }
     QString kopf(int spalte) {
-        return m_t->fenster->listenansicht()
+        return m_t->zugang()
+            .listenansicht()
             ->model()
             ->headerData(spalte, Qt::Horizontal)
             .toString();
@@ -28,8 +29,8 @@ class TestTitelfelder : public Testfall {
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, "Englisch\tDeutsch\t0 Sek.\t1 = Zeilenstand\r\n"
                              "house\tHaus\t6\t0001\r\n");
-        m_t->fenster->oeffner().listeEinlesen(pfad);
-        m_t->fenster->seiten().umschalten(Seite::Einfuegen);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
+        m_t->zugang().seiten().umschalten(Seite::Einfuegen);
     }
 
 private Q_SLOTS:

@@ -156,7 +156,7 @@ private Q_SLOTS:
         waehlen(5);
         const QString buch = dokument().buch();
         liste().zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("a!"));
-        m_t->fenster->speicher().speichern();
+        m_t->zugang().speicher().speichern();
         QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
         const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
         QCOMPARE(wunsch.startordner,

@@ -62,7 +62,7 @@ class TestDrucken : public Testfall {
     std::unique_ptr<Testfenster> m_t;
     QTemporaryDir m_ordner;
 
-    const Seitenelemente& e() { return m_t->fenster->elemente(); }
+    const Seitenelemente& e() { return m_t->zugang().elemente(); }
     void oeffnen(int zeilen) {
         QByteArray text = "Englisch\tDeutsch\t0 Sek.\t1 = Zeilenstand\r\n";
         for (int i = 1; i <= zeilen; ++i)
@@ -70,7 +70,7 @@ class TestDrucken : public Testfall {
                     QByteArray::number(i) + "\r\n";
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, text);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
     }
     void drucken() { m_t->fenster->menuBar()->findChild<QAction*>("mnuDrucken")->trigger(); }
     QStringList bloecke() {
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QStringList, texte);
         oeffnen(2);
         // Marked as a learner marks rows: in the list view.
-        QAbstractItemView* ansicht = m_t->fenster->listenansicht();
+        QAbstractItemView* ansicht = m_t->zugang().listenansicht();
         ansicht->clearSelection();
         for (int i = 0; i < markiert.size(); ++i)
             if (markiert[i])
@@ -169,7 +169,7 @@ private Q_SLOTS:
     // rows to print do not replace them.
     void geaenderteTextseiteBleibt() {
         oeffnen(2);
-        m_t->fenster->seiten().umschalten(Seite::Text);
+        m_t->zugang().seiten().umschalten(Seite::Text);
         e().textbereich.textbox->moveCursor(QTextCursor::End);
         e().textbereich.textbox->insertPlainText(QStringLiteral("neu"));
         const QString text = e().textbereich.textbox->toPlainText();
@@ -222,7 +222,7 @@ private Q_SLOTS:
         m_t->eingabewaechter.druckBeiFrage(3);
         e().textbereich.speichern->click();
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
+        QCOMPARE(m_t->zugang().statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
     }
 
@@ -263,7 +263,7 @@ private Q_SLOTS:
         const qsizetype vorher = m_t->klang.gespielt.size();
         e().textbereich.speichern->click();
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
+        QCOMPARE(m_t->zugang().statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.mid(vorher),
                  QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
     }
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(texte.size(), 1 + 2 * 500 + 1);
         QCOMPARE(texte[1000], QStringLiteral("Wort 500"));
         QCOMPARE(texte.constLast(), QStringLiteral("+++ 500 von 1200 Zeilen +++"));
-        QCOMPARE(m_t->fenster->statusleiste()->text(), QStringLiteral("Abgebrochen..."));
+        QCOMPARE(m_t->zugang().statusleiste()->text(), QStringLiteral("Abgebrochen..."));
         QCOMPARE(m_t->klang.gespielt.constLast(), QStringLiteral(":/sounds/abgebrochen.wav"));
         QCOMPARE(e().textbereich.textbox->textCursor().position(), 0);
     }
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
         // A4 less the margins: 6.74 inches.
         QCOMPARE(box->lineWrapColumnOrWidth(), qRound(6.74 * box->logicalDpiX()));
-        m_t->fenster->seiten().umschalten(Seite::Fehler);
+        m_t->zugang().seiten().umschalten(Seite::Fehler);
         QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
     }
 

@@ -51,7 +51,7 @@ private Q_SLOTS:
                                 "house\tHaus\t6\t0001\r\n"
                                 "tree\tBaum\t1\t0002\r\n"
                                 "a<b\tx \"y\"\t3\t0003\r\n");
-        m_t->fenster->oeffner().listeEinlesen(m_liste);
+        m_t->zugang().oeffner().listeEinlesen(m_liste);
     }
     void cleanup() {
         m_t->rueckfrage.pruefenAllesGefragt();

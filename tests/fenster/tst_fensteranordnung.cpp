@@ -32,7 +32,8 @@ private:
     std::unique_ptr<Testfenster> m_t;
 
     Hauptfenster& fenster() { return *m_t->fenster; }
-    Werkzeugleiste& leiste() { return *fenster().symbolleiste(); }
+    Fensterzugang zugang() { return m_t->zugang(); }
+    Werkzeugleiste& leiste() { return *zugang().symbolleiste(); }
     QAction* aktion(const QString& name) { return fenster().findChild<QAction*>(name); }
 
 private Q_SLOTS:
@@ -60,7 +61,7 @@ private Q_SLOTS:
         QWidget* flaeche = fenster().centralWidget();
         for (int seite = seitennummer(Seite::Lesen); seite <= seitennummer(Seite::Konvertieren);
              ++seite) {
-            fenster().seiten().umschalten(*seiteAusNummer(seite));
+            zugang().seiten().umschalten(*seiteAusNummer(seite));
             QList<QWidget*> sichtbar;
             for (QWidget* w : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!w->isVisible() || w->objectName().isEmpty())
@@ -146,49 +147,49 @@ private Q_SLOTS:
     }
 
     void symbolleisteEinAus() {
-        fenster().seiten().umschalten(Seite::Liste);
-        const int obenMitLeiste = fenster().elemente().reiterleiste->y();
+        zugang().seiten().umschalten(Seite::Liste);
+        const int obenMitLeiste = zugang().elemente().reiterleiste->y();
         aktion(QStringLiteral("mnuSymbolleiste"))->trigger();
         QCOMPARE(m_t->programm.einstellungen.einstellungLesen(
                      kOptionen, QStringLiteral("Symbolleiste"), QString()),
                  QStringLiteral("0"));
         QVERIFY(!leiste().isVisible());
-        QCOMPARE(fenster().elemente().reiterleiste->y(), 0);
+        QCOMPARE(zugang().elemente().reiterleiste->y(), 0);
         aktion(QStringLiteral("mnuSymbolleiste"))->trigger();
         QVERIFY(leiste().isVisible());
-        QCOMPARE(fenster().elemente().reiterleiste->y(), obenMitLeiste);
+        QCOMPARE(zugang().elemente().reiterleiste->y(), obenMitLeiste);
     }
 
     void seitenwechselSchliesstRollladenUndGanzeZeile() {
-        fenster().adressliste()->show();
-        fenster().adresszeile()->ganzeZeileUmschalten();
-        QVERIFY(fenster().adresszeile()->ganzeZeile()->isVisible());
-        fenster().seiten().umschalten(Seite::Hilfe);
-        QVERIFY(!fenster().adressliste()->isVisible());
-        QVERIFY(!fenster().adresszeile()->ganzeZeile()->isVisible());
+        zugang().adressliste()->show();
+        zugang().adresszeile()->ganzeZeileUmschalten();
+        QVERIFY(zugang().adresszeile()->ganzeZeile()->isVisible());
+        zugang().seiten().umschalten(Seite::Hilfe);
+        QVERIFY(!zugang().adressliste()->isVisible());
+        QVERIFY(!zugang().adresszeile()->ganzeZeile()->isVisible());
     }
 
     void unterbrochenesRollenRaeumtDieStatusleisteAuf() {
-        Statusleiste* status = fenster().statusleiste();
+        Statusleiste* status = zugang().statusleiste();
         status->textSetzen(QStringLiteral("Bitte warten..."));
         m_t->eingabewaechter.druckBeiFrage(1);
-        Q_EMIT fenster().adresszeile()->grosserPfeilGeklickt();
+        Q_EMIT zugang().adresszeile()->grosserPfeilGeklickt();
         QTRY_COMPARE(status->text(), QStringLiteral("Abgebrochen..."));
         QVERIFY(!status->fortschrittsbalken()->isVisible());
         // The roll goes on to its end all the same.
-        QTRY_VERIFY(fenster().adressliste()->rollrichtung().isNull());
-        QVERIFY(fenster().adressliste()->isVisible());
+        QTRY_VERIFY(zugang().adressliste()->rollrichtung().isNull());
+        QVERIFY(zugang().adressliste()->isVisible());
     }
 
     void panelsymbolFolgtDemPanel() {
-        fenster().seiten().umschalten(Seite::Liste);
-        QVERIFY(!fenster().adresszeile()->einstellungenOffen());
-        Q_EMIT fenster().adresszeile()->schliessenGeklickt();
+        zugang().seiten().umschalten(Seite::Liste);
+        QVERIFY(!zugang().adresszeile()->einstellungenOffen());
+        Q_EMIT zugang().adresszeile()->schliessenGeklickt();
         QCOMPARE(m_t->programm.seiteaktuell, Seite::Merkdateien);
-        QVERIFY(fenster().adresszeile()->einstellungenOffen());
-        Q_EMIT fenster().adresszeile()->schliessenGeklickt();
+        QVERIFY(zugang().adresszeile()->einstellungenOffen());
+        Q_EMIT zugang().adresszeile()->schliessenGeklickt();
         QCOMPARE(m_t->programm.seiteaktuell, Seite::Liste);
-        QVERIFY(!fenster().adresszeile()->einstellungenOffen());
+        QVERIFY(!zugang().adresszeile()->einstellungenOffen());
     }
 };
 

@@ -69,7 +69,7 @@ private:
     void laufen(int sekunden) {
         for (int s = 0; s < sekunden; ++s) {
             m_t->uhr.weiter(1);
-            m_t->fenster->sekundentakt().takt();
+            m_t->zugang().sekundentakt().takt();
         }
     }
     // The next start, with the settings this run left; its window goes as it is, like after a
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QString, gespeichert);
         QFETCH(QString, sonntag);
         QFETCH(QString, montag);
-        const QString csv = m_t->fenster->sekundentakt().statistik().datei();
+        const QString csv = m_t->zugang().sekundentakt().statistik().datei();
         QFile::remove(csv);
         einstellungen().einstellungSchreiben(kOptionen, QStringLiteral("Zeitvergangene"),
                                              gespeichert);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         // The two-minute save keeps what is not booked yet, for a crash.
         for (int s = 0; s < 125; ++s) {
             m_t->uhr.weiter(1);
-            m_t->fenster->sekundentakt().takt();
+            m_t->zugang().sekundentakt().takt();
         }
         QCOMPARE(option(QStringLiteral("Zeitvergangene")), QStringLiteral("2025-02-03@120"));
         m_t->rueckfrage.erwarten(kBeenden, Antwort::Ok);
@@ -345,7 +345,7 @@ private Q_SLOTS:
     void abbrechenBeimBeendenLaesstAllesStehen() {
         const QString pfad = datei(QStringLiteral("a.txt"));
         lebenslauf().laden();
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
         dateiSchreiben(kopie, kListe);
         m_t->rueckfrage.erwarten(kBeenden, Antwort::Abbrechen);
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QFETCH(bool, veraendert);
         const QString pfad = datei(QStringLiteral("a.txt"));
         lebenslauf().laden();
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         if (veraendert)
             m_t->programm.liste.zelleSetzen(0, Spalte::Note, QStringLiteral("4"));
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
@@ -398,7 +398,7 @@ private Q_SLOTS:
 
     void listeOhneDateiNamen() {
         lebenslauf().laden();
-        m_t->fenster->oeffner().listeEinlesen(datei(QStringLiteral("a.txt")));
+        m_t->zugang().oeffner().listeEinlesen(datei(QStringLiteral("a.txt")));
         m_t->programm.dokument.buchSetzen(QString());
         m_t->rueckfrage.erwarten(
             frage(QStringLiteral("Liste ohne Datei-Namen.\r\n\r\nListe speichern?")),
@@ -446,11 +446,11 @@ private Q_SLOTS:
         m_t->uhr.stellen(m_t->uhr.jetzt().addSecs(3));
         QTRY_COMPARE(m_t->programm.dokument.buch(), pfad);
 
-        m_t->fenster->seiten().umschalten(Seite::Aendern);
+        m_t->zugang().seiten().umschalten(Seite::Aendern);
         m_t->programm.liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
         laufen(60);
         QVERIFY(QFile::exists(pfad + QStringLiteral("_Abgebrochen")));
-        QVERIFY(m_t->fenster->statusleiste()->text().startsWith(
+        QVERIFY(m_t->zugang().statusleiste()->text().startsWith(
             QStringLiteral("autom. Sicherungskopie ")));
 
         fokusHinUndZurueck();
@@ -476,7 +476,7 @@ private Q_SLOTS:
         const QString pfad = datei(QStringLiteral("liste.txt"));
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
         lebenslauf().laden();
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         m_t->programm.liste.zelleSetzen(0, Spalte::Note, QStringLiteral("2"));
         laufen(60);
         QVERIFY(lesen(kopie).contains("house\tHaus\t2\t0001"));
@@ -510,7 +510,7 @@ private Q_SLOTS:
             QVERIFY(beispieldatei.open());
             beispieldatei.write(kListe);
             beispieldatei.close();
-            m_t->fenster->oeffner().listeEinlesen(beispieldatei.fileName());
+            m_t->zugang().oeffner().listeEinlesen(beispieldatei.fileName());
             liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("home"));
         } else {
             liste.neu();
@@ -558,7 +558,7 @@ private Q_SLOTS:
         QVERIFY(lebenslauf().systemBeendet());
         QCOMPARE(option(QStringLiteral("Programm ist AnAus")), QStringLiteral("4711"));
         QVERIFY(!lebenslauf().startzeitgeberLaeuft());
-        QVERIFY(!m_t->fenster->sekundentakt().laeuft());
+        QVERIFY(!m_t->zugang().sekundentakt().laeuft());
     }
 
     void programmstartMitDatei_data() {

@@ -19,7 +19,8 @@ private:
     std::unique_ptr<Testfenster> m_t;
 
     Hauptfenster& fenster() { return *m_t->fenster; }
-    const Seitenelemente& e() { return fenster().elemente(); }
+    Fensterzugang zugang() { return m_t->zugang(); }
+    const Seitenelemente& e() { return zugang().elemente(); }
     Statusleiste& status() { return *qobject_cast<Statusleiste*>(fenster().statusBar()); }
 
 private Q_SLOTS:
@@ -36,7 +37,7 @@ private Q_SLOTS:
     }
     void seitentitelZeigtSeinenGanzenText() {
         QFETCH(QString, text);
-        QLabel* titel = fenster().seitentitel();
+        QLabel* titel = zugang().seitentitel();
         const int breiteVorher = titel->width();
         {
             Arbeitsrahmen rahmen(*titel, status(), text, 10);
@@ -60,7 +61,7 @@ private Q_SLOTS:
 
     // Grey is the colour of a disabled field: an editable one on a white page must not wear it.
     void eingabefeldSiehtNichtGesperrtAus() {
-        fenster().seiten().umschalten(Seite::Einfuegen);
+        zugang().seiten().umschalten(Seite::Einfuegen);
         const QPlainTextEdit* eingabe = e().eingabe.fragefeld;
         QVERIFY(!eingabe->isReadOnly());
         QVERIFY(eingabe->isEnabled());
@@ -77,7 +78,7 @@ private Q_SLOTS:
     }
     void infofeldLiegtUnterDerListe() {
         QFETCH(Seite, seite);
-        fenster().seiten().umschalten(seite);
+        zugang().seiten().umschalten(seite);
         const QPlainTextEdit* info = e().eingabe.info;
         QVERIFY(info->isVisible());
         const QWidget* liste = e().listenfeld.liste;
@@ -92,7 +93,7 @@ private Q_SLOTS:
     }
 
     void konvertierfeldHatSeinenEigenenText() {
-        fenster().seiten().umschalten(Seite::Konvertieren);
+        zugang().seiten().umschalten(Seite::Konvertieren);
         const QLineEdit* datei = e().panel.datei;
         QCOMPARE(datei->text(), QStringLiteral("Eine Datei öffnen... >"));
         const QLabel* anleitung = e().panel.anleitung;
@@ -103,7 +104,7 @@ private Q_SLOTS:
 
     // The question label reads "-Leere Liste-"; the empty answer field tells how to get a list.
     void ersterStartZeigtWieManEineListeBekommt() {
-        fenster().seiten().umschalten(Seite::Lernen);
+        zugang().seiten().umschalten(Seite::Lernen);
         const QLabel* frage = e().eingabe.frage;
         const QPlainTextEdit* antwort = e().eingabe.antwortfeld;
         QVERIFY(frage->isVisible());
@@ -115,7 +116,7 @@ private Q_SLOTS:
         m_t->programm.dokument.neu(QString());
         QVERIFY(frage->text().isEmpty());
         QVERIFY(antwort->placeholderText().isEmpty());
-        fenster().seiten().umschalten(Seite::Lernen);
+        zugang().seiten().umschalten(Seite::Lernen);
         QVERIFY(antwort->placeholderText().isEmpty());
     }
 };

@@ -45,16 +45,16 @@ class TestLernseite : public Testfall {
     QTemporaryDir m_ordner;
 
     Programm& programm() { return m_t->programm; }
-    const Seitenelemente& e() { return m_t->fenster->elemente(); }
+    const Seitenelemente& e() { return m_t->zugang().elemente(); }
     QPlainTextEdit* antwortfeld() { return e().eingabe.antwortfeld; }
-    QString status() { return m_t->fenster->statusleiste()->text(); }
+    QString status() { return m_t->zugang().statusleiste()->text(); }
     QString note(int zeile) { return programm().liste.zeile(zeile).note(); }
     void oeffnen(const QByteArray& inhalt) {
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, inhalt);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
     }
-    void seite(Seite ziel) { m_t->fenster->seiten().umschalten(ziel); }
+    void seite(Seite ziel) { m_t->zugang().seiten().umschalten(ziel); }
     void tippen(const QString& text) {
         antwortfeld()->setFocus();
         // keyClicks stops the test program on letters beyond ASCII.
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(e().eingabe.frage->text(), QStringLiteral("to go"));
         QVERIFY(antwortfeld()->toPlainText().isEmpty());
         QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
-        const Lerngang& gang = m_t->fenster->lernsitzung().lerngang();
+        const Lerngang& gang = m_t->zugang().lernsitzung().lerngang();
         QCOMPARE(gang.richtige(), 1);
         QCOMPARE(gang.gelernte(), 1);
     }
@@ -119,7 +119,7 @@ private Q_SLOTS:
         taste(Qt::Key_Return);
         QCOMPARE(note(1), QStringLiteral("5"));
         QCOMPARE(status(), QStringLiteral("4 von 4"));
-        QCOMPARE(m_t->fenster->lernsitzung().lerngang().gelernte(), 1);
+        QCOMPARE(m_t->zugang().lernsitzung().lerngang().gelernte(), 1);
     }
 
     // A paste or a middle click brings line breaks and TABs with it: they go before the answer
@@ -260,16 +260,16 @@ private Q_SLOTS:
         taste(Qt::Key_Return);
         QCOMPARE(note(1), QStringLiteral("0"));
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("Fertig :-)"));
-        QVERIFY(m_t->fenster->lernsitzung().fertigSteht());
+        QVERIFY(m_t->zugang().lernsitzung().fertigSteht());
         QCOMPARE(e().eingabe.uebersetzungssymbol->text(), QStringLiteral("?"));
         QCOMPARE(e().eingabe.lampe->property("schluessel").toString(), QStringLiteral("GRAU"));
-        QVERIFY(m_t->fenster->lernsitzung().notenskala().animiert());
-        QTRY_VERIFY(!m_t->fenster->lernsitzung().notenskala().animiert());
+        QVERIFY(m_t->zugang().lernsitzung().notenskala().animiert());
+        QTRY_VERIFY(!m_t->zugang().lernsitzung().notenskala().animiert());
         QCOMPARE(e().notenskala.schnitt->y(), 0);
         QVERIFY(m_t->klang.gespielt.contains(QStringLiteral(":/sounds/standard.wav")));
-        const qint64 gelernt = m_t->fenster->lernsitzung().lerngang().gelernte();
+        const qint64 gelernt = m_t->zugang().lernsitzung().lerngang().gelernte();
         taste(Qt::Key_Return);
-        QCOMPARE(m_t->fenster->lernsitzung().lerngang().gelernte(), gelernt);
+        QCOMPARE(m_t->zugang().lernsitzung().lerngang().gelernte(), gelernt);
         QCOMPARE(antwortfeld()->toPlainText(), QStringLiteral("Fertig :-)"));
         // Typing replaces it and is judged again.
         tippen(QStringLiteral("x"));
@@ -332,7 +332,7 @@ private Q_SLOTS:
         // A fill whose drawn rows are not the current one, so that a wrong choice exists.
         quint32 saat = 0;
         do
-            m_t->fenster->auswahlhilfe().fuellen(++saat);
+            m_t->zugang().auswahlhilfe().fuellen(++saat);
         while (liste->topLevelItem(0)->text(1) == liste->topLevelItem(1)->text(1) ||
                liste->topLevelItem(1)->text(1) == liste->topLevelItem(2)->text(1) ||
                liste->topLevelItem(0)->text(1) == liste->topLevelItem(2)->text(1));
@@ -411,7 +411,7 @@ private Q_SLOTS:
     void doppelklickLerntDieZeile() {
         oeffnen(listeMit({"6", "6", "6", "6"}));
         seite(Seite::Liste);
-        Listenansicht* ansicht = m_t->fenster->listenansicht();
+        Listenansicht* ansicht = m_t->zugang().listenansicht();
         QVERIFY(QTest::qWaitForWindowExposed(ansicht));
         QCoreApplication::processEvents();
         const QRect zelle = ansicht->visualRect(ansicht->model()->index(2, 0));

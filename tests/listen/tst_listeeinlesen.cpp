@@ -94,8 +94,8 @@ private:
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
     Listendokument& dokument() { return m_t->programm.dokument; }
-    QString status() { return m_t->fenster->statusleiste()->text(); }
-    void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
+    QString status() { return m_t->zugang().statusleiste()->text(); }
+    void oeffnen(const QString& pfad) { m_t->zugang().oeffner().listeEinlesen(pfad); }
     QString zelle(int zeile, Spalte spalte) { return liste().zeile(zeile).zelle(spalte); }
     QStringList zuletzt() {
         QStringList pfade;
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("Zeile 0 von 250 (250), 0 doppelte Zeilen "
                                           "rausgefiltert (Neue Zeilen = 250)"));
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - liste 250.txt"));
-        QAbstractItemModel* modell = m_t->fenster->listenansicht()->model();
+        QAbstractItemModel* modell = m_t->zugang().listenansicht()->model();
         QCOMPARE(modell->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Englisch"));
         QCOMPARE(modell->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Deutsch"));
         QCOMPARE(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Note"));
@@ -137,11 +137,11 @@ private Q_SLOTS:
         QCOMPARE(liste().attribute().dauerSek, 12.0);
         QVERIFY(!liste().attribute().listeVeraendert);
         QVERIFY(!liste().attribute().notenVeraendert);
-        QCOMPARE(m_t->fenster->adresszeile()->text(), pfad);
-        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
+        QCOMPARE(m_t->zugang().adresszeile()->text(), pfad);
+        QCOMPARE(m_t->zugang().adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
         QCOMPARE(zuletzt().value(0), pfad);
-        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Lernen"));
-        QVERIFY(!m_t->fenster->listenansicht()->isHidden());
+        QCOMPARE(m_t->zugang().seitentitel()->text(), QStringLiteral("Lernen"));
+        QVERIFY(!m_t->zugang().listenansicht()->isHidden());
         QVERIFY(merkdateiZeilen().isEmpty());
         QVERIFY(!programm().fehlerliste.gemeldet());
     }
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(liste().attribute().zeilenstand, QStringLiteral("2"));
         QCOMPARE(status(), QStringLiteral("Zeile 2 von 3 (4), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 3)"));
-        QCOMPARE(m_t->fenster->listenansicht()->currentIndex().row(), 1);
+        QCOMPARE(m_t->zugang().listenansicht()->currentIndex().row(), 1);
     }
 
     // The status names the row the list stands on once it is open: the file's row where the
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("Zeile %1 von 8 (8), 0 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 8)")
                                .arg(aktuell));
-        QCOMPARE(m_t->fenster->elemente().eingabe.frage->text(),
+        QCOMPARE(m_t->zugang().elemente().eingabe.frage->text(),
                  QStringLiteral("wort ") + QString::number(aktuell));
     }
 
@@ -199,7 +199,8 @@ private Q_SLOTS:
         QCOMPARE(liste().zeile(0).zeilenmarke(), QStringLiteral("FRAGEROT"));
         QVERIFY(liste().zeile(1).zeilenmarke().isEmpty());
         QCOMPARE(Listenmodell::pfeilbild(liste().sortierung().pfeil), QStringLiteral("PFEILOBEN"));
-        QVERIFY(!m_t->fenster->listenansicht()
+        QVERIFY(!m_t->zugang()
+                     .listenansicht()
                      ->model()
                      ->index(0, 0)
                      .data(Qt::DecorationRole)
@@ -253,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(m_t->klang.gespielt, QStringList{QStringLiteral(":/sounds/abgebrochen.wav")});
         QCOMPARE(liste().anzahl(), 5);
         QCOMPARE(dokument().buch(), vorher);
-        QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
+        QCOMPARE(m_t->zugang().adresszeile()->text(), vorher);
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - vorher.txt"));
     }
 
@@ -271,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("70 = Zugriff verweigert, Einlesen: ") + gesperrt +
                      QStringLiteral(" _"));
-        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
+        QCOMPARE(m_t->zugang().statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
     }
 
     // A regular file whose read fails for every user, root included.
@@ -285,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(dokument().buch(), vorher);
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("57 = Geräte-E/A-Fehler, Einlesen: /proc/self/mem _"));
-        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
+        QCOMPARE(m_t->zugang().statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
     }
 
     void zuGrosseDateiLaesstListeStehen() {
@@ -322,7 +323,7 @@ private Q_SLOTS:
         const QString viele = datei(QStringLiteral("viele.txt"), kurz);
         kurz = QByteArray();
         if (einfuegen)
-            m_t->fenster->seiten().umschalten(Seite::PlusDatei);
+            m_t->zugang().seiten().umschalten(Seite::PlusDatei);
         oeffnen(viele);
         QCOMPARE(status(), QStringLiteral("Mit dieser Datei hätte die Liste zu viele Zeilen (mehr "
                                           "als 2.000.000)."));
@@ -330,8 +331,8 @@ private Q_SLOTS:
         QCOMPARE(dokument().buch(), vorher);
         QVERIFY(!liste().attribute().listeVeraendert);
         QCOMPARE(liste().zeile(0).zeilenmarke(), QString());
-        QCOMPARE(m_t->fenster->adresszeile()->text(), vorher);
-        QVERIFY(!m_t->fenster->listenansicht()->isHidden());
+        QCOMPARE(m_t->zugang().adresszeile()->text(), vorher);
+        QVERIFY(!m_t->zugang().listenansicht()->isHidden());
         QCOMPARE(programm().fehlerliste.text(),
                  QStringLiteral("7 = Nicht genügend Speicher, Einlesen: ") + viele +
                      QStringLiteral(" _"));
@@ -389,15 +390,15 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), zeilen);
         if (zeilen == 0) {
             QVERIFY(dokument().buch().isEmpty());
-            QVERIFY(m_t->fenster->adresszeile()->text().isEmpty());
+            QVERIFY(m_t->zugang().adresszeile()->text().isEmpty());
             QVERIFY(status().startsWith(QStringLiteral("Zeile 0 von 0 (")));
             QCOMPARE(dokument().abgebrocheneDatei(), pfad + QStringLiteral("_Abgebrochen"));
             QCOMPARE(zuletzt().value(0), pfad);
         } else {
             QCOMPARE(dokument().buch(), pfad);
         }
-        QCOMPARE(m_t->fenster->seitentitel()->text(), QStringLiteral("Lernen"));
-        QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+        QCOMPARE(m_t->zugang().seitentitel()->text(), QStringLiteral("Lernen"));
+        QVERIFY(!m_t->zugang().statusleiste()->fortschrittsbalken()->isVisible());
     }
 
     void einfuegenHaengtZeilenAn() {
@@ -408,7 +409,7 @@ private Q_SLOTS:
         b += "neu\tNeu\t\t\r\n";
         b += "leer\t\r\n";
         const QString pfadB = datei(QStringLiteral("b.txt"), b);
-        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
+        m_t->zugang().seiten().umschalten(Seite::PlusDatei);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
                                   QStringLiteral("Kartuma"), Symbol::Information, Knoepfe::Ok,
                                   Antwort::Ok},
@@ -430,7 +431,7 @@ private Q_SLOTS:
         // The open list stands on its first row since the drill took it up.
         QCOMPARE(status(), QStringLiteral("Zeile 1 von 5 (3), 1 doppelte Zeilen rausgefiltert "
                                           "(Neue Zeilen = 2)"));
-        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(m_t->zugang().editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), QStringList{pfadB});
         QCOMPARE(m_t->fenster->windowTitle(), QStringLiteral("Kartuma - a.txt"));
 
@@ -441,7 +442,7 @@ private Q_SLOTS:
                                  Antwort::Ok);
         oeffnen(pfadB);
         QCOMPARE(liste().anzahl(), 5);
-        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
+        QCOMPARE(m_t->zugang().editorseiten().einfuegeInfo(), QStringLiteral("\r\n+\r\n") + pfadB);
         QCOMPARE(merkdateiZeilen(), (QStringList{pfadB, pfadB}));
     }
 
@@ -452,9 +453,9 @@ private Q_SLOTS:
         oeffnen(a);
         const QString b =
             datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n");
-        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
+        m_t->zugang().seiten().umschalten(Seite::PlusDatei);
         oeffnen(b);
-        const QPlainTextEdit* info = m_t->fenster->elemente().eingabe.info;
+        const QPlainTextEdit* info = m_t->zugang().elemente().eingabe.info;
         QCOMPARE(info->toPlainText(), a + QStringLiteral("\n+\n") + b);
         QCOMPARE(info->textCursor().position(), info->toPlainText().size());
 
@@ -478,8 +479,8 @@ private Q_SLOTS:
     // The editor's title fields follow the list that is opened while they are shown.
     void titelfelderFolgenDerListe() {
         oeffnen(datei(QStringLiteral("a.txt"), listeMit(2)));
-        m_t->fenster->seiten().umschalten(Seite::Einfuegen);
-        const Seitenelemente& e = m_t->fenster->elemente();
+        m_t->zugang().seiten().umschalten(Seite::Einfuegen);
+        const Seitenelemente& e = m_t->zugang().elemente();
         QCOMPARE(e.eingabe.fragetitel->text(), QStringLiteral("Englisch"));
         oeffnen(datei(QStringLiteral("b.txt"), listeMit(2, "Franz\tSpanisch")));
         QCOMPARE(e.eingabe.fragetitel->text(), QStringLiteral("Franz"));
@@ -491,7 +492,7 @@ private Q_SLOTS:
         const QByteArray titel(200000, 'x');
         oeffnen(datei(QStringLiteral("a.txt"), listeMit(2, titel + "\t" + titel)));
         QCOMPARE(liste().titelSpalte1().size(), titel.size());
-        QAbstractItemModel* modell = m_t->fenster->listenansicht()->model();
+        QAbstractItemModel* modell = m_t->zugang().listenansicht()->model();
         for (int spalte : {0, 1}) {
             const QString kopf = modell->headerData(spalte, Qt::Horizontal).toString();
             QVERIFY2(kopf.size() < 600, qPrintable(QString::number(kopf.size())));
@@ -502,7 +503,7 @@ private Q_SLOTS:
     // The learn page draws the opened list's average at once; its start marker stands where the
     // file's grades put it.
     void notenschnittZeigtDasEingelesene() {
-        const Notenskala& skala = m_t->fenster->elemente().notenskala;
+        const Notenskala& skala = m_t->zugang().elemente().notenskala;
         oeffnen(datei(QStringLiteral("a.txt"), listeMit(4)));
         QCOMPARE(
             skala.schnitt->toolTip(),
@@ -520,7 +521,7 @@ private Q_SLOTS:
     void abgebrochenesEinfuegenBehaeltListe() {
         const QString a = datei(QStringLiteral("a.txt"), listeMit(3));
         oeffnen(a);
-        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
+        m_t->zugang().seiten().umschalten(Seite::PlusDatei);
         m_t->eingabewaechter.druckBeiFrage(4);
         m_t->rueckfrage.erwarten(unterbrechung(), Antwort::Nein);
         m_t->rueckfrage.erwarten({QStringLiteral("1 doppelte Zeilen (mit Noten) rausgefiltet."),
@@ -530,7 +531,7 @@ private Q_SLOTS:
         oeffnen(datei(QStringLiteral("b.txt"), listeMit(20, "Franz\tDeutsch")));
         QCOMPARE(liste().anzahl(), 3);
         QCOMPARE(dokument().buch(), a);
-        QCOMPARE(m_t->fenster->adresszeile()->text(), a);
+        QCOMPARE(m_t->zugang().adresszeile()->text(), a);
     }
 
     void jederWegFuegtAufDerPlusDateiSeiteEin_data() {
@@ -549,17 +550,17 @@ private Q_SLOTS:
         const QString b =
             datei(QStringLiteral("b.txt"), kInfo + "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"
                                                    "chien\tHund\t2\t0002\r\n");
-        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
+        m_t->zugang().seiten().umschalten(Seite::PlusDatei);
         // Leaving the page ends the insert mode.
         if (!plusDatei)
-            m_t->fenster->seiten().umschalten(Seite::Liste);
+            m_t->zugang().seiten().umschalten(Seite::Liste);
         if (weg == QStringLiteral("Öffnen-Dialog")) {
             m_t->dateiwahl.antwortSetzen(b);
-            m_t->fenster->oeffner().oeffnendialog(QString());
+            m_t->zugang().oeffner().oeffnendialog(QString());
         } else if (weg == QStringLiteral("Rollliste")) {
-            Q_EMIT m_t->fenster->adressliste()->dateiOeffnen(b);
+            Q_EMIT m_t->zugang().adressliste()->dateiOeffnen(b);
         } else {
-            QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+            QLineEdit* feld = m_t->zugang().adresszeile()->eingabefeld();
             feld->setText(b);
             m_t->rueckfrage.erwarten({b + QStringLiteral("\r\n\r\nListe neu einlesen?"),
                                       QStringLiteral("Öffnen..."), Symbol::Frage,
@@ -570,7 +571,7 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), plusDatei ? 5 : 2);
         QCOMPARE(dokument().buch(), plusDatei ? a : b);
         QCOMPARE(liste().attribute().listeVeraendert, plusDatei);
-        QCOMPARE(m_t->fenster->editorseiten().einfuegeInfo(),
+        QCOMPARE(m_t->zugang().editorseiten().einfuegeInfo(),
                  plusDatei ? QStringLiteral("\r\n+\r\n") + b : QString());
     }
 
@@ -595,9 +596,9 @@ private Q_SLOTS:
         QString adresse = vorsatz + pfad + nachsatz;
         if (vorsatz.startsWith(QStringLiteral("file")))
             adresse.replace(u' ', QStringLiteral("%20"));
-        QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+        QLineEdit* feld = m_t->zugang().adresszeile()->eingabefeld();
         feld->setText(adresse);
-        QCOMPARE(m_t->fenster->adresszeile()->licht(), vorsatz.isEmpty()
+        QCOMPARE(m_t->zugang().adresszeile()->licht(), vorsatz.isEmpty()
                                                            ? QStringLiteral("ICONLEDNEU")
                                                            : QStringLiteral("ICONLEDFRAGEROT"));
         m_t->rueckfrage.erwarten({pfad + QStringLiteral("\r\n\r\nListe neu einlesen?"),
@@ -612,7 +613,7 @@ private Q_SLOTS:
     void neuEinlesenAbbrechenUndUnbekannt() {
         const QString pfad = datei(QStringLiteral("a.txt"), listeMit(4));
         oeffnen(pfad);
-        QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+        QLineEdit* feld = m_t->zugang().adresszeile()->eingabefeld();
         const QString andere = datei(QStringLiteral("b.txt"), listeMit(1));
         feld->setText(andere);
         m_t->rueckfrage.erwarten({andere + QStringLiteral("\r\n\r\nListe neu einlesen?"),
@@ -623,7 +624,7 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), 4);
 
         feld->setText(m_ordner.filePath(QStringLiteral("fehlt.txt")));
-        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDFRAGEROT"));
+        QCOMPARE(m_t->zugang().adresszeile()->licht(), QStringLiteral("ICONLEDFRAGEROT"));
         m_t->rueckfrage.erwarten({QStringLiteral("Abbruch\r\n\r\nDer gewünschte Datei-Name ist "
                                                  "so nicht vorhanden.\r\nDas veränderte "
                                                  "Eingabefeld wird wieder zurückgesetzt."),
@@ -632,9 +633,9 @@ private Q_SLOTS:
                                  Antwort::Ok);
         QTest::keyClick(feld, Qt::Key_Return);
         QCOMPARE(feld->text(), pfad);
-        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
+        QCOMPARE(m_t->zugang().adresszeile()->licht(), QStringLiteral("ICONLEDDATEI"));
         feld->clear();
-        QCOMPARE(m_t->fenster->adresszeile()->licht(), QStringLiteral("ICONLEDFRAGE"));
+        QCOMPARE(m_t->zugang().adresszeile()->licht(), QStringLiteral("ICONLEDFRAGE"));
     }
 
     void oeffnendialogMitDateitypen() {
@@ -663,12 +664,12 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), 7);
 
         // Cancelled: nothing happens.
-        m_t->fenster->oeffner().oeffnendialog(QString());
+        m_t->zugang().oeffner().oeffnendialog(QString());
         QCOMPARE(dokument().buch(), zweite);
     }
 
     void oeffnendialogOhneListeStartetInDokumenten() {
-        m_t->fenster->oeffner().oeffnendialog(QString());
+        m_t->zugang().oeffner().oeffnendialog(QString());
         QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
         QVERIFY(m_t->dateiwahl.wuensche().constFirst().startordner.endsWith(u'/'));
         QCOMPARE(m_t->dateiwahl.wuensche().constFirst().filter.size(), 6);
@@ -681,7 +682,7 @@ private Q_SLOTS:
         QCOMPARE(m_t->dateiwahl.wuensche().size(), 1);
         auto* lampe = m_t->fenster->findChild<QLabel*>(QStringLiteral("StatusBar1_4"));
         QVERIFY(lampe);
-        QSignalSpy geklickt(m_t->fenster->statusleiste(), &Statusleiste::lampeGeklickt);
+        QSignalSpy geklickt(m_t->zugang().statusleiste(), &Statusleiste::lampeGeklickt);
         QTest::mouseClick(lampe, Qt::LeftButton);
         QTest::mouseClick(lampe, Qt::RightButton);
         QCOMPARE(geklickt.size(), 1);
@@ -695,7 +696,7 @@ private Q_SLOTS:
         QCOMPARE(liste().anzahl(), 1);
         QCOMPARE(zelle(0, Spalte::Fremdsprache).size(), riesig.size());
         const QString angezeigt =
-            m_t->fenster->listenansicht()->model()->index(0, 0).data().toString();
+            m_t->zugang().listenansicht()->model()->index(0, 0).data().toString();
         QVERIFY(angezeigt.size() < 1000);
     }
 
@@ -712,9 +713,9 @@ private Q_SLOTS:
     }
 
     void fehlerlampeLeuchtetBeimEintrag() {
-        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDAUS"));
+        QCOMPARE(m_t->zugang().statusleiste()->lampe(), QStringLiteral("ICONLEDAUS"));
         programm().fehlerliste.eintragen(QStringLiteral("53 = Datei nicht gefunden, Test"));
-        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
+        QCOMPARE(m_t->zugang().statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
     }
 };
 

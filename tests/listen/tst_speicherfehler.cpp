@@ -146,7 +146,7 @@ private:
         QDir(m_ordner->path()).mkdir(QStringLiteral("listen"));
         const QString pfad = m_ordner->filePath(QStringLiteral("listen/a.txt"));
         dateiSchreiben(pfad, langeListe());
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         liste().zelleSetzen(0, Spalte::Note, QStringLiteral("4"));
         if (!nurNoten)
             liste().zelleSetzen(1, Spalte::Uebersetzung, QStringLiteral("geaendert"));
@@ -305,7 +305,7 @@ private Q_SLOTS:
             m_t->rueckfrage.erwarten(okAbbrechen(QStringLiteral("Speichern?\r\n") + anderswo),
                                      Antwort::Ok);
         }
-        m_t->fenster->oeffner().listeEinlesen(andere);
+        m_t->zugang().oeffner().listeEinlesen(andere);
         rahmen.aufheben();
 
         QCOMPARE(dokument().buch(), geoeffnet ? andere : pfad);

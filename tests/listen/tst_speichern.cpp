@@ -62,8 +62,8 @@ private:
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
     Listendokument& dokument() { return m_t->programm.dokument; }
-    Speicherbefehle& speicher() { return m_t->fenster->speicher(); }
-    void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
+    Speicherbefehle& speicher() { return m_t->zugang().speicher(); }
+    void oeffnen(const QString& pfad) { m_t->zugang().oeffner().listeEinlesen(pfad); }
     // What an edit does to the list: every row entered again, "house" with a lower grade; the
     // grades count as changed, with `zeilenAuch` the texts too.
     void noteAendern(bool zeilenAuch) {
@@ -289,7 +289,7 @@ private Q_SLOTS:
     void nachDemEinfuegenBleibtDieListeIhreDatei() {
         const QString a = datei(QStringLiteral("a.txt"));
         oeffnen(a);
-        m_t->fenster->seiten().umschalten(Seite::PlusDatei);
+        m_t->zugang().seiten().umschalten(Seite::PlusDatei);
         oeffnen(datei(QStringLiteral("b.txt"), "Franz\tDeutsch\r\nchat\tKatze\t3\t0001\r\n"));
         QCOMPARE(liste().anzahl(), 3);
         speichernBestaetigen(a);
@@ -398,7 +398,7 @@ private Q_SLOTS:
         const QString a = datei(QStringLiteral("a.txt"));
         oeffnen(a);
         const QString neu = m_ordner.filePath(QStringLiteral("neu.txt"));
-        m_t->fenster->adresszeile()->textSetzen(neu);
+        m_t->zugang().adresszeile()->textSetzen(neu);
         adresszeileUebernehmen(a, neu);
         speichernBestaetigen(neu);
         m_t->dateiwahl.antwortSetzen(neu);
@@ -415,7 +415,7 @@ private Q_SLOTS:
         const QString b = datei(QStringLiteral("b.txt"));
         oeffnen(a);
         noteAendern(true);
-        m_t->fenster->adresszeile()->textSetzen(b);
+        m_t->zugang().adresszeile()->textSetzen(b);
         adresszeileUebernehmen(a, b);
         m_t->rueckfrage.erwarten(
             okAbbrechen(QStringLiteral("Die Datei ist schon vorhanden!\r\nEinen anderen Namen "
@@ -575,7 +575,7 @@ private Q_SLOTS:
         noteAendern(true);
         QVERIFY(speicher().minutenkopieSchreiben());
         QVERIFY(lesen(kopie).contains("house\tHaus\t4\t0001"));
-        QCOMPARE(m_t->fenster->statusleiste()->text(),
+        QCOMPARE(m_t->zugang().statusleiste()->text(),
                  QStringLiteral("autom. Sicherungskopie 17:45  a.txt_Abgebrochen"));
         QVERIFY(lesen(pfad).contains("house\tHaus\t5\t0001"));
         QVERIFY(liste().attribute().listeVeraendert);
@@ -614,7 +614,7 @@ private Q_SLOTS:
         const QString pfad = datei(QStringLiteral("a.txt"));
         oeffnen(pfad);
         noteAendern(true);
-        QLineEdit* feld = m_t->fenster->adresszeile()->eingabefeld();
+        QLineEdit* feld = m_t->zugang().adresszeile()->eingabefeld();
         m_t->rueckfrage.erwarten({pfad + QStringLiteral("\r\n\r\nListe neu einlesen?"),
                                   QStringLiteral("Öffnen..."), Symbol::Frage, Knoepfe::OkAbbrechen,
                                   Antwort::Abbrechen},

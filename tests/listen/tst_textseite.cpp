@@ -61,15 +61,15 @@ private:
     Programm& programm() { return m_t->programm; }
     Vokabelliste& liste() { return m_t->programm.liste; }
     Listendokument& dokument() { return m_t->programm.dokument; }
-    Textseite& textseite() { return m_t->fenster->textseite(); }
-    QTextBrowser* textbox() { return m_t->fenster->elemente().textbereich.textbox; }
+    Textseite& textseite() { return m_t->zugang().textseite(); }
+    QTextBrowser* textbox() { return m_t->zugang().elemente().textbereich.textbox; }
     QString listeOeffnen(const QByteArray& inhalt = kListe) {
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, inhalt);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         return pfad;
     }
-    void textseiteZeigen() { m_t->fenster->seiten().umschalten(Seite::Text); }
+    void textseiteZeigen() { m_t->zugang().seiten().umschalten(Seite::Text); }
     // Replaces `alt` in the box by `neu`, as typing would.
     void ersetzen(const QString& alt, const QString& neu) {
         QTextCursor cursor = textbox()->document()->find(alt);
@@ -107,7 +107,7 @@ private Q_SLOTS:
         endeErwarten(4, 2);
         m_t->dateiwahl.antwortSetzen(pfad);
         ueberschreibenErwarten(pfad);
-        QTest::mouseClick(m_t->fenster->elemente().textbereich.speichern, Qt::LeftButton);
+        QTest::mouseClick(m_t->zugang().elemente().textbereich.speichern, Qt::LeftButton);
 
         const Dateiwunsch& wunsch = m_t->dateiwahl.wuensche().constFirst();
         QCOMPARE(wunsch.titel, QStringLiteral("Speichern unter..."));
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(liste().zeile(1).uebersetzung(), QStringLiteral("Bäumchen"));
         QVERIFY(!textseite().textGeaendert());
         QVERIFY(m_t->klang.gespielt.contains(klangRessource(klangName(8))));
-        QVERIFY(m_t->fenster->statusleiste()->text().isEmpty());
+        QVERIFY(m_t->zugang().statusleiste()->text().isEmpty());
     }
 
     // A faulty row is shown with its TABs as "@"; "Nein" saves without checking further.
@@ -318,7 +318,7 @@ private Q_SLOTS:
         endeErwarten(4, 2);
         m_t->dateiwahl.antwortSetzen(pfad);
         ueberschreibenErwarten(pfad);
-        QTest::mouseClick(m_t->fenster->elemente().textbereich.zurueck, Qt::LeftButton);
+        QTest::mouseClick(m_t->zugang().elemente().textbereich.zurueck, Qt::LeftButton);
         QVERIFY(lesen(pfad).contains("oak\tBaum"));
         QVERIFY(!textseite().textGeaendert());
         QCOMPARE(programm().seiteaktuell, Seite::Lernen);
@@ -341,7 +341,7 @@ private Q_SLOTS:
         const QString pfad = listeOeffnen();
         textseiteZeigen();
         m_t->rueckfrage.erwarten(hinweis(dateigroesse(pfad, m_t->uhr.jetzt())), Antwort::Ok);
-        Q_EMIT m_t->fenster->elemente().textbereich.textlampe->geklickt();
+        Q_EMIT m_t->zugang().elemente().textbereich.textlampe->geklickt();
         QVERIFY(dateigroesse(pfad, m_t->uhr.jetzt()).endsWith(QStringLiteral(" Uhr,   1 KB")));
     }
 
@@ -357,7 +357,7 @@ private Q_SLOTS:
         ueberschreibenErwarten(pfad);
         textseite().speichern();
         QCOMPARE(QFileInfo(pfad).size(), 1700);
-        QCOMPARE(m_t->fenster->statusleiste()->findChild<QLabel*>("StatusBar1_1")->toolTip(),
+        QCOMPARE(m_t->zugang().statusleiste()->findChild<QLabel*>("StatusBar1_1")->toolTip(),
                  pfad + QStringLiteral("  2 KB"));
     }
 
@@ -367,7 +367,7 @@ private Q_SLOTS:
         m_t->rueckfrage.erwarten(
             hinweis(pfad + QStringLiteral("\r\n\r\n") + dateigroesse(pfad, m_t->uhr.jetzt())),
             Antwort::Ok);
-        Q_EMIT m_t->fenster->adressliste()->dateiInfoGewuenscht(pfad);
+        Q_EMIT m_t->zugang().adressliste()->dateiInfoGewuenscht(pfad);
     }
 };
 

@@ -32,14 +32,14 @@ private Q_SLOTS:
         QAction* speichern = aktion(QStringLiteral("mnuSpeichern"));
         QVERIFY(speichern->isEnabled());
         sperren("1");
-        m_t->fenster->seiten().umschalten(Seite::Liste);
+        m_t->zugang().seiten().umschalten(Seite::Liste);
         QVERIFY(!speichern->isEnabled());
         QVERIFY(!aktion(QStringLiteral("mnuSpeichernUnter"))->isEnabled());
         // No question: a disabled save does not run.
         QTest::keyClick(m_t->fenster.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(m_t->dateiwahl.wuensche().isEmpty());
         sperren("0");
-        m_t->fenster->seiten().umschalten(Seite::Lernen);
+        m_t->zugang().seiten().umschalten(Seite::Lernen);
         QVERIFY(speichern->isEnabled());
     }
 

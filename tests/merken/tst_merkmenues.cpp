@@ -49,7 +49,7 @@ private:
         datei->popup(QPoint(0, 0));
         datei->hide();
     }
-    void oeffnen(const QString& pfad) { m_t->fenster->oeffner().listeEinlesen(pfad); }
+    void oeffnen(const QString& pfad) { m_t->zugang().oeffner().listeEinlesen(pfad); }
 
 private Q_SLOTS:
     void init() {
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(ini + QStringLiteral(".defekt")));
         QVERIFY(programm().fehlerliste.text().startsWith(
             QStringLiteral("Einstellungsdatei beschädigt, gesichert als: ")));
-        QCOMPARE(m_t->fenster->statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
+        QCOMPARE(m_t->zugang().statusleiste()->lampe(), QStringLiteral("ICONLEDGELB"));
         QFile::remove(ini + QStringLiteral(".defekt"));
     }
 

@@ -53,10 +53,10 @@ private:
     QTemporaryDir m_ordner;
     std::unique_ptr<Testfenster> m_t;
 
-    Seitensteuerung& seiten() { return m_t->fenster->seiten(); }
-    Textseite& textseite() { return m_t->fenster->textseite(); }
-    Panelseiten& panelseiten() { return m_t->fenster->panelseiten(); }
-    const Seitenelemente& e() { return m_t->fenster->elemente(); }
+    Seitensteuerung& seiten() { return m_t->zugang().seiten(); }
+    Textseite& textseite() { return m_t->zugang().textseite(); }
+    Panelseiten& panelseiten() { return m_t->zugang().panelseiten(); }
+    const Seitenelemente& e() { return m_t->zugang().elemente(); }
     Programm& programm() { return m_t->programm; }
     QWidget* element(const QString& name) { return m_t->fenster->findChild<QWidget*>(name); }
     QStringList sichtbare() {
@@ -71,7 +71,7 @@ private:
     QString listeOeffnen() {
         const QString pfad = m_ordner.filePath(QStringLiteral("liste.txt"));
         dateiSchreiben(pfad, kListe);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         return pfad;
     }
     QAction* aktion(const QString& name) { return m_t->fenster->findChild<QAction*>(name); }
@@ -147,13 +147,13 @@ private Q_SLOTS:
         QTabBar* reiter = e().reiterleiste;
         const int index = reiter->currentIndex();
         e().eingabe.info->setPlainText(QStringLiteral("alt"));
-        m_t->fenster->statusleiste()->fortschrittsanzeige(30);
-        QVERIFY(m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+        m_t->zugang().statusleiste()->fortschrittsanzeige(30);
+        QVERIFY(m_t->zugang().statusleiste()->fortschrittsbalken()->isVisible());
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
         QCOMPARE(programm().seiteaktuell, Seite::Aendern);
         QCOMPARE(e().eingabe.info->toPlainText(),
                  QStringLiteral(">Bitte zuerst eine Zeile markieren<"));
-        QVERIFY(!m_t->fenster->statusleiste()->fortschrittsbalken()->isVisible());
+        QVERIFY(!m_t->zugang().statusleiste()->fortschrittsbalken()->isVisible());
     }
 
     void titelfelderErklaerenSich() {
@@ -358,7 +358,7 @@ private Q_SLOTS:
 
     void textknopfFuehrtDenBefehlSeinerSeiteAus() {
         int statistik = 0;
-        m_t->fenster->statistikseite().speicherbefehlSetzen([&] { ++statistik; });
+        m_t->zugang().statistikseite().speicherbefehlSetzen([&] { ++statistik; });
         seiten().umschalten(Seite::Statistik);
         QVERIFY(e().textbereich.speichern->isEnabled());
         QTest::mouseClick(e().textbereich.speichern, Qt::LeftButton);

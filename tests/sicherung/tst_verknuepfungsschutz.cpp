@@ -66,7 +66,7 @@ class TestVerknuepfungsschutz : public Testfall {
     QString m_wichtig;
     QString m_gepflanzt;
 
-    Speicherbefehle& speicher() { return m_t->fenster->speicher(); }
+    Speicherbefehle& speicher() { return m_t->zugang().speicher(); }
     void veraendern() {
         m_t->programm.liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("the house"));
     }
@@ -167,14 +167,14 @@ private Q_SLOTS:
 void TestVerknuepfungsschutz::schreibenLassen(Begleiter begleiter) {
     switch (begleiter) {
     case Begleiter::Sicherungskopie:
-        m_t->fenster->oeffner().listeEinlesen(m_liste);
+        m_t->zugang().oeffner().listeEinlesen(m_liste);
         veraendern();
         // The list itself is saved all the same; only its backup is refused.
         QVERIFY(speicher().listeSpeichern(m_liste, true));
         QVERIFY(lesen(m_liste).contains("the house"));
         break;
     case Begleiter::Tildekopie: {
-        m_t->fenster->oeffner().listeEinlesen(m_liste);
+        m_t->zugang().oeffner().listeEinlesen(m_liste);
         // Another program changes the list; its version is kept under a name of its own.
         dateiSchreiben(m_liste, kListe + "tree\tBaum\t6\t0003\r\n");
         const QString kopie = m_ordner->filePath(QStringLiteral("listen/~englisch (2).txt"));
@@ -189,13 +189,13 @@ void TestVerknuepfungsschutz::schreibenLassen(Begleiter begleiter) {
         break;
     }
     case Begleiter::Abgebrochen: {
-        m_t->fenster->oeffner().listeEinlesen(m_liste);
+        m_t->zugang().oeffner().listeEinlesen(m_liste);
         veraendern();
         QVERIFY(!speicher().minutenkopieSchreiben());
         break;
     }
     case Begleiter::HtmlSeite: {
-        m_t->fenster->oeffner().listeEinlesen(m_liste);
+        m_t->zugang().oeffner().listeEinlesen(m_liste);
         m_t->rueckfrage.erwarten(
             jaNeinAbbrechen(QStringLiteral("Liste als HTML-Datei (Webseite) öffnen.\r\n\r\nJa = "
                                            "Alle Zeilen\r\n\r\nNein = Nur Zeilen ab Notenstufe "
@@ -215,7 +215,7 @@ void TestVerknuepfungsschutz::schreibenLassen(Begleiter begleiter) {
                        "am-Datum-W.-Tag\r\nMo\t2025-01-27\t1\t1800\t1800\r\n");
         m_t->rueckfrage.erwarten(
             hinweis(QStringLiteral("Fehler"), QStringLiteral("Kartuma - Statistik")), Antwort::Ok);
-        m_t->fenster->wochenstatistik().seiteErstellen();
+        m_t->zugang().wochenstatistik().seiteErstellen();
         QVERIFY(m_t->schale.geoeffnet.isEmpty());
         break;
     case Begleiter::Einstellungen:

@@ -23,8 +23,8 @@ class TestSonderzeichenfeld : public Testfall {
 private:
     std::unique_ptr<Testfenster> m_t;
 
-    Sonderzeichenfeld& feld() { return m_t->fenster->sonderzeichen(); }
-    QPlainTextEdit* antwortfeld() { return m_t->fenster->elemente().eingabe.antwortfeld; }
+    Sonderzeichenfeld& feld() { return m_t->zugang().sonderzeichen(); }
+    QPlainTextEdit* antwortfeld() { return m_t->zugang().elemente().eingabe.antwortfeld; }
     Einstellungsspeicher& einstellungen() { return m_t->programm.einstellungen; }
     QAction* aktion(const QString& name) {
         auto* a = m_t->fenster->findChild<QAction*>(name);
@@ -79,7 +79,7 @@ private Q_SLOTS:
     // The "z" beside the content shows and hides the panel and is blue while it shows; it stands
     // inside the window on every page.
     void zSymbolSchaltetDasFeld() {
-        Klickfeld* z = m_t->fenster->elemente().sonderzeichensymbol;
+        Klickfeld* z = m_t->zugang().elemente().sonderzeichensymbol;
         QVERIFY(z->isVisible());
         QVERIFY(m_t->fenster->rect().contains(z->geometry()));
         QCOMPARE(z->toolTip(), QStringLiteral("Sonderzeichen"));
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     // "P" asks the pause reminder.
     void pSymbolHaeltAn() {
-        Klickfeld* p = m_t->fenster->elemente().pausensymbol;
+        Klickfeld* p = m_t->zugang().elemente().pausensymbol;
         QVERIFY(p->isVisible());
         QCOMPARE(p->toolTip(), QStringLiteral("Pause, Lernzeit anhalten"));
         m_t->rueckfrage.erwarten(
@@ -185,7 +185,7 @@ private Q_SLOTS:
     void funktionstastenNurInTextfeldern() {
         antwortfeldBereit(QString());
         QVERIFY(aktion(QStringLiteral("mnuSonderBuchstaben_0"))->isEnabled());
-        m_t->fenster->elemente().listenfeld.lernen->setFocus();
+        m_t->zugang().elemente().listenfeld.lernen->setFocus();
         QTRY_VERIFY(!aktion(QStringLiteral("mnuSonderBuchstaben_0"))->isEnabled());
     }
 
@@ -285,7 +285,7 @@ private Q_SLOTS:
             feld().umschalten();
             break;
         case 1:
-            m_t->fenster->seiten().umschalten(Seite::Lesen);
+            m_t->zugang().seiten().umschalten(Seite::Lesen);
             break;
         default:
             m_t->fenster->resize(m_t->fenster->width() + 120, m_t->fenster->height() + 80);
@@ -310,7 +310,7 @@ private Q_SLOTS:
 
     // The panel takes the room of the rolled-down address list.
     void feldRolltDieAdresslisteEin() {
-        Adressliste* rolladen = m_t->fenster->adressliste();
+        Adressliste* rolladen = m_t->zugang().adressliste();
         rolladen->pfeilGeklickt();
         QTRY_VERIFY(rolladen->rollrichtung().isNull());
         QVERIFY(rolladen->isVisible());

@@ -38,8 +38,8 @@ private:
     QTemporaryDir m_ordner;
     std::unique_ptr<Testfenster> m_t;
 
-    Sekundentakt& takt() { return m_t->fenster->sekundentakt(); }
-    Statusleiste& status() { return *m_t->fenster->statusleiste(); }
+    Sekundentakt& takt() { return m_t->zugang().sekundentakt(); }
+    Statusleiste& status() { return *m_t->zugang().statusleiste(); }
     // `sekunden` ticks, one second apart.
     void laufen(int sekunden) {
         for (int s = 0; s < sekunden; ++s) {
@@ -71,11 +71,11 @@ private Q_SLOTS:
         QCOMPARE(m_t->programm.liste.attribute().dauerSek, 5.0);
 
         // The list page is no learning: the clock goes on, the learning time stands.
-        m_t->fenster->seiten().umschalten(Seite::Liste);
+        m_t->zugang().seiten().umschalten(Seite::Liste);
         laufen(3);
         QCOMPARE(status().uhr(), QStringLiteral("17:45:08"));
         QCOMPARE(status().dauer(), QStringLiteral("Dauer 00:00:05 Mo"));
-        m_t->fenster->seiten().umschalten(Seite::Einfuegen);
+        m_t->zugang().seiten().umschalten(Seite::Einfuegen);
         laufen(2);
         QCOMPARE(m_t->programm.liste.attribute().dauerNeuSek, 7.0);
     }
@@ -92,14 +92,14 @@ private Q_SLOTS:
     }
 
     void knopfDerSeiteGedrueckt() {
-        Werkzeugleiste* leiste = m_t->fenster->symbolleiste();
+        Werkzeugleiste* leiste = m_t->zugang().symbolleiste();
         if (!leiste->isVisible())
             QSKIP("Die Symbolleiste ist aus.");
-        m_t->fenster->seiten().umschalten(Seite::Liste);
+        m_t->zugang().seiten().umschalten(Seite::Liste);
         laufen(1);
         QVERIFY(leiste->knopf(QStringLiteral("Liste"))->isChecked());
         QVERIFY(!leiste->knopf(QStringLiteral("Lernen"))->isChecked());
-        m_t->fenster->seiten().umschalten(Seite::Lernen);
+        m_t->zugang().seiten().umschalten(Seite::Lernen);
         laufen(1);
         QVERIFY(!leiste->knopf(QStringLiteral("Liste"))->isChecked());
         QVERIFY(leiste->knopf(QStringLiteral("Lernen"))->isChecked());
@@ -149,7 +149,7 @@ private Q_SLOTS:
         m_t->uhr.stellen(QDateTime(QDate(2025, 2, 3), beginn));
         takt().starten();
         laufen(130);
-        Sekundentakt zweite(m_t->programm, status(), m_t->fenster->speicher(), {});
+        Sekundentakt zweite(m_t->programm, status(), m_t->zugang().speicher(), {});
         zweite.starten();
         for (int s = 0; s < 130; ++s) {
             m_t->uhr.weiter(1);
@@ -171,8 +171,8 @@ private Q_SLOTS:
     void minutenkopieDerVeraendertenListe() {
         const QString pfad = m_ordner.filePath(QStringLiteral("a.txt"));
         dateiSchreiben(pfad, kListe);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
-        m_t->fenster->seiten().umschalten(Seite::Liste);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
+        m_t->zugang().seiten().umschalten(Seite::Liste);
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
         QFile::remove(kopie);
         laufen(60);
@@ -203,19 +203,19 @@ private Q_SLOTS:
         dateiSchreiben(pfad, kListe);
         const QString kopie = pfad + QStringLiteral("_Abgebrochen");
         QFile::remove(kopie);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         Vokabelliste& liste = m_t->programm.liste;
         if (vorherGespeichert) {
             liste.zelleSetzen(0, Spalte::Uebersetzung, QStringLiteral("Heim"));
             laufen(60);
-            QVERIFY(m_t->fenster->speicher().listeSpeichern(pfad, true));
+            QVERIFY(m_t->zugang().speicher().listeSpeichern(pfad, true));
             // The copy of before the save is older than the list.
             QFile alt(kopie);
             QVERIFY(alt.open(QIODevice::ReadWrite));
             QVERIFY(alt.setFileTime(m_t->uhr.jetzt().addSecs(-3600),
                                     QFileDevice::FileModificationTime));
         }
-        m_t->fenster->seiten().umschalten(seite);
+        m_t->zugang().seiten().umschalten(seite);
         liste.zelleSetzen(0, Spalte::Note, QStringLiteral("3"));
         if (!nurNote)
             liste.zelleSetzen(0, Spalte::Fremdsprache, QStringLiteral("home"));

@@ -34,17 +34,17 @@ private:
     QTemporaryDir m_ordner;
     std::unique_ptr<Testfenster> m_t;
 
-    Statistikbefehle& befehle() { return m_t->fenster->statistikbefehle(); }
+    Statistikbefehle& befehle() { return m_t->zugang().statistikbefehle(); }
     Einstellungsspeicher& einstellungen() { return m_t->programm.einstellungen; }
     void klicken(const char* feld) {
-        auto* label = m_t->fenster->statusleiste()->findChild<QLabel*>(QLatin1String(feld));
+        auto* label = m_t->zugang().statusleiste()->findChild<QLabel*>(QLatin1String(feld));
         QVERIFY(label);
         QTest::mouseClick(label, Qt::LeftButton);
     }
     QString listeOeffnen() {
         const QString pfad = m_ordner.filePath(QStringLiteral("zehn.txt"));
         dateiSchreiben(pfad, kListe);
-        m_t->fenster->oeffner().listeEinlesen(pfad);
+        m_t->zugang().oeffner().listeEinlesen(pfad);
         return pfad;
     }
 
@@ -88,8 +88,8 @@ private Q_SLOTS:
     void dauerUndDatum() {
         const QString pfad = listeOeffnen();
         m_t->uhr.weiter(65);
-        m_t->fenster->sekundentakt().takt();
-        const QString dauer = m_t->fenster->statusleiste()->dauer();
+        m_t->zugang().sekundentakt().takt();
+        const QString dauer = m_t->zugang().statusleiste()->dauer();
         QCOMPARE(dauer, QStringLiteral("Dauer 00:00:01 Mo"));
         m_t->rueckfrage.erwarten(
             hinweis(QStringLiteral("Lernzeit der aktuellen Datei/Liste:\r\n") + dauer +
@@ -112,10 +112,10 @@ private Q_SLOTS:
                                              QStringLiteral("Statistik_Fr"),
                                              QStringLiteral("2025-01-31@2@90000@3600"));
         m_t->uhr.weiter(90);
-        m_t->fenster->sekundentakt().takt();
-        m_t->fenster->seiten().umschalten(Seite::Statistik);
+        m_t->zugang().sekundentakt().takt();
+        m_t->zugang().seiten().umschalten(Seite::Statistik);
         const QString text =
-            m_t->fenster->elemente().textbereich.textbox->toPlainText().remove(u'\r');
+            m_t->zugang().elemente().textbereich.textbox->toPlainText().remove(u'\r');
         const QStringList zeilen = text.split(u'\n');
         QCOMPARE(zeilen.at(0), QStringLiteral("+++ STATISTIK +++"));
         QCOMPARE(zeilen.at(1), QStringLiteral("ZEITPUNKT = 17:46:30"));
@@ -151,7 +151,7 @@ private Q_SLOTS:
                                              QStringLiteral("Statistik_Mo"),
                                              QStringLiteral("2025-01-27@1@600@600"));
         const QString tabelle =
-            m_t->fenster->sekundentakt().statistik().wochentagstabelle(QDate(2025, 2, 3), 0);
+            m_t->zugang().sekundentakt().statistik().wochentagstabelle(QDate(2025, 2, 3), 0);
         Frage erste = abbrechbareFrage(
             QStringLiteral("Die Liste mit der bisher gemerkten Wochentags-Stastik löschen?\r\n(Die "
                            "Dateien bleiben unberührt)\r\n\r\n") +

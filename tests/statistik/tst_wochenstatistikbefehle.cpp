@@ -41,7 +41,7 @@ class TestWochenstatistikbefehle : public Testfall {
     QString m_seite;
     QString m_kopie;
 
-    Wochenstatistikbefehle& befehle() { return m_t->fenster->wochenstatistik(); }
+    Wochenstatistikbefehle& befehle() { return m_t->zugang().wochenstatistik(); }
 
 private Q_SLOTS:
     void init() {
@@ -71,8 +71,8 @@ private Q_SLOTS:
         m_t->programm.einstellungen.einstellungSchreiben(kSchluesselStatistik,
                                                          QStringLiteral("Statistik_Mo"),
                                                          QStringLiteral("2025-02-03@2@2700@900"));
-        m_t->fenster->seiten().umschalten(Seite::Statistik);
-        QPushButton* knopf = m_t->fenster->elemente().textbereich.speichern;
+        m_t->zugang().seiten().umschalten(Seite::Statistik);
+        QPushButton* knopf = m_t->zugang().elemente().textbereich.speichern;
         QCOMPARE(knopf->text(), QStringLiteral("&Tabelle in HTML"));
         QVERIFY(knopf->isEnabled());
         knopf->click();
@@ -115,7 +115,7 @@ private Q_SLOTS:
         m_t->rueckfrage.erwarten({wahlfrage(m_datei), kTitel, Symbol::Frage,
                                   Knoepfe::JaNeinAbbrechen, Antwort::Abbrechen},
                                  antwort);
-        Q_EMIT m_t->fenster->lernsitzung().notenskala().stufeGeklickt(Qt::RightButton);
+        Q_EMIT m_t->zugang().lernsitzung().notenskala().stufeGeklickt(Qt::RightButton);
         QCOMPARE(QFile::exists(m_seite), seite);
         QCOMPARE(m_t->schale.geoeffnet, seite ? QStringList{m_seite} : QStringList());
         const QList<ScriptedSchale::Start> gestartet{

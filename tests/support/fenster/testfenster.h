@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fenster/hauptfenster.h"
+#include "fensterzugang.h"
 #include "scriptedplattform.h"
 #include "seiten/seitensteuerung.h"
 
@@ -12,13 +12,15 @@
 struct Testfenster : ScriptedPlattform {
     std::unique_ptr<Hauptfenster> fenster;
 
+    Fensterzugang zugang() const { return Fensterzugang(*fenster); }
+
     Testfenster() {
         // Every test starts like a first start.
         programm.einstellungen.alleEinstellungenLoeschen();
         fenster = std::make_unique<Hauptfenster>(programm);
         fenster->resize(900, 600);
         // Where a real start leaves the window.
-        fenster->seiten().umschalten(Seite::Lernen);
+        zugang().seiten().umschalten(Seite::Lernen);
         fenster->show();
         // Shortcuts reach only the active window.
         fenster->activateWindow();
