@@ -96,9 +96,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
 
     const Listenoberflaeche ui{m_e.seitentitel.text, m_adresse, m_e.listenfeld.liste, m_status,
                                m_e.notenskala.schnitt};
-    m_oeffner = std::make_unique<Listenoeffner>(programm, ui);
     m_speicher = std::make_unique<Speicherbefehle>(programm, ui);
-    m_oeffner->speicherbefehleSetzen(m_speicher.get());
+    m_oeffner = std::make_unique<Listenoeffner>(programm, ui, *m_speicher);
     m_merkbefehle = std::make_unique<Merkbefehle>(programm);
     m_seiten = std::make_unique<Seitensteuerung>(programm, m_e);
     // Under the menu bar, as the menus' own entries were: it owns every command's action.

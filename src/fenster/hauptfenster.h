@@ -87,9 +87,10 @@ private:
     Werkzeugleiste* m_leiste = nullptr;
     Befehlsregister* m_befehle = nullptr;
     Listenmodell* m_modell;
+    // The opener saves through the save commands, so they are made first and go last.
+    std::unique_ptr<Speicherbefehle> m_speicher;
     std::unique_ptr<Listenoeffner> m_oeffner;
     std::unique_ptr<Merkbefehle> m_merkbefehle;
-    std::unique_ptr<Speicherbefehle> m_speicher;
     std::unique_ptr<Seitensteuerung> m_seiten;
     std::unique_ptr<Lernsitzung> m_lernsitzung;
     std::unique_ptr<Auswahlhilfe> m_auswahlhilfe;

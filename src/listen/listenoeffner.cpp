@@ -86,8 +86,9 @@ struct Listenoeffner::Einlesung {
     bool dateiLeer = false;
 };
 
-Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui)
-    : m_programm(programm), m_ui(ui) {}
+Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui,
+                             Speicherbefehle& speicher)
+    : m_programm(programm), m_ui(ui), m_speicher(speicher) {}
 
 void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeichern) {
     // Timers and menus stay alive while a long file is read; one read at a time.
@@ -118,7 +119,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeicher
         m_rollliste->ohneOeffnenEinrollen();
     // Saved first: reopening the file itself must read what was just written. A save that
     // failed leaves the list open when the user wants to stay with it.
-    if (!einfuegen && vorherSpeichern && m_speicher && !m_speicher->vorDemOeffnenSichern()) {
+    if (!einfuegen && vorherSpeichern && !m_speicher.vorDemOeffnenSichern()) {
         abschliessen();
         return;
     }
@@ -362,8 +363,8 @@ void Listenoeffner::neuEinlesen() {
             return;
         if (antwort == Antwort::Nein)
             liste.zeilenaenderungenVergessen();
-        else if (m_speicher)
-            m_speicher->listeSpeichern(buch, true);
+        else
+            m_speicher.listeSpeichern(buch, true);
     }
     listeEinlesen(pfad);
 }

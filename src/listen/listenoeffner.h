@@ -35,9 +35,8 @@ struct Lernanschluss {
 // Opening lists: every way a path reaches the open list ends in `listeEinlesen`.
 class Listenoeffner {
 public:
-    Listenoeffner(Programm& programm, const Listenoberflaeche& ui);
-    // What saves a changed list before another one is opened.
-    void speicherbefehleSetzen(Speicherbefehle* speicher) { m_speicher = speicher; }
+    // `speicher` saves a changed list before another one is opened.
+    Listenoeffner(Programm& programm, const Listenoberflaeche& ui, Speicherbefehle& speicher);
     // The address line's roll list, rolled up when a file is opened another way.
     void rolllisteSetzen(Adressliste* rollliste) { m_rollliste = rollliste; }
     void lernanschlussSetzen(Lernanschluss anschluss) { m_lernen = std::move(anschluss); }
@@ -79,7 +78,7 @@ private:
 
     Programm& m_programm;
     Listenoberflaeche m_ui;
-    Speicherbefehle* m_speicher = nullptr;
+    Speicherbefehle& m_speicher;
     Adressliste* m_rollliste = nullptr;
     std::function<bool(const QString& pfad)> m_eingefuegt;
     Lernanschluss m_lernen;

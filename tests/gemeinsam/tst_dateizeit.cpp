@@ -18,9 +18,9 @@ private Q_SLOTS:
     void wochentag_data();
     void wochentag();
     void ungueltigesDatum();
+    // The time alone, and the time with the size that decide whether another program wrote it.
     void zeitEinerDatei();
     void keineZeitOhneDatei();
-    void stempelEinerDatei();
     void stempelOhneDatei();
 };
 
@@ -64,6 +64,9 @@ void TestDateizeit::zeitEinerDatei() {
     const auto gelesen = dateizeit(pfad);
     QVERIFY(gelesen.has_value());
     QCOMPARE(*gelesen, zeit);
+    const Dateistempel stempel = dateistempelLesen(pfad);
+    QCOMPARE(stempel.zeit, zeit);
+    QCOMPARE(stempel.groesse, qint64(5));
 }
 
 void TestDateizeit::keineZeitOhneDatei() {
@@ -72,22 +75,6 @@ void TestDateizeit::keineZeitOhneDatei() {
     QVERIFY(!dateizeit(ordner.path() + QStringLiteral("/fehlt.txt")).has_value());
     QVERIFY(!dateizeit(ordner.path()).has_value());
     QVERIFY(!dateizeit(QString()).has_value());
-}
-
-void TestDateizeit::stempelEinerDatei() {
-    QTemporaryDir ordner;
-    QVERIFY(ordner.isValid());
-    const QString pfad = ordner.path() + QStringLiteral("/liste.txt");
-    dateiSchreiben(pfad, "E\tD\r\n");
-    const QDateTime zeit(QDate(2023, 7, 1), QTime(8, 15, 30));
-    {
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::ReadWrite));
-        QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
-    }
-    const Dateistempel stempel = dateistempelLesen(pfad);
-    QCOMPARE(stempel.zeit, zeit);
-    QCOMPARE(stempel.groesse, qint64(5));
 }
 
 void TestDateizeit::stempelOhneDatei() {
