@@ -121,8 +121,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     connect(m_status, &Statusleiste::lampeGeklickt, m_seiten.get(),
             &Seitensteuerung::fehlerlampeGeklickt);
     zeitAufbauen();
-    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher, *m_takt);
-    m_lebenslauf->textseiteSetzen([this] { return m_textseite->vorDemBeenden(); });
+    m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher, *m_takt,
+                                                [this] { return m_textseite->vorDemBeenden(); });
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,

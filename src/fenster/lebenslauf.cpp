@@ -23,8 +23,9 @@ constexpr double kStartNachSekunden = 2;
 } // namespace
 
 Lebenslauf::Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher,
-                       Sekundentakt& takt)
-    : m_programm(programm), m_oeffner(oeffner), m_speicher(speicher), m_takt(takt) {
+                       Sekundentakt& takt, std::function<bool()> textseiteVerlassen)
+    : m_programm(programm), m_oeffner(oeffner), m_speicher(speicher), m_takt(takt),
+      m_textseite(std::move(textseiteVerlassen)) {
     m_startzeitgeber.setInterval(kStarttakt);
     connect(&m_startzeitgeber, &QTimer::timeout, this, &Lebenslauf::startzeitgeberTick);
 }
@@ -117,7 +118,7 @@ bool Lebenslauf::beenden() {
             Antwort::Ok)
         m_speicher.speichern();
     // Edits of the text page that were neither saved nor given up keep the program open.
-    if (m_textseite && !m_textseite())
+    if (!m_textseite())
         return false;
     m_speicher.speichernWennVeraendert();
     const Ausweg ausweg = m_speicher.gescheitert() ? m_speicher.nachFehlschlagFragen(Ziel::Beenden)

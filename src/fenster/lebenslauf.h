@@ -20,8 +20,10 @@ struct Programm;
 class Lebenslauf : public QObject {
     Q_OBJECT
 public:
+    // `textseiteVerlassen` is what the end asks of the text page first: false while its text
+    // holds unsaved changes.
     Lebenslauf(Programm& programm, Listenoeffner& oeffner, Speicherbefehle& speicher,
-               Sekundentakt& takt);
+               Sekundentakt& takt, std::function<bool()> textseiteVerlassen);
 
     // The start. `startdatei` (from the command line) is opened at once; without it the last
     // list is reopened two seconds later when the user asked for that. A file that was named
@@ -38,8 +40,6 @@ public:
     void systemEnde();
     // Whether the system's end has run: a start interrupted by it goes no further.
     bool systemBeendet() const { return m_systemEnde; }
-    // What the end asks of the text page first: false while its text holds unsaved changes.
-    void textseiteSetzen(std::function<bool()> verlassen) { m_textseite = std::move(verlassen); }
     // "Programmstart mit Datei...".
     void programmstartMitDateiFragen();
 
@@ -66,7 +66,7 @@ private:
     Listenoeffner& m_oeffner;
     Speicherbefehle& m_speicher;
     Sekundentakt& m_takt;
-    std::function<bool()> m_textseite;
+    const std::function<bool()> m_textseite;
     QTimer m_startzeitgeber;
     qint64 m_startMono = 0;
     bool m_geladen = false;
