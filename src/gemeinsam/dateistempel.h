@@ -10,5 +10,4 @@ struct Dateistempel {
     friend bool operator==(const Dateistempel& a, const Dateistempel& b) {
         return a.zeit == b.zeit && a.groesse == b.groesse;
     }
-    friend bool operator!=(const Dateistempel& a, const Dateistempel& b) { return !(a == b); }
 };
