@@ -1,7 +1,6 @@
 #include "bearbeiten/listensuche.h"
 
 #include "listen/listenmodell.h"
-#include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "programm/programm.h"
@@ -26,10 +25,10 @@ QColor mischen(const QColor& a, const QColor& b, double anteilB) {
 
 } // namespace
 
-Listensuche::Listensuche(Programm& programm, const Teile& teile, Statusleiste& status,
+Listensuche::Listensuche(Programm& programm, Listenfeld& listenfeld, Statusleiste& status,
                          Listenmodell& modell, QObject* eltern)
-    : QObject(eltern), m_e(teile), m_status(status), m_modell(modell),
-      m_box(teile.listenfeld.suche), m_lauf(programm.liste),
+    : QObject(eltern), m_listenfeld(listenfeld), m_status(status), m_modell(modell),
+      m_box(listenfeld.suche), m_lauf(programm.liste),
       m_verlauf(programm.einstellungen, programm.fehlerliste) {
     m_box->setPlaceholderText(QStringLiteral("Suche"));
     m_box->setToolTip(QStringLiteral("Suchzeichen oder Text eingeben"));
@@ -52,8 +51,6 @@ Listensuche::Listensuche(Programm& programm, const Teile& teile, Statusleiste& s
     m_pause.setSingleShot(true);
     m_pause.setInterval(kPauseMs);
     connect(&m_pause, &QTimer::timeout, this, &Listensuche::verlaufSichern);
-    // The clear button reads and empties the history: the waiting terms must be in it first.
-    connect(m_e.loeschsymbole.suche, &Klickfeld::geklickt, this, &Listensuche::verlaufSichern);
 }
 
 bool Listensuche::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -79,18 +76,18 @@ bool Listensuche::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void Listensuche::suchen(const QString& text) {
-    if (!m_e.listenfeld.liste->isVisible() || m_lauf.zeigt(text))
+    if (!m_listenfeld.liste->isVisible() || m_lauf.zeigt(text))
         return;
     farbenSetzen();
     const Suchergebnis ergebnis = m_lauf.suchen(text);
-    m_e.listenfeld.liste->scrollToTop();
+    m_listenfeld.liste->scrollToTop();
     m_status.textSetzen(QStringLiteral("Suchergebnis: ") + QString::number(ergebnis.treffer) +
                         QStringLiteral(" von ") + QString::number(ergebnis.zeilen) +
                         QStringLiteral(" Zeilen"));
 }
 
 void Listensuche::farbenSetzen() {
-    const QPalette liste = m_e.listenfeld.liste->palette();
+    const QPalette liste = m_listenfeld.liste->palette();
     // Near enough to the text to be read on any list background, far enough to stand back.
     m_modell.suchfarbenSetzen(
         m_box->palette().color(QPalette::Text),

@@ -13,21 +13,14 @@ class QComboBox;
 class Statusleiste;
 struct Programm;
 struct Listenfeld;
-struct Loeschsymbole;
 
 // The search box above the list page's list: every new text searches the list, a key released in
 // it remembers the term, the drop-down list is the history.
 class Listensuche : public QObject {
     Q_OBJECT
 public:
-    // The page elements it works on.
-    struct Teile {
-        Listenfeld& listenfeld;
-        Loeschsymbole& loeschsymbole;
-    };
-
-    Listensuche(Programm& programm, const Teile& teile, Statusleiste& status, Listenmodell& modell,
-                QObject* eltern = nullptr);
+    Listensuche(Programm& programm, Listenfeld& listenfeld, Statusleiste& status,
+                Listenmodell& modell, QObject* eltern = nullptr);
 
     // Searches for `text` unless the list is out of sight or shows that result already.
     void suchen(const QString& text);
@@ -45,7 +38,7 @@ private:
     void eintraegeAendern(const std::function<void()>& aenderung);
     void farbenSetzen();
 
-    Teile m_e;
+    Listenfeld& m_listenfeld;
     Statusleiste& m_status;
     Listenmodell& m_modell;
     QComboBox* m_box;

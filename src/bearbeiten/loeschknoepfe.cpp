@@ -1,5 +1,6 @@
 #include "bearbeiten/loeschknoepfe.h"
 
+#include "bearbeiten/listensuche.h"
 #include "gemeinsam/textzeilen.h"
 #include "oberflaeche/klickfeld.h"
 #include "plattform/rueckfrage.h"
@@ -39,8 +40,9 @@ QString frage(int knopf) {
 
 } // namespace
 
-Loeschknoepfe::Loeschknoepfe(Programm& programm, const Teile& teile, QObject* eltern)
-    : QObject(eltern), m_programm(programm), m_e(teile) {
+Loeschknoepfe::Loeschknoepfe(Programm& programm, const Teile& teile, Listensuche& suche,
+                             QObject* eltern)
+    : QObject(eltern), m_programm(programm), m_e(teile), m_suche(suche) {
     const auto symbole = m_e.loeschsymbole.alle();
     for (int i = 0; i < 3; ++i) {
         Klickfeld* knopf = symbole[size_t(i)];
@@ -58,6 +60,10 @@ Loeschknoepfe::Loeschknoepfe(Programm& programm, const Teile& teile, QObject* el
 }
 
 void Loeschknoepfe::geklickt(int knopf) {
+    // The first button reads and empties the history: the terms waiting for a pause in typing
+    // must be in it first.
+    if (knopf == 0)
+        m_suche.verlaufSichern();
     const Antwort antwort = m_programm.plattform.rueckfrage.fragen(
         abbrechbareFrage(frage(knopf), Knoepfe::JaNeinAbbrechen));
     if (antwort == Antwort::Abbrechen)

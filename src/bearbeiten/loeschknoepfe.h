@@ -6,6 +6,7 @@
 
 #include <array>
 
+class Listensuche;
 struct Programm;
 struct Eingabefelder;
 struct Listenfeld;
@@ -23,7 +24,9 @@ public:
         Loeschsymbole& loeschsymbole;
     };
 
-    Loeschknoepfe(Programm& programm, const Teile& teile, QObject* eltern = nullptr);
+    // `suche` is the search box's history, which the first button clears.
+    Loeschknoepfe(Programm& programm, const Teile& teile, Listensuche& suche,
+                  QObject* eltern = nullptr);
 
     // Button 0 (search), 1 (titles) or 2 (input fields) was clicked.
     void geklickt(int knopf);
@@ -36,5 +39,6 @@ private:
 
     Programm& m_programm;
     Teile m_e;
+    Listensuche& m_suche;
     std::array<Leerpuffer, 3> m_puffer;
 };

@@ -1,40 +1,27 @@
 #pragma once
 
-#include "oberflaeche/klickfeld.h"
+#include "bearbeiten/bearbeitungsteile.h"
+#include "lernen/lernbedienung.h"
+#include "listen/listenteile.h"
 #include "seiten/seitenelemente.h"
+#include "statistik/zeitteile.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
-class Adressliste;
-class Auswahlhilfe;
+class Adresszeile;
 class Befehlsregister;
 class Beispielbefehle;
-class Lernbefehle;
-class Lernsitzung;
-class Adresszeile;
 class Druckseite;
 class Editorseiten;
-class Listenbefehle;
-class Listensuche;
-class Markierbefehle;
-class Loeschknoepfe;
-class Zeilenbefehle;
-class Listenmodell;
-class Listenoeffner;
-class Listenseite;
 class Lebenslauf;
-class Merkbefehle;
+class Lernsitzung;
+class Listenmodell;
+class Listenseite;
 class Panelseiten;
-class Sekundentakt;
 class Seitensteuerung;
 class Sonderzeichenfeld;
-class Speicherbefehle;
-class Statistikbefehle;
-class Wochenstatistikbefehle;
-class Statistikseite;
-class QLabel;
 class Statusleiste;
 class Textseite;
 class Werkzeugleiste;
@@ -66,50 +53,38 @@ private:
 
     // The title follows what the open list is called.
     void fenstertitelSetzen();
+    void flaecheAufbauen();
     void seitenAnmelden();
     void menuesAufbauen();
-    void adresslisteVerbinden();
-    void symbolleisteAufbauen();
-    void lernenAufbauen();
-    void bearbeitenAufbauen();
-    void zeitAufbauen();
+    void verbinden();
     void schrifttypWeiter();
     bool symbolleisteBauen() const;
     // The "z" symbol is blue while the special-character panel shows.
     void sonderzeichensymbolFaerben();
 
     Programm& m_programm;
-    QWidget* m_flaeche;
-    Statusleiste* m_status;
-    Adresszeile* m_adresse;
+    // What every part works on.
+    QWidget* m_flaeche = nullptr;
+    Adresszeile* m_adresse = nullptr;
     Seitenelemente m_e;
-    Adressliste* m_adressliste = nullptr;
-    Werkzeugleiste* m_leiste = nullptr;
-    Befehlsregister* m_befehle = nullptr;
-    Listenmodell* m_modell;
-    // The opener saves through the save commands, so they are made first and go last.
-    std::unique_ptr<Speicherbefehle> m_speicher;
-    std::unique_ptr<Listenoeffner> m_oeffner;
-    std::unique_ptr<Merkbefehle> m_merkbefehle;
-    std::unique_ptr<Seitensteuerung> m_seiten;
+    Statusleiste* m_status = nullptr;
+    Listenmodell* m_modell = nullptr;
+    // The parts, in the order they are built; the constructor says why.
     std::unique_ptr<Lernsitzung> m_lernsitzung;
-    std::unique_ptr<Auswahlhilfe> m_auswahlhilfe;
-    std::unique_ptr<Lernbefehle> m_lernbefehle;
-    Zeilenbefehle* m_zeilenbefehle = nullptr;
-    Listenbefehle* m_listenbefehle = nullptr;
-    Markierbefehle* m_markierbefehle = nullptr;
-    Listensuche* m_listensuche = nullptr;
+    Listenteile m_listen;
+    Zeitteile m_zeit;
+    std::unique_ptr<Seitensteuerung> m_seiten;
     // The page roles that other parts of the window talk to; the page switch owns them.
     Listenseite* m_listenseite = nullptr;
     Textseite* m_textseite = nullptr;
     Druckseite* m_druckseite = nullptr;
     Editorseiten* m_editorseiten = nullptr;
-    Statistikseite* m_statistikseite = nullptr;
     Panelseiten* m_panelseiten = nullptr;
-    std::unique_ptr<Sekundentakt> m_takt;
-    std::unique_ptr<Statistikbefehle> m_statistikbefehle;
-    std::unique_ptr<Wochenstatistikbefehle> m_wochenstatistik;
-    std::unique_ptr<Lebenslauf> m_lebenslauf;
-    std::unique_ptr<Beispielbefehle> m_beispiele;
+    Befehlsregister* m_befehle = nullptr;
     std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;
+    Lernbedienung m_lernen;
+    Bearbeitungsteile m_bearbeiten;
+    std::unique_ptr<Lebenslauf> m_lebenslauf;
+    Werkzeugleiste* m_leiste = nullptr;
+    std::unique_ptr<Beispielbefehle> m_beispiele;
 };

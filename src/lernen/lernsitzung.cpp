@@ -1,6 +1,5 @@
 #include "lernen/lernsitzung.h"
 
-#include "listen/listenoeffner.h"
 #include "oberflaeche/feldbereinigung.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/statusleiste.h"
@@ -32,10 +31,9 @@ void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
 
 } // namespace
 
-Lernsitzung::Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& status,
-                         const Listenoeffner& oeffner)
-    : m_programm(programm), m_e(teile), m_status(status), m_oeffner(oeffner),
-      m_gang(programm.liste), m_skala(programm, teile.notenskala, m_gang),
+Lernsitzung::Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& status)
+    : m_programm(programm), m_e(teile), m_status(status), m_gang(programm.liste),
+      m_skala(programm, teile.notenskala, m_gang),
       m_antwort(programm, Antwortanzeige::Teile{teile.eingabe, teile.notenskala}) {
     QFont gross = m_e.eingabe.frage->font();
     gross.setPointSizeF(gross.pointSizeF() * 1.8);
@@ -294,7 +292,7 @@ void Lernsitzung::textGeaendert(QPlainTextEdit* feld) {
 }
 
 void Lernsitzung::antwortPruefen() {
-    if (m_oeffner.liestGerade() || !lernseite())
+    if (m_programm.dokument.wirdEingelesen() || !lernseite())
         return;
     feldhoeheAnpassen(m_e.eingabe.fragefeld);
     feldhoeheAnpassen(m_e.eingabe.antwortfeld);

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 
-class Listenoeffner;
 class QPlainTextEdit;
 class Statusleiste;
 struct Programm;
@@ -35,8 +34,7 @@ public:
         Textbereich& textbereich;
     };
 
-    Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& status,
-                const Listenoeffner& oeffner);
+    Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& status);
 
     // `ZeileZeigen`: one step in `richtung`.
     void zeileZeigen(Richtung richtung);
@@ -81,7 +79,6 @@ private:
     Programm& m_programm;
     Teile m_e;
     Statusleiste& m_status;
-    const Listenoeffner& m_oeffner;
     Lerngang m_gang;
     Notenskalaanzeige m_skala;
     Antwortanzeige m_antwort;

@@ -22,7 +22,7 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -87,16 +87,19 @@ struct Listenoeffner::Einlesung {
 };
 
 Listenoeffner::Listenoeffner(Programm& programm, const Listenoberflaeche& ui,
-                             Speicherbefehle& speicher)
-    : m_programm(programm), m_ui(ui), m_speicher(speicher) {}
+                             Adressliste& rollliste, Speicherbefehle& speicher,
+                             Lernanschluss lernen)
+    : m_programm(programm), m_ui(ui), m_rollliste(rollliste), m_speicher(speicher),
+      m_lernen(std::move(lernen)) {}
 
 void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeichern) {
-    // Timers and menus stay alive while a long file is read; one read at a time.
-    if (m_liestGerade)
-        return;
-    const QScopedValueRollback<bool> sperre(m_liestGerade, true);
     Vokabelliste& liste = m_programm.liste;
     Listendokument& dokument = m_programm.dokument;
+    // Timers and menus stay alive while a long file is read; one read at a time.
+    if (dokument.wirdEingelesen())
+        return;
+    dokument.einlesenLaeuft(true);
+    const auto sperre = qScopeGuard([&dokument] { dokument.einlesenLaeuft(false); });
     Fehlerbericht bericht(m_programm.fehlerliste);
     Arbeitsrahmen rahmen(*m_ui.seitentitel, *m_ui.status);
     const QString pfad = pfadAngabe.isEmpty() ? dokument.buch() : pfadAngabe;
@@ -115,8 +118,8 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeicher
         abschliessen();
         return;
     }
-    if (m_rollliste && m_rollliste->isVisible() && m_rollliste->rollrichtung() != u'-')
-        m_rollliste->ohneOeffnenEinrollen();
+    if (m_rollliste.isVisible() && m_rollliste.rollrichtung() != u'-')
+        m_rollliste.ohneOeffnenEinrollen();
     // Saved first: reopening the file itself must read what was just written. A save that
     // failed leaves the list open when the user wants to stay with it.
     if (!einfuegen && vorherSpeichern && !m_speicher.vorDemOeffnenSichern()) {
@@ -162,8 +165,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeicher
     m_ui.notenschnitt->clear();
     const double startschnitt = liste.anzahl() > 0 ? neueNoten / double(liste.anzahl()) : 0.0;
     m_ui.notenschnitt->setToolTip(QString::number(startschnitt, 'f', 1));
-    if (m_lernen.listeGeoeffnet)
-        m_lernen.listeGeoeffnet(startschnitt);
+    m_lernen.listeGeoeffnet(startschnitt);
 
     // An inserted file leaves the open list what it is: its file, its identity and the name of
     // its abandoned-session copy stay those of the open list.
@@ -181,8 +183,7 @@ void Listenoeffner::listeEinlesen(const QString& pfadAngabe, bool vorherSpeicher
         m_ui.ansicht->zeileZeigen(liste.anzahl() - 1);
     } else {
         liste.anfangssortierung();
-        if (m_lernen.zeileAufnehmen)
-            m_lernen.zeileAufnehmen();
+        m_lernen.zeileAufnehmen();
         const qsizetype zeilenstand = liste.zeilenstandIndex();
         if (liste.zeileBei(zeilenstand))
             m_ui.ansicht->zeileZeigen(zeilenstand);

@@ -35,13 +35,10 @@ struct Lernanschluss {
 // Opening lists: every way a path reaches the open list ends in `listeEinlesen`.
 class Listenoeffner {
 public:
+    // `rollliste` is the address line's roll list, rolled up when a file is opened another way;
     // `speicher` saves a changed list before another one is opened.
-    Listenoeffner(Programm& programm, const Listenoberflaeche& ui, Speicherbefehle& speicher);
-    // The address line's roll list, rolled up when a file is opened another way.
-    void rolllisteSetzen(Adressliste* rollliste) { m_rollliste = rollliste; }
-    void lernanschlussSetzen(Lernanschluss anschluss) { m_lernen = std::move(anschluss); }
-    // A file is being read: what is shown is not yet the list's.
-    bool liestGerade() const { return m_liestGerade; }
+    Listenoeffner(Programm& programm, const Listenoberflaeche& ui, Adressliste& rollliste,
+                  Speicherbefehle& speicher, Lernanschluss lernen);
 
     // Opens `pfad` (empty: reload the open file) as the open list, or, in insert mode, appends
     // its rows to the open list. A changed list is saved first, unless `vorherSpeichern` is false:
@@ -78,9 +75,8 @@ private:
 
     Programm& m_programm;
     Listenoberflaeche m_ui;
+    Adressliste& m_rollliste;
     Speicherbefehle& m_speicher;
-    Adressliste* m_rollliste = nullptr;
-    std::function<bool(const QString& pfad)> m_eingefuegt;
     Lernanschluss m_lernen;
-    bool m_liestGerade = false;
+    std::function<bool(const QString& pfad)> m_eingefuegt;
 };

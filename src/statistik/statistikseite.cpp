@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-Statistikseite::Statistikseite(const Teile& teile) : m_e(teile) {}
+Statistikseite::Statistikseite(const Teile& teile, Dienste dienste)
+    : m_e(teile), m_dienste(std::move(dienste)) {}
 
 void Statistikseite::einrichten(Seite) {
     m_e.textbereich.speichern->setText(QStringLiteral("&Tabelle in HTML"));
     zeigen({m_e.textbereich.speichern, m_e.textbereich.zurueck, m_e.notenskala.feld});
     m_e.textbereich.textboxZeigen(false);
-    const int schnitt = m_notenschnitt ? m_notenschnitt() : 0;
-    m_e.textbereich.textbox->setPlainText(m_text ? m_text(schnitt) : QString());
+    m_e.textbereich.textbox->setPlainText(m_dienste.text(m_dienste.notenschnitt()));
 }
 
 std::function<void()> Statistikseite::speicherbefehl(Seite) {
-    return m_speichern;
+    return m_dienste.tabelleSpeichern;
 }

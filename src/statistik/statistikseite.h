@@ -19,22 +19,22 @@ public:
         Textbereich& textbereich;
     };
 
-    explicit Statistikseite(const Teile& teile);
+    // What the page asks of the drill and the statistics.
+    struct Dienste {
+        // Draws the grade scale's average, rising, and returns it in tenths.
+        std::function<int()> notenschnitt;
+        // The page's text for that average.
+        std::function<QString(int schnitt)> text;
+        // Writes the table.
+        std::function<void()> tabelleSpeichern;
+    };
+
+    Statistikseite(const Teile& teile, Dienste dienste);
 
     void einrichten(Seite seite) override;
     std::function<void()> speicherbefehl(Seite seite) override;
 
-    // What writes the table; without it the button stays disabled.
-    void speicherbefehlSetzen(std::function<void()> befehl) { m_speichern = std::move(befehl); }
-    // What draws the grade scale's average, rising, when the page is shown, and returns it in
-    // tenths.
-    void notenschnittSetzen(std::function<int()> zeichnen) { m_notenschnitt = std::move(zeichnen); }
-    // What writes the page's text for that average.
-    void textSetzen(std::function<QString(int)> text) { m_text = std::move(text); }
-
 private:
     Teile m_e;
-    std::function<void()> m_speichern;
-    std::function<int()> m_notenschnitt;
-    std::function<QString(int)> m_text;
+    Dienste m_dienste;
 };

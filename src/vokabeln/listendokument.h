@@ -34,6 +34,9 @@ public:
     // The file a read began with or the last full save went to. A read that fails or is
     // interrupted leaves it named all the same, as the window title did before.
     const QString& herkunftsdatei() const { return m_herkunftsdatei; }
+    // A file is being read into the list: what the pages show is not yet the list's.
+    bool wirdEingelesen() const { return m_wirdEingelesen; }
+    void einlesenLaeuft(bool laeuft) { m_wirdEingelesen = laeuft; }
 
     // A read of `pfad`, decoded as `kodierung`, begins: from now on the list is named after it.
     void einlesenBeginnt(const QString& pfad, Textkodierung kodierung);
@@ -70,4 +73,5 @@ private:
     QString m_abgebrocheneDatei;
     Listenherkunft m_herkunft = Listenherkunft::Keine;
     QString m_herkunftsdatei;
+    bool m_wirdEingelesen = false;
 };

@@ -7,7 +7,7 @@
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/statusleiste.h"
 #include "seiten/seitensteuerung.h"
-#include "statistik/statistikseite.h"
+#include "statistik/sekundentakt.h"
 #include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
@@ -357,12 +357,18 @@ private Q_SLOTS:
     }
 
     void textknopfFuehrtDenBefehlSeinerSeiteAus() {
-        int statistik = 0;
-        m_t->zugang().statistikseite().speicherbefehlSetzen([&] { ++statistik; });
+        // The table's command, without a statistics file, asks first.
+        const QString datei = m_t->zugang().sekundentakt().statistik().datei();
+        QFile::remove(datei);
+        m_t->rueckfrage.erwarten(
+            abbrechbareFrage(datei + QStringLiteral("\r\n\r\nNicht gefunden!\r\n\r\nListe als "
+                                                    "HTML-Datei (Webseite) öffnen?\r\n"),
+                             Knoepfe::OkAbbrechen, QStringLiteral("Kartuma - Statistik")),
+            Antwort::Abbrechen);
         seiten().umschalten(Seite::Statistik);
         QVERIFY(e().textbereich.speichern->isEnabled());
         QTest::mouseClick(e().textbereich.speichern, Qt::LeftButton);
-        QCOMPARE(statistik, 1);
+        m_t->rueckfrage.pruefenAllesGefragt();
         seiten().umschalten(Seite::Druck);
         QCOMPARE(e().textbereich.speichern->text(), QStringLiteral("&Drucken..."));
         QTest::mouseClick(e().textbereich.speichern, Qt::LeftButton);
