@@ -141,13 +141,9 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     setzen(p.reiter, l.panelReiter);
     setzen(p.wert, l.wertfeld);
     setzen(p.trenner, l.wertfeld);
-    setzen(p.knoepfe.aendern, l.aendernKnopf);
     setzen(p.suche, l.panelSuche);
-    setzen(p.knoepfe.markierteLoeschen, l.markierteLoeschen);
-    setzen(p.knoepfe.rueckgaengig, l.rueckgaengig);
-    setzen(p.knoepfe.abbrechen, l.panelAbbrechen);
-    setzen(p.knoepfe.speichern, l.panelSpeichern);
-    setzen(p.knoepfe.m, l.panelM);
+    for (const Panelknopf art : kAllePanelknoepfe)
+        setzen(p.knoepfe[art], l.panelknoepfe[art]);
     setzen(p.datei, l.konvertierDatei);
     setzen(p.oeffnen, l.konvertierOeffnen);
     setzen(p.vorschau, l.vorschau);

@@ -288,6 +288,45 @@ int konvertierungStapeln(const Layoutmasse& m, Fensterlayout& l, const QRect& ob
     return unten(l.zweiteListe);
 }
 
+// The buttons stand in the order of their table: the one beside the value field takes
+// `nebenWert`, the others share the second row `reihe`, where the rest goes to the wide ones.
+void panelknoepfeSetzen(const Layoutmasse& m, const QRect& nebenWert, const QRect& reihe,
+                        Fensterlayout& l) {
+    const auto breiteVon = [&](Panelplatz platz) {
+        switch (platz) {
+        case Panelplatz::Quadrat:
+            return reihe.height();
+        case Panelplatz::Sechstel:
+            return reihe.width() / 6;
+        case Panelplatz::Schmal:
+            return m.mKnopfBreite;
+        case Panelplatz::NebenWert:
+        case Panelplatz::Rest:
+            break;
+        }
+        return 0;
+    };
+    int fest = 0;
+    int weite = 0;
+    for (const Panelknopf art : kAllePanelknoepfe) {
+        const Panelplatz platz = panelknopfangabe(art).platz;
+        fest += breiteVon(platz);
+        weite += platz == Panelplatz::Rest ? 1 : 0;
+    }
+    const int rest = weite > 0 ? (reihe.width() - fest) / weite : 0;
+    int x = reihe.x();
+    for (const Panelknopf art : kAllePanelknoepfe) {
+        const Panelplatz platz = panelknopfangabe(art).platz;
+        if (platz == Panelplatz::NebenWert) {
+            l.panelknoepfe[art] = nebenWert;
+            continue;
+        }
+        const int w = platz == Panelplatz::Rest ? rest : breiteVon(platz);
+        l.panelknoepfe[art] = rechteck(x, reihe.y(), w, reihe.height());
+        x += w;
+    }
+}
+
 void dateipanelSetzen(const Layoutmasse& m, Fensterlayout& l) {
     l.dateipanel = einpassen(rechteck(l.hm, l.inhalt.y() + l.vm, l.inhalt.width() - 2 * l.hm,
                                       l.inhalt.height() - 2 * l.vm),
@@ -302,27 +341,21 @@ void dateipanelSetzen(const Layoutmasse& m, Fensterlayout& l) {
     const int vierSechstel = breite * 4 / 6;
     const int fuenfSechstel = breite * 5 / 6;
     l.wertfeld = rechteck(0, oben, vierSechstel, zeile);
-    l.aendernKnopf = rechteck(vierSechstel, oben, fuenfSechstel - vierSechstel, zeile);
     l.panelSuche = rechteck(fuenfSechstel, oben, breite - fuenfSechstel, zeile);
-
     const int zweite = oben + zeile;
-    const int zweiteHoehe = unten(l.panelUntereLeiste) - zweite;
-    l.markierteLoeschen = rechteck(0, zweite, zweiteHoehe, zweiteHoehe);
-    l.rueckgaengig = rechteck(rechts(l.markierteLoeschen), zweite, zweiteHoehe, zweiteHoehe);
-    l.panelSpeichern = rechteck(rechts(l.rueckgaengig), zweite, breite / 6, zweiteHoehe);
-    l.panelAbbrechen = rechteck(rechts(l.panelSpeichern), zweite,
-                                breite - m.mKnopfBreite - rechts(l.panelSpeichern), zweiteHoehe);
-    l.panelM = rechteck(breite - m.mKnopfBreite, zweite, m.mKnopfBreite, zweiteHoehe);
+    panelknoepfeSetzen(m, QRect(vierSechstel, oben, fuenfSechstel - vierSechstel, zeile),
+                       QRect(0, zweite, breite, unten(l.panelUntereLeiste) - zweite), l);
 
     const int listeOben = m.seite == kKonvertieren
                               ? konvertierungStapeln(m, l, QRect(0, 0, breite, oben))
                               : unten(l.panelReiter);
     l.panelListe = rechteck(0, listeOben, breite, oben - listeOben);
-    allesEinpassen({&l.panelReiter, &l.panelUntereLeiste, &l.wertfeld, &l.aendernKnopf,
-                    &l.panelSuche, &l.markierteLoeschen, &l.rueckgaengig, &l.panelSpeichern,
-                    &l.panelAbbrechen, &l.panelM, &l.konvertierDatei, &l.konvertierOeffnen,
-                    &l.vorschau, &l.zweiteListe, &l.panelListe},
+    allesEinpassen({&l.panelReiter, &l.panelUntereLeiste, &l.wertfeld, &l.panelSuche,
+                    &l.konvertierDatei, &l.konvertierOeffnen, &l.vorschau, &l.zweiteListe,
+                    &l.panelListe},
                    QRect(0, 0, breite, hoehe));
+    for (QRect& knopf : l.panelknoepfe.werte)
+        knopf = einpassen(knopf, QRect(0, 0, breite, hoehe));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "seiten/panelknoepfe.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -115,22 +117,17 @@ struct Fensterlayout {
         int eingangsrang = 0;
     } spalten; // list column widths
 
-    QRect dateipanel;        // file and settings panel
-    QRect panelReiter;       // its tab strip, relative to the panel
-    QRect panelUntereLeiste; // its bottom bar, relative to the panel
-    QRect wertfeld;          // value field or separator box, relative to the panel
-    QRect aendernKnopf;      // "< Ändern", relative to the panel
-    QRect panelSuche;        // panel search box, relative to the panel
-    QRect markierteLoeschen; // delete-marked picture button, relative to the panel
-    QRect rueckgaengig;      // undo picture button, relative to the panel
-    QRect panelSpeichern;    // "Speichern", relative to the panel
-    QRect panelAbbrechen;    // "Abbrechen", relative to the panel
-    QRect panelM;            // "m", relative to the panel
-    QRect konvertierDatei;   // conversion file field (page 15 only), relative
-    QRect konvertierOeffnen; // conversion open button (page 15 only), relative
-    QRect vorschau;          // conversion preview (page 15 only), relative
-    QRect zweiteListe;       // conversion result list (page 15 only), relative
-    QRect panelListe;        // panel list, relative to the panel
+    QRect dateipanel;                 // file and settings panel
+    QRect panelReiter;                // its tab strip, relative to the panel
+    QRect panelUntereLeiste;          // its bottom bar, relative to the panel
+    QRect wertfeld;                   // value field or separator box, relative to the panel
+    QRect panelSuche;                 // panel search box, relative to the panel
+    JePanelknopf<QRect> panelknoepfe; // relative to the panel
+    QRect konvertierDatei;            // conversion file field (page 15 only), relative
+    QRect konvertierOeffnen;          // conversion open button (page 15 only), relative
+    QRect vorschau;                   // conversion preview (page 15 only), relative
+    QRect zweiteListe;                // conversion result list (page 15 only), relative
+    QRect panelListe;                 // panel list, relative to the panel
 };
 
 Fensterlayout fensterlayout(const Layoutmasse& m);

@@ -26,16 +26,12 @@ void Panelseiten::einrichten(Seite seite) {
     panel.reiter->show();
     panel.liste->show();
     Q_EMIT panelsymbolSetzen(true);
-    // Which of value field, separator box and the six buttons each panel page uses.
-    static const std::array<const char*, 4> plan{"10111111", "10000101", "10111101", "01111111"};
-    const char* zeile = plan[size_t(seitennummer(seite) - seitennummer(Seite::Einstellungen))];
-    panel.wert->setVisible(zeile[0] == '1');
-    panel.trenner->setVisible(zeile[1] == '1');
-    const Panelknoepfe& k = panel.knoepfe;
-    const std::array<QPushButton*, 6> knoepfe{k.markierteLoeschen, k.rueckgaengig, k.speichern,
-                                              k.abbrechen,         k.aendern,      k.m};
-    for (size_t i = 0; i < knoepfe.size(); ++i)
-        knoepfe[i]->setVisible(zeile[i + 2] == '1');
+    // The conversion page names its separator where the others edit a value.
+    const size_t nummer = size_t(seitennummer(seite) - seitennummer(Seite::Einstellungen));
+    panel.wert->setVisible(!konvertieren);
+    panel.trenner->setVisible(konvertieren);
+    for (const Panelknopf art : kAllePanelknoepfe)
+        panel.knoepfe[art]->setVisible(panelknopfangabe(art).seiten[nummer]);
     panel.suche->show();
     zeigen({panel.datei, panel.oeffnen, panel.spalten, panel.vorschau, panel.anleitung},
            konvertieren);

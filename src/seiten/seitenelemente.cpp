@@ -163,28 +163,16 @@ Dateipanel dateipanelAufbauen(QWidget* flaeche) {
     panel.trenner->setObjectName(QStringLiteral("Combo4b"));
     panel.trenner->setEditable(true);
     panel.trenner->setAccessibleName(QStringLiteral("Spaltentrennung"));
-    const std::array<QString, 6> beschriftung{
-        QStringLiteral("✗"),         QStringLiteral("↶"),        QStringLiteral("Speichern"),
-        QStringLiteral("Abbrechen"), QStringLiteral("< Ändern"), QStringLiteral("m")};
-    const std::array<QString, 6> zugang{QStringLiteral("Markierte löschen"),
-                                        QStringLiteral("Rückgängig"),
-                                        QString(),
-                                        QString(),
-                                        QString(),
-                                        QStringLiteral("Markieren")};
-    // The two symbols alone would not say what they do.
-    const std::array<QString, 2> tipps{QStringLiteral("markierte Zeilen löschen"),
-                                       QStringLiteral("Liste rückgängig machen")};
-    std::array<QPushButton*, 6> knoepfe{};
-    for (int i = 0; i < 6; ++i) {
-        knoepfe[size_t(i)] = new QPushButton(beschriftung[size_t(i)], feld);
-        knoepfe[size_t(i)]->setObjectName(indiziert(QStringLiteral("Command4"), i));
-        if (!zugang[size_t(i)].isEmpty())
-            knoepfe[size_t(i)]->setAccessibleName(zugang[size_t(i)]);
-        if (size_t(i) < tipps.size())
-            knoepfe[size_t(i)]->setToolTip(tipps[size_t(i)]);
+    for (const Panelknopf art : kAllePanelknoepfe) {
+        const Panelknopfangabe& angabe = panelknopfangabe(art);
+        QPushButton* knopf = new QPushButton(angabe.beschriftung, feld);
+        knopf->setObjectName(indiziert(QStringLiteral("Command4"), int(art)));
+        if (!angabe.zugang.isEmpty())
+            knopf->setAccessibleName(angabe.zugang);
+        if (!angabe.tipp.isEmpty())
+            knopf->setToolTip(angabe.tipp);
+        panel.knoepfe[art] = knopf;
     }
-    panel.knoepfe = {knoepfe[0], knoepfe[1], knoepfe[2], knoepfe[3], knoepfe[4], knoepfe[5]};
     panel.datei = new QLineEdit(feld);
     panel.datei->setObjectName(QStringLiteral("Eingabefeld4"));
     panel.datei->setAccessibleName(QStringLiteral("Datei zum Konvertieren"));

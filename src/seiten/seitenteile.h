@@ -2,6 +2,8 @@
 
 // The parts of the pages' elements; each page role and command is handed the parts it uses.
 
+#include "seiten/panelknoepfe.h"
+
 #include <array>
 
 class Klickfeld;
@@ -11,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QString;
 class QTabBar;
 class QTextBrowser;
 class QTreeWidget;
@@ -40,15 +41,8 @@ struct Notenskala {
     QLabel* fortschritt;               // the strip of the last six answers
 };
 
-// The file panel's buttons, in the order they stand in its tab chain.
-struct Panelknoepfe {
-    QPushButton* markierteLoeschen;
-    QPushButton* rueckgaengig;
-    QPushButton* speichern;
-    QPushButton* abbrechen;
-    QPushButton* aendern; // "< Ändern"
-    QPushButton* m;
-};
+// The file panel's buttons, by name.
+using Panelknoepfe = JePanelknopf<QPushButton*>;
 
 // The file and settings panel and the conversion tab's own elements.
 struct Dateipanel {

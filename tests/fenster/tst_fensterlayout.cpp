@@ -130,13 +130,13 @@ Benannt imDateipanel(const Fensterlayout& l) {
     return {{"panelReiter", l.panelReiter},
             {"panelUntereLeiste", l.panelUntereLeiste},
             {"wertfeld", l.wertfeld},
-            {"aendernKnopf", l.aendernKnopf},
+            {"aendernKnopf", l.panelknoepfe[Panelknopf::Aendern]},
             {"panelSuche", l.panelSuche},
-            {"markierteLoeschen", l.markierteLoeschen},
-            {"rueckgaengig", l.rueckgaengig},
-            {"panelSpeichern", l.panelSpeichern},
-            {"panelAbbrechen", l.panelAbbrechen},
-            {"panelM", l.panelM},
+            {"markierteLoeschen", l.panelknoepfe[Panelknopf::MarkierteLoeschen]},
+            {"rueckgaengig", l.panelknoepfe[Panelknopf::Rueckgaengig]},
+            {"panelSpeichern", l.panelknoepfe[Panelknopf::Speichern]},
+            {"panelAbbrechen", l.panelknoepfe[Panelknopf::Abbrechen]},
+            {"panelM", l.panelknoepfe[Panelknopf::M]},
             {"konvertierDatei", l.konvertierDatei},
             {"konvertierOeffnen", l.konvertierOeffnen},
             {"vorschau", l.vorschau},
@@ -529,9 +529,11 @@ void TestFensterlayout::dateipanel() {
     QCOMPARE(l.panelListe, panelListe);
     // The panel list always reaches down to the bottom bar, whose two rows fill the panel.
     QCOMPARE(l.panelListe.y() + l.panelListe.height(), l.panelUntereLeiste.y());
-    QCOMPARE(l.panelM.x() + l.panelM.width(), 11520);
-    QCOMPARE(l.panelM.y() + l.panelM.height(), 9778);
-    QCOMPARE(l.panelAbbrechen.x() + l.panelAbbrechen.width(), l.panelM.x());
+    QCOMPARE(l.panelknoepfe[Panelknopf::M].x() + l.panelknoepfe[Panelknopf::M].width(), 11520);
+    QCOMPARE(l.panelknoepfe[Panelknopf::M].y() + l.panelknoepfe[Panelknopf::M].height(), 9778);
+    QCOMPARE(l.panelknoepfe[Panelknopf::Abbrechen].x() +
+                 l.panelknoepfe[Panelknopf::Abbrechen].width(),
+             l.panelknoepfe[Panelknopf::M].x());
     QCOMPARE(l.panelSuche.x() + l.panelSuche.width(), 11520);
 }
 
@@ -613,12 +615,18 @@ void TestFensterlayout::immerImFenster() {
                 // Neighbours stay apart; the learn controls only count on the pages that show
                 // them below the list panel.
                 QList<QPair<QRect, QRect>> nachbarn = {
-                    {l.textbereich, l.notenspalte},     {l.statusbild, l.speichernKnopf},
-                    {l.speichernKnopf, l.zurueckKnopf}, {l.liste, l.suchfeld},
-                    {l.suchfeld, l.lernenKnopf},        {l.listeAbbrechen, l.mKnopf},
-                    {l.panelReiter, l.panelListe},      {l.panelListe, l.panelUntereLeiste},
-                    {l.vorschau, l.zweiteListe},        {l.zweiteListe, l.panelUntereLeiste},
-                    {l.vorschau, l.panelUntereLeiste},  {l.panelAbbrechen, l.panelM}};
+                    {l.textbereich, l.notenspalte},
+                    {l.statusbild, l.speichernKnopf},
+                    {l.speichernKnopf, l.zurueckKnopf},
+                    {l.liste, l.suchfeld},
+                    {l.suchfeld, l.lernenKnopf},
+                    {l.listeAbbrechen, l.mKnopf},
+                    {l.panelReiter, l.panelListe},
+                    {l.panelListe, l.panelUntereLeiste},
+                    {l.vorschau, l.zweiteListe},
+                    {l.zweiteListe, l.panelUntereLeiste},
+                    {l.vorschau, l.panelUntereLeiste},
+                    {l.panelknoepfe[Panelknopf::Abbrechen], l.panelknoepfe[Panelknopf::M]}};
                 if (raumFuerAlles && seite != 1 && seite < 7)
                     nachbarn += {{l.listenfeld, l.titel1},       {l.titel1, l.titel2},
                                  {l.titel1, l.eingabe0},         {l.eingabe0, l.eingabe1},

@@ -166,9 +166,9 @@ private Q_SLOTS:
 
     // The panel's two symbol buttons say what they do from the start, before any panel page.
     void panelknoepfeErklaerenSich() {
-        QCOMPARE(e().panel.knoepfe.markierteLoeschen->toolTip(),
+        QCOMPARE(e().panel.knoepfe[Panelknopf::MarkierteLoeschen]->toolTip(),
                  QStringLiteral("markierte Zeilen löschen"));
-        QCOMPARE(e().panel.knoepfe.rueckgaengig->toolTip(),
+        QCOMPARE(e().panel.knoepfe[Panelknopf::Rueckgaengig]->toolTip(),
                  QStringLiteral("Liste rückgängig machen"));
     }
 
