@@ -11,6 +11,7 @@
 #include "bearbeiten/zeilenbefehle.h"
 #include "beispiele/beispielbefehle.h"
 #include "einstellungen/optionen.h"
+#include "einstellungsdatei/einstellungsdatei.h"
 #include "export/druckseite.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
@@ -317,12 +318,22 @@ void Hauptfenster::zeitAufbauen() {
 
 void Hauptfenster::menuesAufbauen() {
     m_programm.gemerkte.einlesen(Merkliste::Liste);
+    // Window position, design and font: the appearance brings that step.
+    m_einstellungsdatei = std::make_unique<Einstellungsdatei>(
+        m_programm, *m_status,
+        Einstellungsdatei::Auffrischung{
+            [this](Seite seite) { m_seiten->umschalten(seite); },
+            [this] { m_leiste->menuladen(); },
+            [this] { m_adresse->lichtAktualisieren(m_programm.dokument.buch()); },
+            {}});
+    connect(m_lebenslauf.get(), &Lebenslauf::einstellungsdateiAnbieten, this,
+            [this] { m_einstellungsdatei->verarbeiten(QString(), Einstellungsmodus::Einlesen); });
+    connect(m_lebenslauf.get(), &Lebenslauf::einstellungenAuslagern, this,
+            [this] { m_einstellungsdatei->verarbeiten(QString(), Einstellungsmodus::Auslagern); });
     dateimenueAufbauen(*this, m_programm, *m_befehle,
                        {*m_oeffner, *m_speicher, *m_merkbefehle,
                         [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_listenseite,
-                        [this] {
-                            m_druckseite->vorschauAufbauen();
-                        }});
+                        [this] { m_druckseite->vorschauAufbauen(); }, *m_einstellungsdatei});
     bearbeitenmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_lernbefehle,
                             *m_zeilenbefehle, *m_listenbefehle, *m_markierbefehle);
     ansichtmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_listenseite,

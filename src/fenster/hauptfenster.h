@@ -16,6 +16,7 @@ class Lernsitzung;
 class Adresszeile;
 class Druckseite;
 class Editorseiten;
+class Einstellungsdatei;
 class Listenbefehle;
 class Listensuche;
 class Markierbefehle;
@@ -112,4 +113,5 @@ private:
     std::unique_ptr<Lebenslauf> m_lebenslauf;
     std::unique_ptr<Beispielbefehle> m_beispiele;
     std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;
+    std::unique_ptr<Einstellungsdatei> m_einstellungsdatei;
 };
