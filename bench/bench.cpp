@@ -1,11 +1,12 @@
 // Times reading, opening and saving generated lists of 1 000, 10 000 and 100 000 rows, the first
 // open of 100 000 and 1 000 000 rows in a freshly started process beside a bare Qt parse of the
 // same file, reading and writing a settings store of 500 keys, judging an answer and a step of the
-// drill, editing, undoing and sorting rows, the marked-row commands, a keystroke of the list's
-// search, the pages for the browser and paper, and reports the peak memory. A report, not a test:
-// it always ends with exit code 0.
+// drill, writing and reading a settings file of 10 000 lines, editing, undoing and sorting rows,
+// the marked-row commands, a keystroke of the list's search, the pages for the browser and paper,
+// and reports the peak memory. A report, not a test: it always ends with exit code 0.
 
 #include "bearbeitungsmessung.h"
+#include "einstellungsdateimessung.h"
 #include "exportmessung.h"
 #include "fensterzugang.h"
 #include "lernmessung.h"
@@ -510,6 +511,11 @@ int main(int argc, char* argv[]) {
         bericht.schluss();
         return 0;
     }
+    if (argumente.size() == 2 && argumente[1] == QStringLiteral("einstellungsdatei")) {
+        einstellungsdateiMessen(ordner.path(), bericht);
+        bericht.schluss();
+        return 0;
+    }
     if (argumente.size() == 2 && argumente[1] == QStringLiteral("export")) {
         exportMessen(ordner.path(), bericht);
         bericht.schluss();
@@ -553,6 +559,7 @@ int main(int argc, char* argv[]) {
         seitenMessen(messfenster, 5, bericht);
     }
     einstellungenMessen(ordner.path(), bericht);
+    einstellungsdateiMessen(ordner.path(), bericht);
     lernenMessen(bericht);
     bearbeitenMessen(bericht);
     markierungMessen(bericht);

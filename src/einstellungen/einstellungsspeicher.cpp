@@ -408,6 +408,20 @@ Einstellungsspeicher::einstellungenSchreiben(const QString& bereich,
         true);
 }
 
+Fehlschlag Einstellungsspeicher::einstellungenSchreiben(const QList<Einstellung>& werte) {
+    if (werte.isEmpty())
+        return {};
+    return m_d->aendern(
+        [&](Inidaten& inhalt) {
+            bool geaendert = false;
+            for (const Einstellung& e : werte)
+                if (!e.bereich.isEmpty() && !e.schluessel.isEmpty())
+                    geaendert = inhalt.setzen(e.bereich, e.schluessel, e.wert) || geaendert;
+            return geaendert;
+        },
+        true);
+}
+
 void Einstellungsspeicher::einstellungLoeschen(const QString& bereich, const QString& schluessel) {
     m_d->aendern([&](Inidaten& inhalt) { return inhalt.entfernen(bereich, schluessel); }, false);
 }

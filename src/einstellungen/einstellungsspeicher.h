@@ -15,6 +15,15 @@ struct Option;
 // The section of the program's options: switches, sizes, the running mark and the like.
 inline const QString kOptionen = QStringLiteral("Optionen");
 
+// One value of the store with its place.
+struct Einstellung {
+    QString bereich;
+    QString schluessel;
+    QString wert;
+
+    bool operator==(const Einstellung&) const = default;
+};
+
 // The per-user store of every preference, remembered list and run-time mark: sections of keys
 // with text values, in an INI-style file that people and other tools can read and edit.
 //
@@ -55,6 +64,10 @@ public:
     // Several keys of one section in a single write, as the remembered lists rotate theirs.
     Fehlschlag einstellungenSchreiben(const QString& bereich,
                                       const QList<std::pair<QString, QString>>& werte);
+    // Keys of any sections in a single write, as a settings file is read: the store file is read
+    // and replaced once, however many keys there are. Entries without a section or key are passed
+    // over.
+    Fehlschlag einstellungenSchreiben(const QList<Einstellung>& werte);
     void einstellungLoeschen(const QString& bereich, const QString& schluessel);
     void bereichLoeschen(const QString& bereich);
     // Everything: the next start looks like the first one.

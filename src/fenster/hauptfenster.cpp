@@ -11,6 +11,7 @@
 #include "bearbeiten/zeilenbefehle.h"
 #include "beispiele/beispielbefehle.h"
 #include "einstellungen/optionen.h"
+#include "einstellungsdatei/einstellungsdatei.h"
 #include "export/druckseite.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
@@ -118,12 +119,22 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     m_lebenslauf =
         std::make_unique<Lebenslauf>(programm, *m_listen.oeffner, *m_listen.speicher, *m_zeit.takt,
                                      [this] { return m_textseite->vorDemBeenden(); });
-    // 7. the bars and menus, which call all of the above.
+    // 7. the toolbar;
     m_leiste = new Werkzeugleiste(*m_befehle, programm.einstellungen, programm.fehlerliste,
                                   programm.plattform.rueckfrage, m_flaeche);
     if (symbolleisteBauen())
         m_leiste->menuladen();
     leistenbefehleAnmelden(*m_befehle, programm);
+    // 8. the settings file, which refreshes the pages, the toolbar and the address line after
+    // a read; window position, design and font: the appearance brings that step;
+    m_einstellungsdatei = std::make_unique<Einstellungsdatei>(
+        programm, *m_status,
+        Einstellungsdatei::Auffrischung{
+            [this](Seite seite) { m_seiten->umschalten(seite); },
+            [this] { m_leiste->menuladen(); },
+            [this] { m_adresse->lichtAktualisieren(m_programm.dokument.buch()); },
+            {}});
+    // 9. the menus, which call all of the above.
     menuesAufbauen();
 
     verbinden();
@@ -233,6 +244,12 @@ void Hauptfenster::verbinden() {
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
 
+    // The run: the settings file offered at the start and kept before the store is emptied.
+    connect(m_lebenslauf.get(), &Lebenslauf::einstellungsdateiAnbieten, this,
+            [this] { m_einstellungsdatei->verarbeiten(QString(), Einstellungsmodus::Einlesen); });
+    connect(m_lebenslauf.get(), &Lebenslauf::einstellungenAuslagern, this,
+            [this] { m_einstellungsdatei->verarbeiten(QString(), Einstellungsmodus::Auslagern); });
+
     // The address line.
     connect(m_adresse, &Adresszeile::textGeaendert, this,
             [this] { m_adresse->lichtAktualisieren(m_programm.dokument.buch()); });
@@ -336,9 +353,7 @@ void Hauptfenster::menuesAufbauen() {
     dateimenueAufbauen(*this, m_programm, *m_befehle,
                        {*m_listen.oeffner, *m_listen.speicher, *m_listen.merkbefehle,
                         [this] { m_lebenslauf->programmstartMitDateiFragen(); }, *m_listenseite,
-                        [this] {
-                            m_druckseite->vorschauAufbauen();
-                        }});
+                        [this] { m_druckseite->vorschauAufbauen(); }, *m_einstellungsdatei});
     bearbeitenmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_lernen.befehle,
                             *m_bearbeiten.zeilen, *m_bearbeiten.liste, *m_bearbeiten.markierungen);
     ansichtmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_listenseite,

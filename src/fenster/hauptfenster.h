@@ -15,6 +15,7 @@ class Befehlsregister;
 class Beispielbefehle;
 class Druckseite;
 class Editorseiten;
+class Einstellungsdatei;
 class Lebenslauf;
 class Lernsitzung;
 class Listenmodell;
@@ -86,5 +87,6 @@ private:
     Bearbeitungsteile m_bearbeiten;
     std::unique_ptr<Lebenslauf> m_lebenslauf;
     Werkzeugleiste* m_leiste = nullptr;
+    std::unique_ptr<Einstellungsdatei> m_einstellungsdatei;
     std::unique_ptr<Beispielbefehle> m_beispiele;
 };

@@ -92,6 +92,11 @@ void Lebenslauf::aktiviert() {
         m_aktiviertBeimLaden = true;
         return;
     }
+    abgebrocheneKopieMelden();
+    einstellungsdateiPruefen();
+}
+
+void Lebenslauf::abgebrocheneKopieMelden() {
     // Only the copy the start found is announced, once: while the program runs, the setting
     // names this run's own copy, and the notice itself activates the window again. The recent
     // files take the copy only when the learner opens it.
@@ -107,6 +112,17 @@ void Lebenslauf::aktiviert() {
                                "Sicherungskopie>") +
                     kZeilenende + kZeilenende + dateiteil(kopie) + kZeilenende,
                 kProgrammtitel, Symbol::Warnung));
+}
+
+// Looked at once, at the first activation after the start: later activations (the offer's own
+// questions among them) are no start, and a missing file is not worth a question.
+void Lebenslauf::einstellungsdateiPruefen() {
+    if (m_einstellungsdateiGeprueft)
+        return;
+    m_einstellungsdateiGeprueft = true;
+    if (m_programm.gemerkte.eintraege(Merkliste::Liste).isEmpty() &&
+        dateiVorhanden(m_programm.einstellungsdatei))
+        Q_EMIT einstellungsdateiAnbieten();
 }
 
 bool Lebenslauf::beenden() {

@@ -54,9 +54,14 @@ Q_SIGNALS:
     void startmenueEintragAnbieten();
     // At the end, when the user asked for the settings to leave the store at every exit.
     void einstellungenAuslagern();
+    // At the start, when no recent list is known and the settings file is there: the offer to
+    // read it.
+    void einstellungsdateiAnbieten();
 
 private:
     void startzeitgeberTick();
+    void abgebrocheneKopieMelden();
+    void einstellungsdateiPruefen();
     double laufzeitSekunden() const;
     // The run's unbooked time into the daily statistics; the running mark goes.
     void laufzeitBuchen();
@@ -72,6 +77,7 @@ private:
     bool m_geladen = false;
     bool m_aktiviertBeimLaden = false;
     bool m_abgebrochenGemeldet = false;
+    bool m_einstellungsdateiGeprueft = false;
     bool m_systemEnde = false;
     int m_abschiedspauseMs = 1000;
 };

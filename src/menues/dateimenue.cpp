@@ -1,6 +1,7 @@
 #include "menues/dateimenue.h"
 
 #include "einstellungen/optionen.h"
+#include "einstellungsdatei/einstellungsdatei.h"
 #include "export/htmlexport.h"
 #include "gemeinsam/dateizeit.h"
 #include "listen/externoeffnen.h"
@@ -64,6 +65,7 @@ void dateibefehleAnmelden(QMainWindow& fenster, Programm& programm, Befehlsregis
     Listenoeffner& oeffner = dateibefehle.oeffner;
     Speicherbefehle& speicher = dateibefehle.speicher;
     Merkbefehle& merken = dateibefehle.merken;
+    Einstellungsdatei& einstellungsdatei = dateibefehle.einstellungsdatei;
     const auto entsperrt = [&programm] {
         return !programm.einstellungen.ein(Optionen::Listesperren);
     };
@@ -133,6 +135,18 @@ void dateibefehleAnmelden(QMainWindow& fenster, Programm& programm, Befehlsregis
          [&fenster] {
              fenster.close();
          }},
+        {Befehl::EinstellungenEinlesen,
+         [&einstellungsdatei] {
+             einstellungsdatei.verarbeiten(QString(), Einstellungsmodus::Einlesen);
+         }},
+        {Befehl::EinstellungenSpeichern,
+         [&einstellungsdatei] {
+             einstellungsdatei.verarbeiten(QString(), Einstellungsmodus::Speichern);
+         }},
+        {Befehl::EinstellungsdateiOeffnen,
+         [&einstellungsdatei] {
+             einstellungsdatei.externOeffnen();
+         }},
     });
 }
 
@@ -175,8 +189,13 @@ QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregis
                                                 Merkliste::Liste, QStringLiteral("mnuRecent"));
     QObject::connect(zuletzt, &Recentmenue::gewaehlt, datei,
                      [&oeffner](const QString& pfad) { oeffner.listeEinlesen(pfad); });
-    befehle.einreihen(
-        datei, {kTrenner, Befehl::Schaltertoene, Befehl::ProgrammstartMitDatei, Befehl::Beenden});
+    datei->addSeparator();
+    QMenu* einstellungen = datei->addMenu(QStringLiteral("Einstellungen"));
+    einstellungen->setObjectName(QStringLiteral("mnuEinstellungen"));
+    befehle.einreihen(einstellungen, {Befehl::EinstellungenEinlesen, Befehl::EinstellungenSpeichern,
+                                      Befehl::EinstellungsdateiOeffnen});
+    befehle.einreihen(datei,
+                      {Befehl::Schaltertoene, Befehl::ProgrammstartMitDatei, Befehl::Beenden});
 
     QObject::connect(datei, &QMenu::aboutToShow, datei,
                      [&programm] { programm.gemerkte.einlesenWennLeer(); });

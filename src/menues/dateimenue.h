@@ -3,6 +3,7 @@
 #include <functional>
 
 class Befehlsregister;
+class Einstellungsdatei;
 class Listenoeffner;
 class Listenseite;
 class Merkbefehle;
@@ -21,9 +22,10 @@ struct Dateibefehle {
     Listenseite& listenseite;
     // "Drucken...": the rows to print on the print page.
     std::function<void()> drucken;
+    Einstellungsdatei& einstellungsdatei;
 };
 
 // Registers the file commands and builds the "&Datei" menu: new list, opening and saving, the
-// backup copies, the remembered files and folders, the recent files, leaving.
+// backup copies, the remembered files and folders, the recent files, the settings file, leaving.
 QMenu* dateimenueAufbauen(QMainWindow& fenster, Programm& programm, Befehlsregister& befehle,
                           const Dateibefehle& dateibefehle);

@@ -45,6 +45,12 @@ Befehlsangabe befehlsangabe(Befehl befehl) {
         return angabe(u"Programmstart mit Datei...", u"mnuProgrammstartMitDatei");
     case Befehl::Beenden:
         return angabe(u"Beenden", u"mnuBeenden");
+    case Befehl::EinstellungenEinlesen:
+        return angabe(u"Einstellungen aus Datei einlesen...", u"mnuEinstellungenEinlesen");
+    case Befehl::EinstellungenSpeichern:
+        return angabe(u"Einstellungen als Datei speichern...", u"mnuEinstellungenSpeichern");
+    case Befehl::EinstellungsdateiOeffnen:
+        return angabe(u"Datei extern öffnen...", u"mnuEinstellungsdateiOeffnen");
     case Befehl::Einfuegen:
         return angabe(u"Einfügen", u"mnuEinfuegen", u"Ctrl+4");
     case Befehl::Loeschen:

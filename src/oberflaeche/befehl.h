@@ -23,6 +23,10 @@ enum class Befehl {
     Schaltertoene,
     ProgrammstartMitDatei,
     Beenden,
+    // "&Datei" > "Einstellungen"
+    EinstellungenEinlesen,
+    EinstellungenSpeichern,
+    EinstellungsdateiOeffnen,
     // "&Bearbeiten"
     Einfuegen,
     Loeschen,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "einstellungen/einstellungsdateiformat.h"
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/gemerktedateien.h"
 #include "gemeinsam/fehlerliste.h"
@@ -38,6 +39,8 @@ struct Programm {
     Fehlerliste fehlerliste;
     Einstellungsspeicher einstellungen{Einstellungsspeicher::standardDatei(), &fehlerliste};
     GemerkteDateien gemerkte{einstellungen, &fehlerliste};
+    // The settings file the learner takes along, read and written on request.
+    QString einstellungsdatei = einstellungsdateiStandard();
     Seite seiteaktuell = Seite::Lesen;
     // Where "back" leads; never a page of the file panel's own lists.
     Seite seitevorher = Seite::Lernen;

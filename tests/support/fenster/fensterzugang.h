@@ -31,6 +31,7 @@ public:
     QLabel* seitentitel() const { return m_f.m_e.seitentitel.text; }
     const Seitenelemente& elemente() const { return m_f.m_e; }
     Werkzeugleiste* symbolleiste() const { return m_f.m_leiste; }
+    Einstellungsdatei& einstellungsdatei() const { return *m_f.m_einstellungsdatei; }
 
 private:
     Hauptfenster& m_f;
