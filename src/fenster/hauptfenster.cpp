@@ -12,6 +12,7 @@
 #include "beispiele/beispielbefehle.h"
 #include "einstellungen/optionen.h"
 #include "export/druckseite.h"
+#include "fenster/erscheinung.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
 #include "lernen/auswahlhilfe.h"
@@ -19,7 +20,6 @@
 #include "lernen/lernseite.h"
 #include "lernen/lernsitzung.h"
 #include "lernen/lerntasten.h"
-#include "lernen/schrifttypen.h"
 #include "listen/listenmodell.h"
 #include "listen/listenoeffner.h"
 #include "listen/listenseite.h"
@@ -110,6 +110,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
         Lernsitzung::Teile{m_e.eingabe, m_e.loeschsymbole, m_e.navigation, m_e.notenskala,
                            m_e.seitentitel, m_e.sonderzeichen, m_e.textbereich},
         *m_status, *m_oeffner);
+    m_erscheinung = new Erscheinung(
+        programm, {*this, m_flaeche, *m_status, *m_adresse, m_e}, [this] { anordnen(); }, this);
     seitenAnmelden();
     m_sonderzeichen = std::make_unique<Sonderzeichenfeld>(
         programm, Sonderzeichenfeld::Teile{m_e.eingabe, m_e.listenfeld, m_e.sonderzeichen});
@@ -123,6 +125,8 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     zeitAufbauen();
     m_lebenslauf = std::make_unique<Lebenslauf>(programm, *m_oeffner, *m_speicher, *m_takt,
                                                 [this] { return m_textseite->vorDemBeenden(); });
+    connect(m_lebenslauf.get(), &Lebenslauf::erscheinungAnwenden, m_erscheinung,
+            &Erscheinung::anwenden);
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
     connect(m_adresse, &Adresszeile::lichtGeklickt, this,
@@ -212,32 +216,6 @@ void Hauptfenster::seitenAnmelden() {
         std::make_unique<Panelseiten>(m_e.panel));
 }
 
-// Ctrl+A: the next font type for the fields and labels a learner reads and types in.
-void Hauptfenster::schrifttypWeiter() {
-    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const int nummer = naechsterSchrifttyp(einstellungen.zahl(Optionen::Schrifttyp));
-    einstellungen.schreiben(Optionen::Schrifttyp, QString::number(nummer));
-    const Schrifttyp& typ = schrifttyp(nummer);
-    const auto anwenden = [&typ](QWidget* w, bool fett) {
-        QFont schrift = w->font();
-        schrift.setFamily(typ.familie);
-        schrift.setItalic(typ.kursiv);
-        schrift.setBold(fett);
-        w->setFont(schrift);
-    };
-    const std::array<QWidget*, 5> felder{m_e.eingabe.fragefeld, m_e.eingabe.antwortfeld,
-                                         m_e.eingabe.fragetitel, m_e.eingabe.antworttitel,
-                                         m_e.eingabe.info};
-    for (QWidget* feld : felder)
-        anwenden(feld, true);
-    anwenden(m_e.listenfeld.liste, m_e.listenfeld.liste->font().bold());
-    anwenden(m_e.eingabe.frage, true);
-    anwenden(m_e.eingabe.hinweis, true);
-    m_e.eingabe.auswahlliste->setFont(m_e.eingabe.antwortfeld->font());
-    m_status->textSetzen(QStringLiteral("Auswahl Schrifttyp (Strg+A):  ") + typ.beschriftung);
-    anordnen();
-}
-
 void Hauptfenster::lernenAufbauen() {
     Lernsitzung& sitzung = *m_lernsitzung;
     m_auswahlhilfe = std::make_unique<Auswahlhilfe>(
@@ -248,7 +226,8 @@ void Hauptfenster::lernenAufbauen() {
     auto* tasten = new Lerntasten(m_programm,
                                   Lerntasten::Teile{m_e.eingabe, m_e.navigation, m_e.sonderzeichen},
                                   sitzung, *m_auswahlhilfe, this, m_flaeche);
-    connect(tasten, &Lerntasten::naechsterSchrifttyp, this, [this] { schrifttypWeiter(); });
+    connect(tasten, &Lerntasten::naechsterSchrifttyp, m_erscheinung,
+            &Erscheinung::schrifttypWeiter);
     m_oeffner->lernanschlussSetzen(
         {[&sitzung](double startschnitt) { sitzung.listeGeoeffnet(startschnitt); },
          [&sitzung] {
@@ -325,12 +304,14 @@ void Hauptfenster::menuesAufbauen() {
                         }});
     bearbeitenmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_lernbefehle,
                             *m_zeilenbefehle, *m_listenbefehle, *m_markierbefehle);
-    ansichtmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_listenseite,
-                         {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
-                          [this] {
-                              m_leiste->anpassen();
-                          }},
-                         *m_lernbefehle);
+    QMenu* ansicht =
+        ansichtmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_listenseite,
+                             {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
+                              [this] {
+                                  m_leiste->anpassen();
+                              }},
+                             *m_lernbefehle);
+    m_erscheinung->menuesEinreihen(*m_befehle, ansicht);
     sonderzeichenmenueAufbauen(*this, m_programm, *m_befehle, *m_sonderzeichen);
     m_beispiele = std::make_unique<Beispielbefehle>(m_programm, *m_oeffner, *m_seiten);
     hilfemenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_beispiele, *m_statistikbefehle);

@@ -16,6 +16,7 @@ class Lernsitzung;
 class Adresszeile;
 class Druckseite;
 class Editorseiten;
+class Erscheinung;
 class Listenbefehle;
 class Listensuche;
 class Markierbefehle;
@@ -73,7 +74,6 @@ private:
     void lernenAufbauen();
     void bearbeitenAufbauen();
     void zeitAufbauen();
-    void schrifttypWeiter();
     bool symbolleisteBauen() const;
     // The "z" symbol is blue while the special-character panel shows.
     void sonderzeichensymbolFaerben();
@@ -112,4 +112,5 @@ private:
     std::unique_ptr<Lebenslauf> m_lebenslauf;
     std::unique_ptr<Beispielbefehle> m_beispiele;
     std::unique_ptr<Sonderzeichenfeld> m_sonderzeichen;
+    Erscheinung* m_erscheinung = nullptr;
 };

@@ -49,6 +49,9 @@ enum class Befehl {
     SymbolleisteAnpassen,
     Adressleiste,
     Reiterleiste,
+    FensterpositionSpeichern,
+    GeheZuFensterposition,
+    FensterpositionEinschalten,
     // "&Sonderzeichen"
     SonderzeichenEinAus,
     SonderzeichenAuswaehlen,

@@ -31,6 +31,7 @@ public:
     QLabel* seitentitel() const { return m_f.m_e.seitentitel.text; }
     const Seitenelemente& elemente() const { return m_f.m_e; }
     Werkzeugleiste* symbolleiste() const { return m_f.m_leiste; }
+    Erscheinung& erscheinung() const { return *m_f.m_erscheinung; }
 
 private:
     Hauptfenster& m_f;
