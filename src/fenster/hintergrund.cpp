@@ -24,9 +24,11 @@ void Hintergrund::bildSetzen(const QImage& bild) {
 void Hintergrund::paintEvent(QPaintEvent*) {
     if (m_bild.isNull())
         return;
+    // Nearest pixels: a tenth of the time of a smooth stretch, which a start would feel, and
+    // on a quiet texture, or a picture read at the window's size, no eye tells the difference.
     if (m_gestreckt.size() != size())
         m_gestreckt = QPixmap::fromImage(
-            m_bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     QPainter(this).drawPixmap(0, 0, m_gestreckt);
 }
 

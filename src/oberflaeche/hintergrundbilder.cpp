@@ -26,26 +26,37 @@ public:
             w = verteilung(zufall);
     }
 
+    // Called for every pixel of a picture: no division by the grid's size, one wrap per axis.
     double operator()(double x, double y) const {
-        const double gx = x / kBreite * m_zellen;
-        const double gy = y / kHoehe * m_zellen;
-        const int x0 = int(std::floor(gx));
-        const int y0 = int(std::floor(gy));
+        const double gx = umlauf(x * m_proPixelX);
+        const double gy = umlauf(y * m_proPixelY);
+        const int x0 = int(gx);
+        const int y0 = int(gy);
+        const int x1 = x0 + 1 == m_zellen ? 0 : x0 + 1;
+        const int y1 = y0 + 1 == m_zellen ? 0 : y0 + 1;
         const double fx = glatt(gx - x0);
         const double fy = glatt(gy - y0);
-        const auto w = [this](int i, int j) {
-            const int n = m_zellen;
-            return m_werte[size_t(((j % n + n) % n) * n + (i % n + n) % n)];
-        };
-        const double oben = w(x0, y0) + (w(x0 + 1, y0) - w(x0, y0)) * fx;
-        const double unten = w(x0, y0 + 1) + (w(x0 + 1, y0 + 1) - w(x0, y0 + 1)) * fx;
+        const double* zeile0 = &m_werte[size_t(y0 * m_zellen)];
+        const double* zeile1 = &m_werte[size_t(y1 * m_zellen)];
+        const double oben = zeile0[x0] + (zeile0[x1] - zeile0[x0]) * fx;
+        const double unten = zeile1[x0] + (zeile1[x1] - zeile1[x0]) * fx;
         return oben + (unten - oben) * fy;
     }
 
 private:
     static double glatt(double t) { return t * t * (3 - 2 * t); }
+    // Into [0, zellen): the patterns ask at points a little outside the picture too.
+    double umlauf(double g) const {
+        while (g >= m_zellen)
+            g -= m_zellen;
+        while (g < 0)
+            g += m_zellen;
+        return g;
+    }
 
     int m_zellen;
+    double m_proPixelX = double(m_zellen) / kBreite;
+    double m_proPixelY = double(m_zellen) / kHoehe;
     std::vector<double> m_werte;
 };
 
@@ -134,19 +145,21 @@ QImage malen(const Muster& m, std::uint32_t saat) {
     const Rauschen grob(saat, 6);
     const Rauschen fein(saat + 1, 64);
     QImage bild(kBreite, kHoehe, QImage::Format_RGB32);
+    const int rot = m.grund.red();
+    const int gruen = m.grund.green();
+    const int blau = m.grund.blue();
     for (int y = 0; y < kHoehe; ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = 0; x < kBreite; ++x) {
             const double wert = std::clamp(m.form(x, y, grob, fein), -1.0, 1.0) * m.staerke;
-            QColor farbe;
             if (m.bunt)
-                farbe = QColor::fromHsv((int(m.grund.hsvHue() + 180 + 3 * wert) % 360 + 360) % 360,
-                                        60, 240);
+                zeile[x] = QColor::fromHsv(
+                               (int(m.grund.hsvHue() + 180 + 3 * wert) % 360 + 360) % 360, 60, 240)
+                               .rgb();
             else
-                farbe = QColor(std::clamp(int(m.grund.red() + wert), 0, 255),
-                               std::clamp(int(m.grund.green() + wert), 0, 255),
-                               std::clamp(int(m.grund.blue() + wert), 0, 255));
-            zeile[x] = farbe.rgb();
+                zeile[x] =
+                    qRgb(std::clamp(rot + int(wert), 0, 255), std::clamp(gruen + int(wert), 0, 255),
+                         std::clamp(blau + int(wert), 0, 255));
         }
     }
     return bild;
