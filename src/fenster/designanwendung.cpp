@@ -145,5 +145,6 @@ void Designanwendung::navigationZeigen(bool knoepfe) const {
             continue;
         weg->knopf->setVisible(knoepfe);
         weg->text->setVisible(!knoepfe);
+        weg->schatten->setVisible(!knoepfe);
     }
 }

@@ -118,6 +118,11 @@ private Q_SLOTS:
         QVERIFY(erscheinung().bildGezeigt());
         QVERIFY(!knoepfeGezeigt());
         QVERIFY(e().navigation.weiter.text->isVisible());
+        // The grey shadow lies just beside its symbol, not beside the button's place.
+        m_t->zugang().seiten().umschalten(Seite::Lernen);
+        const Navigationsweg& weiter = e().navigation.weiter;
+        QVERIFY(weiter.schatten->isVisible());
+        QCOMPARE(weiter.schatten->alignment(), weiter.text->alignment());
         // Black text on the picture's colours.
         QCOMPARE(fenster().palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(e().notenskala.startmarke->styleSheet(),
