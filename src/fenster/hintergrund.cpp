@@ -1,6 +1,7 @@
 #include "fenster/hintergrund.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 Hintergrund::Hintergrund(QWidget* flaeche) : QWidget(flaeche) {
@@ -12,7 +13,6 @@ Hintergrund::Hintergrund(QWidget* flaeche) : QWidget(flaeche) {
 
 void Hintergrund::bildSetzen(const QImage& bild) {
     m_bild = bild;
-    m_gestreckt = QPixmap();
     setVisible(!bild.isNull());
     if (bild.isNull())
         return;
@@ -21,15 +21,15 @@ void Hintergrund::bildSetzen(const QImage& bild) {
     update();
 }
 
-void Hintergrund::paintEvent(QPaintEvent*) {
+void Hintergrund::paintEvent(QPaintEvent* ereignis) {
     if (m_bild.isNull())
         return;
-    // Nearest pixels: a tenth of the time of a smooth stretch, which a start would feel, and
-    // on a quiet texture, or a picture read at the window's size, no eye tells the difference.
-    if (m_gestreckt.size() != size())
-        m_gestreckt = QPixmap::fromImage(
-            m_bild.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    QPainter(this).drawPixmap(0, 0, m_gestreckt);
+    // Stretched straight into the window, nearest pixels: no scaled copy to make at the start,
+    // and on a quiet texture, or a picture read at the window's size, no eye tells the
+    // difference from a smooth stretch.
+    QPainter maler(this);
+    maler.setClipRegion(ereignis->region());
+    maler.drawImage(rect(), m_bild);
 }
 
 bool Hintergrund::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 // The picture of a picture design: it lies behind every control of the content area, fills it
@@ -21,6 +20,4 @@ protected:
 
 private:
     QImage m_bild;
-    // The picture at the size last drawn, so a repaint does not scale it again.
-    QPixmap m_gestreckt;
 };
