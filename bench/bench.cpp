@@ -7,6 +7,7 @@
 
 #include "bearbeitungsmessung.h"
 #include "einstellungsdateimessung.h"
+#include "erscheinungsmessung.h"
 #include "exportmessung.h"
 #include "fensterzugang.h"
 #include "lernmessung.h"
@@ -497,6 +498,8 @@ int main(int argc, char* argv[]) {
         return qtBodenImKind(argumente[2]);
     if (argumente.size() == 4 && argumente[1] == kListeSchreiben)
         return listeSchreibenImKind(argumente[2], argumente[3].toInt());
+    if (argumente.size() == 3 && argumente[1] == kStartMitDesign)
+        return startMitDesignImKind(argumente[2].toInt());
 
     Bericht bericht;
     // Only the search figures, for a quick look after a change to them.
@@ -518,6 +521,13 @@ int main(int argc, char* argv[]) {
     }
     if (argumente.size() == 2 && argumente[1] == QStringLiteral("export")) {
         exportMessen(ordner.path(), bericht);
+        bericht.schluss();
+        return 0;
+    }
+    // Only the appearance figures.
+    if (argumente.size() == 2 && argumente[1] == QStringLiteral("erscheinung")) {
+        erscheinungMessen(bericht);
+        startMitDesignMessen(bericht);
         bericht.schluss();
         return 0;
     }
@@ -564,6 +574,8 @@ int main(int argc, char* argv[]) {
     bearbeitenMessen(bericht);
     markierungMessen(bericht);
     suchenMessen(bericht);
+    erscheinungMessen(bericht);
+    startMitDesignMessen(bericht);
     zeitMessen(ordner.path(), bericht);
     exportMessen(ordner.path(), bericht);
 

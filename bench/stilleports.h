@@ -38,6 +38,7 @@ public:
     QString oeffnen(const Dateiwunsch&) override { return {}; }
     QString speichern(const Dateiwunsch&) override { return m_speicherziel; }
     QString ordnerWaehlen(const QString&) override { return {}; }
+    std::optional<QColor> farbeWaehlen(const QString&, const QColor&) override { return {}; }
     // What the save dialog answers; empty, as if cancelled, unless set.
     void speicherzielSetzen(const QString& pfad) { m_speicherziel = pfad; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class Ganzezeile;
@@ -23,6 +24,8 @@ public:
     void lichtAktualisieren(const QString& buch);
     QString licht() const { return m_licht; }
     QLineEdit* eingabefeld() const { return m_feld; }
+    // The small and the big arrow, whose shape the design clips them to.
+    QVector<QToolButton*> pfeile() const { return {m_kleinerPfeil, m_grosserPfeil}; }
 
     // Shows the multi-line form over the field, or hides it when it shows.
     void ganzeZeileUmschalten();

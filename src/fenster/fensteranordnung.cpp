@@ -1,6 +1,7 @@
 #include "fenster/fensteranordnung.h"
 
 #include "einstellungen/optionen.h"
+#include "oberflaeche/designs.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "programm/programm.h"
@@ -35,7 +36,8 @@ Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, dou
     m.adressleiste = programm.einstellungen.ein(Optionen::Adressleiste);
     m.grosserPfeilHoehe = t(teile.adressleiste->sizeHint().height()) + 70;
     m.statusfeld1Breite = m.innenBreite / 2;
-    m.holzrahmen = false;
+    m.holzrahmen =
+        design(gewaehltesDesign(programm.einstellungen)).schluessel == QStringLiteral("HOLZRAHMEN");
     m.seite = seitennummer(programm.seiteaktuell);
     m.knopfHoehe = t(e.textbereich.zurueck->sizeHint().height());
     m.suchfeldHoehe = t(e.listenfeld.suche->sizeHint().height());
@@ -49,6 +51,7 @@ Layoutmasse layoutmasseMessen(const Fensterteile& teile, Programm& programm, dou
     // No "¿" symbol stands beside the "z"; it keeps the room of one.
     m.fragezeichenSymbol = m.sonderzeichenSymbol;
     m.pausenSymbol = groesse(e.pausensymbol->sizeHint());
+    m.lautsprecher = groesse(QSize(20, 20));
     m.aktionsbild = groesse(QSize(20, 20));
     m.seitentitel = groesse(e.seitentitel.text->sizeHint());
     m.hinweisHoehe = t(schrift.lineSpacing());
@@ -127,6 +130,10 @@ void layoutAnwenden(const Fensterlayout& l, const Fensterteile& teile, double tp
     if (!l.endeSymbolFrei)
         e.navigation.ende.text->hide();
     setzen(e.eingabe.trennsymbol, l.komma);
+    // The speaker stands beside the way back through the list, and with it.
+    const Navigationsweg& zurueck = e.navigation.rueckwaerts;
+    e.lautsprecher->setVisible(!zurueck.knopf->isHidden() || !zurueck.text->isHidden());
+    setzen(e.lautsprecher, l.lautsprecher);
     setzen(e.sonderzeichensymbol, l.sonderzeichenSymbol);
     setzen(e.pausensymbol, l.pausenSymbol);
     setzen(e.eingabe.uebersetzungssymbol, l.zustandssymbol);

@@ -13,6 +13,7 @@
 #include "einstellungen/optionen.h"
 #include "einstellungsdatei/einstellungsdatei.h"
 #include "export/druckseite.h"
+#include "fenster/erscheinung.h"
 #include "fenster/fensteranordnung.h"
 #include "fenster/lebenslauf.h"
 #include "lernen/auswahlhilfe.h"
@@ -20,7 +21,6 @@
 #include "lernen/lernseite.h"
 #include "lernen/lernsitzung.h"
 #include "lernen/lerntasten.h"
-#include "lernen/schrifttypen.h"
 #include "listen/listenmodell.h"
 #include "listen/listenoeffner.h"
 #include "listen/listenseite.h"
@@ -73,6 +73,10 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     setWindowIcon(symbol(QStringLiteral("kartuma")));
     resize(960, 680);
     flaecheAufbauen();
+    // The design, the font type and the window's place dress the surface, at the start and
+    // whenever a command or a read settings file changes them.
+    m_erscheinung = new Erscheinung(
+        programm, {*this, m_flaeche, *m_status, *m_adresse, m_e}, [this] { anordnen(); }, this);
 
     // The parts, each built from the parts before it:
     // 1. the drill's session, which every open tells to start again;
@@ -125,15 +129,16 @@ Hauptfenster::Hauptfenster(Programm& programm, QWidget* eltern)
     if (symbolleisteBauen())
         m_leiste->menuladen();
     leistenbefehleAnmelden(*m_befehle, programm);
-    // 8. the settings file, which refreshes the pages, the toolbar and the address line after
-    // a read; window position, design and font: the appearance brings that step;
+    // 8. the settings file, which refreshes the pages, the toolbar, the address line and the
+    // appearance after a read;
     m_einstellungsdatei = std::make_unique<Einstellungsdatei>(
         programm, *m_status,
         Einstellungsdatei::Auffrischung{
-            [this](Seite seite) { m_seiten->umschalten(seite); },
-            [this] { m_leiste->menuladen(); },
+            [this](Seite seite) { m_seiten->umschalten(seite); }, [this] { m_leiste->menuladen(); },
             [this] { m_adresse->lichtAktualisieren(m_programm.dokument.buch()); },
-            {}});
+            [this] {
+                m_erscheinung->anwenden();
+            }});
     // 9. the menus, which call all of the above.
     menuesAufbauen();
 
@@ -244,7 +249,10 @@ void Hauptfenster::verbinden() {
     connect(m_lebenslauf.get(), &Lebenslauf::seiteZeigen, m_seiten.get(),
             &Seitensteuerung::umschalten);
 
-    // The run: the settings file offered at the start and kept before the store is emptied.
+    // The run: the appearance at the start, the settings file offered then and kept before the
+    // store is emptied.
+    connect(m_lebenslauf.get(), &Lebenslauf::erscheinungAnwenden, m_erscheinung,
+            &Erscheinung::anwenden);
     connect(m_lebenslauf.get(), &Lebenslauf::einstellungsdateiAnbieten, this,
             [this] { m_einstellungsdatei->verarbeiten(QString(), Einstellungsmodus::Einlesen); });
     connect(m_lebenslauf.get(), &Lebenslauf::einstellungenAuslagern, this,
@@ -278,8 +286,8 @@ void Hauptfenster::verbinden() {
     });
 
     // The drill: the grade scale, the list's rows and the page's buttons.
-    connect(m_lernen.tasten, &Lerntasten::naechsterSchrifttyp, this,
-            [this] { schrifttypWeiter(); });
+    connect(m_lernen.tasten, &Lerntasten::naechsterSchrifttyp, m_erscheinung,
+            &Erscheinung::schrifttypWeiter);
     connect(&sitzung.notenskala(), &Notenskalaanzeige::stufeGeklickt, this,
             [this](Qt::MouseButton taste) {
                 if (taste != Qt::LeftButton)
@@ -319,32 +327,6 @@ void Hauptfenster::verbinden() {
     connect(stille, &QShortcut::activated, this, [this] { m_programm.plattform.klang.anhalten(); });
 }
 
-// Ctrl+A: the next font type for the fields and labels a learner reads and types in.
-void Hauptfenster::schrifttypWeiter() {
-    Einstellungsspeicher& einstellungen = m_programm.einstellungen;
-    const int nummer = naechsterSchrifttyp(einstellungen.zahl(Optionen::Schrifttyp));
-    einstellungen.schreiben(Optionen::Schrifttyp, QString::number(nummer));
-    const Schrifttyp& typ = schrifttyp(nummer);
-    const auto anwenden = [&typ](QWidget* w, bool fett) {
-        QFont schrift = w->font();
-        schrift.setFamily(typ.familie);
-        schrift.setItalic(typ.kursiv);
-        schrift.setBold(fett);
-        w->setFont(schrift);
-    };
-    const std::array<QWidget*, 5> felder{m_e.eingabe.fragefeld, m_e.eingabe.antwortfeld,
-                                         m_e.eingabe.fragetitel, m_e.eingabe.antworttitel,
-                                         m_e.eingabe.info};
-    for (QWidget* feld : felder)
-        anwenden(feld, true);
-    anwenden(m_e.listenfeld.liste, m_e.listenfeld.liste->font().bold());
-    anwenden(m_e.eingabe.frage, true);
-    anwenden(m_e.eingabe.hinweis, true);
-    m_e.eingabe.auswahlliste->setFont(m_e.eingabe.antwortfeld->font());
-    m_status->textSetzen(QStringLiteral("Auswahl Schrifttyp (Strg+A):  ") + typ.beschriftung);
-    anordnen();
-}
-
 void Hauptfenster::menuesAufbauen() {
     listenmenueAufbauen(this, *m_befehle, m_e.listenfeld, *m_bearbeiten.liste,
                         *m_bearbeiten.markierungen,
@@ -356,12 +338,14 @@ void Hauptfenster::menuesAufbauen() {
                         [this] { m_druckseite->vorschauAufbauen(); }, *m_einstellungsdatei});
     bearbeitenmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_lernen.befehle,
                             *m_bearbeiten.zeilen, *m_bearbeiten.liste, *m_bearbeiten.markierungen);
-    ansichtmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_listenseite,
-                         {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
-                          [this] {
-                              m_leiste->anpassen();
-                          }},
-                         *m_lernen.befehle);
+    QMenu* ansicht =
+        ansichtmenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_listenseite,
+                             {[this] { anordnen(); }, [this] { m_leiste->menuladen(); },
+                              [this] {
+                                  m_leiste->anpassen();
+                              }},
+                             *m_lernen.befehle);
+    m_erscheinung->menuesEinreihen(*m_befehle, ansicht);
     sonderzeichenmenueAufbauen(*this, m_programm, *m_befehle, *m_sonderzeichen);
     m_beispiele = std::make_unique<Beispielbefehle>(m_programm, *m_listen.oeffner, *m_seiten);
     hilfemenueAufbauen(*this, m_programm, *m_befehle, *m_seiten, *m_beispiele, *m_zeit.statistik);

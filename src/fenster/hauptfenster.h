@@ -18,6 +18,7 @@ class Editorseiten;
 class Einstellungsdatei;
 class Lebenslauf;
 class Lernsitzung;
+class Erscheinung;
 class Listenmodell;
 class Listenseite;
 class Panelseiten;
@@ -58,7 +59,6 @@ private:
     void seitenAnmelden();
     void menuesAufbauen();
     void verbinden();
-    void schrifttypWeiter();
     bool symbolleisteBauen() const;
     // The "z" symbol is blue while the special-character panel shows.
     void sonderzeichensymbolFaerben();
@@ -70,6 +70,7 @@ private:
     Seitenelemente m_e;
     Statusleiste* m_status = nullptr;
     Listenmodell* m_modell = nullptr;
+    Erscheinung* m_erscheinung = nullptr;
     // The parts, in the order they are built; the constructor says why.
     std::unique_ptr<Lernsitzung> m_lernsitzung;
     Listenteile m_listen;

@@ -57,6 +57,7 @@ void Lebenslauf::laden(const QString& startdatei, const QByteArray& unlesbarerNa
     einstellungen.schreiben(Optionen::ProgrammIstAnAus, kennung());
     m_programm.gemerkte.liegengebliebeneKopieFeststellen();
     m_programm.gemerkte.einlesen(Merkliste::Liste);
+    Q_EMIT erscheinungAnwenden();
     Q_EMIT seiteZeigen(Seite::Lernen);
 
     m_takt.starten();

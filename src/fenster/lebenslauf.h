@@ -48,6 +48,8 @@ public:
     bool startzeitgeberLaeuft() const { return m_startzeitgeber.isActive(); }
 
 Q_SIGNALS:
+    // The start puts the window where it was and dresses it as the learner chose.
+    void erscheinungAnwenden();
     // The start shows the learn page.
     void seiteZeigen(Seite seite);
     // At the end, when the programs menu has no entry for Kartuma yet: offer to make one.

@@ -3,6 +3,7 @@
 #include "einstellungen/einstellungsspeicher.h"
 #include "einstellungen/optionen.h"
 #include "lernen/lernsitzung.h"
+#include "oberflaeche/designs.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/sichtbarkeit.h"
 #include "programm/seite.h"
@@ -61,7 +62,7 @@ void Lernseite::einrichten(Seite seite) {
     QWidget::setTabOrder(m_e.eingabe.antwortfeld, m_e.navigation.weiter.knopf);
     QWidget::setTabOrder(m_e.navigation.weiter.knopf, m_e.navigation.rueckwaerts.knopf);
     QWidget::setTabOrder(m_e.navigation.rueckwaerts.knopf, m_e.navigation.ende.knopf);
-    const bool knoepfe = m_einstellungen.zahl(Optionen::Design) == 1;
+    const bool knoepfe = gewaehltesDesign(m_einstellungen) == 1;
     for (const Navigationsweg* weg : m_e.navigation.alle()) {
         weg->knopf->setVisible(knoepfe);
         weg->text->setVisible(!knoepfe);

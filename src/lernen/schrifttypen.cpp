@@ -6,17 +6,26 @@ namespace {
 
 const std::array<Schrifttyp, kSchrifttypen>& tabelle() {
     static const std::array<Schrifttyp, kSchrifttypen> typen{{
-        {QStringLiteral("Schrifttyp 0"), QStringLiteral("MS Sans Serif"), false},
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("MS Sans Serif"), false},
-        {QStringLiteral("Times New Roman"), QStringLiteral("Times New Roman"), false},
-        {QStringLiteral("Verdana"), QStringLiteral("Verdana"), false},
-        {QStringLiteral("Vogue"), QStringLiteral("Arial"), false},
-        {QStringLiteral("Courier"), QStringLiteral("Courier"), false},
-        {QStringLiteral("Tahoma"), QStringLiteral("Tahoma"), false},
-        {QStringLiteral("Lucida Handwriting"), QStringLiteral("Arial"), false},
-        {QStringLiteral("Arial"), QStringLiteral("Arial"), false},
-        {QStringLiteral("Lucida Sans"), QStringLiteral("Arial"), true},
-        {QStringLiteral("System"), QStringLiteral("System"), false},
+        {QStringLiteral("Schrifttyp 0"), QStringLiteral("MS Sans Serif"), false,
+         QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("MS Sans Serif"), false,
+         QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Times New Roman"), false,
+         QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Verdana"), QStringLiteral("Verdana"), false,
+         QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("Vogue"), QStringLiteral("Arial"), false,
+         QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Courier"), QStringLiteral("Courier"), false,
+         QStringLiteral("Liberation Mono")},
+        {QStringLiteral("Tahoma"), QStringLiteral("Tahoma"), false, QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("Lucida Handwriting"), QStringLiteral("Arial"), false,
+         QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Arial"), QStringLiteral("Arial"), false,
+         QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Lucida Sans"), QStringLiteral("Arial"), true,
+         QStringLiteral("Liberation Sans")},
+        {QStringLiteral("System"), QStringLiteral("System"), false, QString()},
     }};
     return typen;
 }

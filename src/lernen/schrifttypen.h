@@ -3,12 +3,14 @@
 #include <QString>
 
 // The font types a learner steps through with Ctrl+A. Number 0 is the font the program starts
-// with; the caption is what the status bar names, the family what is asked for (the system
-// substitutes what it has).
+// with; the caption is what the status bar and the font menu name, the family the font the type
+// was made for, and the stand-in the font of the same metrics that a Debian desktop has (empty:
+// the desktop's own font).
 struct Schrifttyp {
     QString beschriftung;
     QString familie;
     bool kursiv = false;
+    QString ersatz;
 };
 
 inline constexpr int kSchrifttypen = 11;

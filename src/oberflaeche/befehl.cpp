@@ -99,6 +99,12 @@ Befehlsangabe befehlsangabe(Befehl befehl) {
         return angabe(u"Adressleiste Ein/Aus", u"mnuAdressleiste");
     case Befehl::Reiterleiste:
         return angabe(u"Reiterleiste Ein/Aus", u"mnuReiterleiste");
+    case Befehl::FensterpositionSpeichern:
+        return angabe(u"Fensterposition speichern", u"mnuFensterpositionSpeichern");
+    case Befehl::GeheZuFensterposition:
+        return angabe(u"Gehe zu Fensterposition", u"mnuGeheZuFensterposition");
+    case Befehl::FensterpositionEinschalten:
+        return angabe(u"Fensterposition einschalten", u"mnuFensterpositionEinschalten");
     case Befehl::SonderzeichenEinAus:
         return angabe(u"Sonder-Zeichen Ein/Aus", u"mnuSonderzeichen2");
     case Befehl::SonderzeichenAuswaehlen:

@@ -53,6 +53,9 @@ enum class Befehl {
     SymbolleisteAnpassen,
     Adressleiste,
     Reiterleiste,
+    FensterpositionSpeichern,
+    GeheZuFensterposition,
+    FensterpositionEinschalten,
     // "&Sonderzeichen"
     SonderzeichenEinAus,
     SonderzeichenAuswaehlen,

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // One entry of a file dialog's type list, e.g. {"Textdatei (*.txt)", "*.txt"}.
 struct Dateifilter {
@@ -32,4 +35,6 @@ public:
     virtual QString speichern(const Dateiwunsch& wunsch) = 0;
     // The chosen folder, or empty when the user cancelled.
     virtual QString ordnerWaehlen(const QString& titel) = 0;
+    // The chosen colour, starting from `vorgabe`, or nothing when the user cancelled.
+    virtual std::optional<QColor> farbeWaehlen(const QString& titel, const QColor& vorgabe) = 0;
 };

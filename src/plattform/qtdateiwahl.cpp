@@ -1,5 +1,6 @@
 #include "plattform/qtdateiwahl.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QStringList>
@@ -15,8 +16,10 @@ QString waehlen(QWidget* eltern, const Dateiwunsch& wunsch, bool speichern) {
     QStringList filter;
     for (const Dateifilter& f : wunsch.filter) {
         // Qt reads the patterns from the parentheses; the name already carries them.
-        filter << (f.name.contains(u'(') ? f.name
-                                         : f.name + QStringLiteral(" (") + f.muster + u')');
+        // Qt reads patterns parted by blanks; the program's own lists part some by ";".
+        QString name =
+            f.name.contains(u'(') ? f.name : f.name + QStringLiteral(" (") + f.muster + u')';
+        filter << name.replace(u';', u' ');
     }
     dialog.setNameFilters(filter);
     if (wunsch.vorgewaehlt >= 0 && wunsch.vorgewaehlt < filter.size())
@@ -46,4 +49,11 @@ QString QtDateiwahl::ordnerWaehlen(const QString& titel) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::fromNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+std::optional<QColor> QtDateiwahl::farbeWaehlen(const QString& titel, const QColor& vorgabe) {
+    const QColor farbe = QColorDialog::getColor(vorgabe, m_eltern, titel);
+    if (!farbe.isValid())
+        return std::nullopt;
+    return farbe;
 }

@@ -12,6 +12,7 @@ public:
     QString oeffnen(const Dateiwunsch& wunsch) override;
     QString speichern(const Dateiwunsch& wunsch) override;
     QString ordnerWaehlen(const QString& titel) override;
+    std::optional<QColor> farbeWaehlen(const QString& titel, const QColor& vorgabe) override;
 
 private:
     QWidget* m_eltern;

@@ -282,6 +282,10 @@ Seitenelemente seitenelementeAufbauen(QWidget* flaeche) {
     e.pausensymbol->setToolTip(QStringLiteral("Pause, Lernzeit anhalten"));
     e.pausensymbol->setFont(symbolschrift);
     e.pausensymbol->show();
+    e.lautsprecher =
+        symbolfeld(flaeche, QStringLiteral("Label6"), QString(), QStringLiteral("Schaltertöne"));
+    e.lautsprecher->setToolTip(QStringLiteral("Schaltertöne Ein/Aus"));
+    e.lautsprecher->setCursor(Qt::PointingHandCursor);
     f.editorknopf = knopf(flaeche, QStringLiteral("Command2_2"), QString());
     f.lampe = symbolfeld(flaeche, QStringLiteral("LED1"), QString(), QStringLiteral("Statuslampe"));
     // The page's light stands on every page; only its picture changes.

@@ -18,6 +18,8 @@ struct Seitenelemente {
     // pause. Both stand on every page.
     Klickfeld* sonderzeichensymbol;
     Klickfeld* pausensymbol;
+    // The speaker: the switch sounds on, or greyed when they are off; a click switches them.
+    Klickfeld* lautsprecher;
     Textbereich textbereich;
     Dateipanel panel;
 };

@@ -185,6 +185,9 @@ void Seitensteuerung::schattenAngleichen() {
         schatten->setVisible(!vorlage->isHidden());
         schatten->setText(vorlage->text());
         schatten->setFont(vorlage->font());
+        // A faint copy just beside its symbol, not a second symbol.
+        schatten->setAlignment(vorlage->alignment());
+        schatten->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 60);"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "seiten/seitenteile.h"
 
+#include "oberflaeche/bildform.h"
 #include "oberflaeche/klickfeld.h"
 #include "oberflaeche/listenansicht.h"
 #include "oberflaeche/sichtbarkeit.h"
@@ -19,6 +20,7 @@ void Listenfeld::hintergrundSetzen(const QString& farbe) const {
 void Eingabefelder::lampeSetzen(const QString& schluessel) const {
     lampe->setProperty("schluessel", schluessel);
     lampe->setPixmap(symbol(schluessel).pixmap(16, 16));
+    bildFormen(lampe);
 }
 
 void Textbereich::textboxZeigen(bool beschreibbar) const {

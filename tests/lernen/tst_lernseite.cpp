@@ -442,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(!antwortfeld()->textCursor().hasSelection());
         taste(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(status(), QStringLiteral("Auswahl Schrifttyp (Strg+A):  Times New Roman"));
-        QCOMPARE(antwortfeld()->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(antwortfeld()->font().family(), QStringLiteral("Liberation Serif"));
     }
 };
 

@@ -32,6 +32,7 @@ public:
     const Seitenelemente& elemente() const { return m_f.m_e; }
     Werkzeugleiste* symbolleiste() const { return m_f.m_leiste; }
     Einstellungsdatei& einstellungsdatei() const { return *m_f.m_einstellungsdatei; }
+    Erscheinung& erscheinung() const { return *m_f.m_erscheinung; }
 
 private:
     Hauptfenster& m_f;

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 
 // Answers the open dialog with scripted paths and keeps what it was asked.
 class ScriptedDateiwahl : public Dateiwahl {
@@ -32,8 +34,17 @@ public:
     }
     const QList<Dateiwunsch>& wuensche() const { return m_wuensche; }
     const QStringList& ordnertitel() const { return m_ordnertitel; }
+    // The colour chooser answers with `farbe` once; unscripted, it is cancelled.
+    void farbeSetzen(const QColor& farbe) { m_farbe = farbe; }
+    std::optional<QColor> farbeWaehlen(const QString& titel, const QColor& vorgabe) override {
+        farbfragen.append({titel, vorgabe});
+        return std::exchange(m_farbe, std::nullopt);
+    }
+    // The colour chooser's title and preset colour, per call.
+    QList<std::pair<QString, QColor>> farbfragen;
 
 private:
+    std::optional<QColor> m_farbe;
     QList<QString> m_antworten;
     QList<Dateiwunsch> m_wuensche;
     QStringList m_ordnertitel;
