@@ -357,9 +357,13 @@ bool Hauptfenster::symbolleisteBauen() const {
 }
 
 void Hauptfenster::sonderzeichensymbolFaerben() {
+    // Unmarked, it takes the design's text colour from the window, whichever design comes next.
+    if (!m_e.sonderzeichen->isVisible()) {
+        m_e.sonderzeichensymbol->setPalette(QPalette());
+        return;
+    }
     QPalette farben = m_e.sonderzeichensymbol->palette();
-    farben.setColor(QPalette::WindowText,
-                    m_e.sonderzeichen->isVisible() ? QColor(Qt::blue) : QColor(Qt::black));
+    farben.setColor(QPalette::WindowText, Qt::blue);
     m_e.sonderzeichensymbol->setPalette(farben);
 }
 

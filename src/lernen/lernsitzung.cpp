@@ -29,6 +29,13 @@ void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
     w->setPalette(palette);
 }
 
+// What a label on the window's background shows when nothing marks it: the design's text colour,
+// black on the light designs and white on a dark one.
+QColor grundfarbe(const QWidget* w) {
+    const QWidget* grund = w->parentWidget() ? w->parentWidget() : w;
+    return grund->palette().color(QPalette::WindowText);
+}
+
 } // namespace
 
 Lernsitzung::Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& status)
@@ -56,7 +63,8 @@ Lernsitzung::Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& s
     });
     connect(m_e.eingabe.frage, &Klickfeld::ueberfahren, this, [this] {
         // White on the window's light grey would hide the question; the highlight shows it.
-        if (m_e.eingabe.frage->palette().color(QPalette::WindowText) == QColor(Qt::black))
+        if (m_e.eingabe.frage->palette().color(QPalette::WindowText) ==
+            grundfarbe(m_e.eingabe.frage))
             farbeSetzen(m_e.eingabe.frage, QPalette::WindowText,
                         m_e.eingabe.frage->palette().color(QPalette::Highlight));
     });
@@ -87,7 +95,7 @@ Lernsitzung::Lernsitzung(Programm& programm, const Teile& teile, Statusleiste& s
         connect(symbol, &Klickfeld::ueberfahren, this, [this, symbol, ende] {
             if (!ende)
                 nullschalter();
-            if (symbol->palette().color(QPalette::WindowText) == QColor(Qt::black))
+            if (symbol->palette().color(QPalette::WindowText) == grundfarbe(symbol))
                 farbeSetzen(symbol, QPalette::WindowText, QColor(0, 160, 0));
         });
     }
@@ -179,7 +187,7 @@ void Lernsitzung::schrittZeigen(const Schritt& s) {
         (m_frage.size() > kZentriertBis ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
     m_e.eingabe.frage->setToolTip(m_programm.liste.titelSpalte1());
     m_e.eingabe.frage->setText(m_frage);
-    farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, Qt::black);
+    farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, grundfarbe(m_e.eingabe.frage));
     farbeSetzen(fragefeld, QPalette::Text, Qt::black);
     if (fragefeld->isHidden())
         m_e.eingabe.frage->show();
@@ -208,11 +216,12 @@ void Lernsitzung::schrittZeigen(const Schritt& s) {
     antwortfeld->setFocus();
 }
 
-void Lernsitzung::frageZeigen(const QString& text, const QColor& farbe) {
+void Lernsitzung::frageZeigen(const QString& text, const std::optional<QColor>& farbe) {
     const QString trenner = m_programm.liste.attribute().trennzeichenInSpalte;
     m_e.eingabe.frage->setText(zeilenweise(text, trenner));
-    farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, farbe);
-    farbeSetzen(m_e.eingabe.fragefeld, QPalette::Text, farbe);
+    farbeSetzen(m_e.eingabe.frage, QPalette::WindowText,
+                farbe.value_or(grundfarbe(m_e.eingabe.frage)));
+    farbeSetzen(m_e.eingabe.fragefeld, QPalette::Text, farbe.value_or(QColor(Qt::black)));
 }
 
 void Lernsitzung::uebersetzungUmschalten() {
@@ -221,7 +230,7 @@ void Lernsitzung::uebersetzungUmschalten() {
         m_e.eingabe.fragefeld->setPlainText(m_loesung);
         m_e.eingabe.frage->repaint();
     } else {
-        frageZeigen(m_frage, Qt::black);
+        frageZeigen(m_frage, std::nullopt);
         m_e.eingabe.fragefeld->setPlainText(m_frage);
         m_e.eingabe.hinweis->hide();
     }
@@ -247,18 +256,19 @@ void Lernsitzung::nullschalter() {
     if (!m_e.sonderzeichen->isHidden())
         m_e.eingabe.hinweis->hide();
     for (const Navigationsweg* weg : m_e.navigation.alle())
-        farbeSetzen(weg->text, QPalette::WindowText, Qt::black);
+        farbeSetzen(weg->text, QPalette::WindowText, grundfarbe(weg->text));
     farbeSetzen(m_e.textbereich.ausblenden, QPalette::WindowText, Qt::red);
-    farbeSetzen(m_e.eingabe.uebersetzungssymbol, QPalette::WindowText, Qt::black);
+    farbeSetzen(m_e.eingabe.uebersetzungssymbol, QPalette::WindowText,
+                grundfarbe(m_e.eingabe.uebersetzungssymbol));
     if (m_e.eingabe.frage->palette().color(QPalette::WindowText) != QColor(0, 128, 0))
-        farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, Qt::black);
+        farbeSetzen(m_e.eingabe.frage, QPalette::WindowText, grundfarbe(m_e.eingabe.frage));
     // The separator is seen only while the answer is taken as a piece of the whole solution.
     farbeSetzen(m_e.eingabe.trennsymbol, QPalette::WindowText,
                 m_antwort.trennmodus()
-                    ? QColor(Qt::black)
+                    ? grundfarbe(m_e.eingabe.trennsymbol)
                     : m_e.eingabe.trennsymbol->palette().color(QPalette::Button));
     for (Klickfeld* c : m_e.loeschsymbole.alle())
-        farbeSetzen(c, QPalette::WindowText, Qt::black);
+        farbeSetzen(c, QPalette::WindowText, grundfarbe(c));
 }
 
 void Lernsitzung::feldhoeheAnpassen(QPlainTextEdit* feld) {

@@ -4,8 +4,11 @@
 #include "lernen/lerngang.h"
 #include "lernen/notenskalaanzeige.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QPlainTextEdit;
 class Statusleiste;
@@ -72,7 +75,8 @@ private:
     bool lernseite() const;
     bool leseseite() const;
     void feldhoeheAnpassen(QPlainTextEdit* feld);
-    void frageZeigen(const QString& text, const QColor& farbe);
+    // `farbe` marks the text; without it the question shows in the design's colours.
+    void frageZeigen(const QString& text, const std::optional<QColor>& farbe);
     void textGeaendert(QPlainTextEdit* feld);
     void schrittZeigen(const Schritt& s);
 

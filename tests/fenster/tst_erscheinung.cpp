@@ -1,3 +1,4 @@
+#include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
 
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+#include <array>
 
 namespace {
 
@@ -146,6 +149,25 @@ private Q_SLOTS:
         QCOMPARE(fenster().palette().color(QPalette::WindowText), QColor(Qt::white));
         // Input fields stay black on white.
         QCOMPARE(e().eingabe.antwortfeld->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    // The drill's labels on the window's background follow the design's text colour, in their
+    // neutral state as after every step.
+    void dunkleWunschfarbeGiltAuchImLernschritt() {
+        const QString pfad = QDir::home().filePath(QStringLiteral("liste.txt"));
+        dateiSchreiben(pfad, "Englisch\tDeutsch\r\nhouse\tHaus\t6\t1\r\n");
+        m_t->zugang().oeffner().listeEinlesen(pfad);
+        m_t->dateiwahl.farbeSetzen(QColor(20, 30, 60));
+        eintrag(QStringLiteral("mnuDesign_23"))->trigger();
+        m_t->zugang().seiten().umschalten(Seite::Liste);
+        m_t->zugang().seiten().umschalten(Seite::Lernen);
+        QCOMPARE(e().eingabe.frage->text(), QStringLiteral("house"));
+        const std::array<const QWidget*, 5> felder{
+            e().eingabe.frage, e().navigation.weiter.text, e().navigation.ende.text,
+            e().eingabe.uebersetzungssymbol, e().sonderzeichensymbol};
+        for (const QWidget* feld : felder)
+            QCOMPARE(feld->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(e().eingabe.fragefeld->palette().color(QPalette::Text), QColor(Qt::black));
     }
 
     void abgebrocheneFarbwahlLaesstAllesStehen() {
