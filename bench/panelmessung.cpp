@@ -73,7 +73,7 @@ void sucheMessen(Bericht& bericht) {
                           [&] {
                               const Suchmuster muster(text);
                               modell.suchen(muster, [] { return false; });
-                              modell.sortieren(kRang, Qt::DescendingOrder);
+                              modell.trefferZuerst();
                           }) *
                       1000;
     bericht.hoechstens(

@@ -82,7 +82,6 @@ void Panelmodell::pfeilSetzen(const QString& schluessel) {
 void Panelmodell::sortieren(int spalte, Qt::SortOrder richtung) {
     if (spalte < 0 || spalte >= kPanelzellen)
         return;
-    Q_EMIT layoutAboutToBeChanged();
     std::vector<size_t> folge(m_zeilen.size());
     for (size_t i = 0; i < folge.size(); ++i)
         folge[i] = i;
@@ -91,6 +90,23 @@ void Panelmodell::sortieren(int spalte, Qt::SortOrder richtung) {
         const int vergleich = m_zeilen[a].zellen[s].compare(m_zeilen[b].zellen[s]);
         return richtung == Qt::AscendingOrder ? vergleich < 0 : vergleich > 0;
     });
+    umordnen(folge);
+}
+
+void Panelmodell::trefferZuerst() {
+    std::vector<size_t> folge;
+    folge.reserve(m_zeilen.size());
+    for (size_t i = m_zeilen.size(); i-- > 0;)
+        if (m_zeilen[i].gefunden.value_or(false))
+            folge.push_back(i);
+    for (size_t i = 0; i < m_zeilen.size(); ++i)
+        if (!m_zeilen[i].gefunden.value_or(false))
+            folge.push_back(i);
+    umordnen(folge);
+}
+
+void Panelmodell::umordnen(const std::vector<size_t>& folge) {
+    Q_EMIT layoutAboutToBeChanged();
     std::vector<Panelzeile> zeilen;
     std::vector<QString> proben;
     zeilen.reserve(folge.size());

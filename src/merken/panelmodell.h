@@ -39,6 +39,9 @@ public:
 
     // Sorts the rows on one cell as text; equal cells keep their order.
     void sortieren(int spalte, Qt::SortOrder richtung);
+    // The order a descending sort on the search rank gives, without comparing texts: the hits,
+    // the last one first, then the other rows as they stood.
+    void trefferZuerst();
 
     // Marks the hits of `muster` in list order: the k-th hit gets rank 1 000 000 000 000 + k,
     // bold and the hit colour, every other row rank 1 and the pale colour. `abbrechen` is asked
@@ -48,6 +51,7 @@ public:
                                     const std::function<bool()>& abbrechen);
 
 private:
+    void umordnen(const std::vector<size_t>& folge);
     const QString& probe(qsizetype index) const;
 
     std::vector<Panelzeile> m_zeilen;

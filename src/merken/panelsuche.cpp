@@ -94,7 +94,10 @@ void Panelsuche::suchen(const QString& text) {
     }
     if (!treffer)
         return;
-    m_stand.modell.sortieren(muster.nadel().isEmpty() ? kDatum : kRang, Qt::DescendingOrder);
+    if (muster.nadel().isEmpty())
+        m_stand.modell.sortieren(kDatum, Qt::DescendingOrder);
+    else
+        m_stand.modell.trefferZuerst();
     m_stand.aufsteigend = false;
     m_stand.modell.pfeilSetzen(QStringLiteral("PFEILOBEN"));
     m_panel.liste->scrollToTop();
