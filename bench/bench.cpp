@@ -14,6 +14,7 @@
 #include "listengenerator.h"
 #include "markierungsmessung.h"
 #include "messung.h"
+#include "panelmessung.h"
 #include "stillesfenster.h"
 #include "suchmessung.h"
 #include "zeitmessung.h"
@@ -531,6 +532,11 @@ int main(int argc, char* argv[]) {
         bericht.schluss();
         return 0;
     }
+    if (argumente.size() == 2 && argumente[1] == QStringLiteral("panel")) {
+        panelMessen(ordner.path(), bericht);
+        bericht.schluss();
+        return 0;
+    }
     // Only the marked-row figures.
     if (argumente.size() == 2 && argumente[1] == QStringLiteral("markieren")) {
         markierungMessen(bericht);
@@ -574,6 +580,7 @@ int main(int argc, char* argv[]) {
     bearbeitenMessen(bericht);
     markierungMessen(bericht);
     suchenMessen(bericht);
+    panelMessen(ordner.path(), bericht);
     erscheinungMessen(bericht);
     startMitDesignMessen(bericht);
     zeitMessen(ordner.path(), bericht);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "gemeinsam/suchform.h"
+
 #include <QString>
-#include <QStringView>
 
 class Listenzeile;
 
@@ -9,25 +10,3 @@ class Listenzeile;
 // all in lower case. Every cell stands between two "@", so "@haus@" finds a whole cell and
 // "haus@" a cell's ending: "@haus@house@@3@".
 QString suchtext(const Listenzeile& zeile);
-
-// How the learner's text is read.
-enum class Suchform {
-    Ueberall,   // the text anywhere in a row
-    GanzeZelle, // a double quote in the text: a cell that is exactly the text without the quotes
-    Zellende,   // a trailing blank: a cell that ends with the text before the blank
-};
-
-// The search text made into the piece that is looked for in each row's `suchtext`.
-class Suchmuster {
-public:
-    explicit Suchmuster(const QString& eingabe);
-
-    Suchform form() const { return m_form; }
-    // What is looked for, in lower case; empty for an empty search text, which every row holds.
-    const QString& nadel() const { return m_nadel; }
-    bool trifft(QStringView text) const;
-
-private:
-    Suchform m_form = Suchform::Ueberall;
-    QString m_nadel;
-};

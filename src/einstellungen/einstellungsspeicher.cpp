@@ -422,6 +422,25 @@ Fehlschlag Einstellungsspeicher::einstellungenSchreiben(const QList<Einstellung>
         true);
 }
 
+Fehlschlag Einstellungsspeicher::einstellungenAendern(const QList<Einstellung>& werte) {
+    if (werte.isEmpty())
+        return {};
+    return m_d->aendern(
+        [&](Inidaten& inhalt) {
+            bool geaendert = false;
+            for (const Einstellung& e : werte) {
+                if (e.bereich.isEmpty() || e.schluessel.isEmpty())
+                    continue;
+                const bool diese = e.wert.isEmpty()
+                                       ? inhalt.entfernen(e.bereich, e.schluessel)
+                                       : inhalt.setzen(e.bereich, e.schluessel, e.wert);
+                geaendert = diese || geaendert;
+            }
+            return geaendert;
+        },
+        true);
+}
+
 void Einstellungsspeicher::einstellungLoeschen(const QString& bereich, const QString& schluessel) {
     m_d->aendern([&](Inidaten& inhalt) { return inhalt.entfernen(bereich, schluessel); }, false);
 }

@@ -68,6 +68,9 @@ public:
     // and replaced once, however many keys there are. Entries without a section or key are passed
     // over.
     Fehlschlag einstellungenSchreiben(const QList<Einstellung>& werte);
+    // Sets the values and removes the keys whose value is empty, in a single write, so that a
+    // default holds again where the learner emptied a value.
+    Fehlschlag einstellungenAendern(const QList<Einstellung>& werte);
     void einstellungLoeschen(const QString& bereich, const QString& schluessel);
     void bereichLoeschen(const QString& bereich);
     // Everything: the next start looks like the first one.

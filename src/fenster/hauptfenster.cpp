@@ -228,7 +228,9 @@ void Hauptfenster::seitenAnmelden() {
                             p, Druckseite::Teile{m_e.notenskala, m_e.textbereich}, s, *m_status));
     m_panelseiten = &s.rolleAnmelden(
         {Seite::Einstellungen, Seite::Ordnerdateien, Seite::Merkdateien, Seite::Konvertieren},
-        std::make_unique<Panelseiten>(m_e.panel));
+        std::make_unique<Panelseiten>(p, m_e.panel, *m_status, [&p](const QString& pfad) {
+            return dateigroesse(pfad, p.plattform.uhr.jetzt());
+        }));
 }
 
 // The parts hear each other. Each group is one part's signals; none of them depends on another
@@ -272,6 +274,12 @@ void Hauptfenster::verbinden() {
             &Adresszeile::einstellungenOffenSetzen);
     connect(m_panelseiten, &Panelseiten::konvertierseiteGezeigt, rollliste,
             &Adressliste::konvertierModusSetzen);
+    connect(m_panelseiten, &Panelseiten::schliessenGewuenscht, m_seiten.get(),
+            &Seitensteuerung::zurueck);
+    connect(m_panelseiten, &Panelseiten::einlesenGewuenscht, m_seiten.get(),
+            &Seitensteuerung::umschalten);
+    connect(m_panelseiten, &Panelseiten::oeffnenGewuenscht, this,
+            [this](const QString& pfad) { m_listen.oeffner->listeEinlesen(pfad, true); });
 
     // The special characters take the room the rolled-down list covers.
     connect(m_sonderzeichen.get(), &Sonderzeichenfeld::eingeblendet, rollliste, [rollliste] {

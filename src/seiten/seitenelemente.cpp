@@ -151,7 +151,16 @@ Dateipanel dateipanelAufbauen(QWidget* flaeche) {
         panel.reiter->setTabData(index, reiterschluessel(reiter.seite));
         panel.reiter->setTabToolTip(index, reiter.tooltip);
     }
-    panel.liste = panelliste(feld, QStringLiteral("ListView4"), QStringLiteral("Einträge"));
+    panel.liste = new QTreeView(feld);
+    panel.liste->setObjectName(QStringLiteral("ListView4"));
+    panel.liste->setAccessibleName(QStringLiteral("Einträge"));
+    panel.liste->setRootIsDecorated(false);
+    panel.liste->setUniformRowHeights(true);
+    panel.liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    panel.liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panel.liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    panel.liste->header()->setSectionsClickable(true);
+    panel.liste->header()->setStretchLastSection(false);
     panel.wert = new QLineEdit(feld);
     panel.wert->setObjectName(QStringLiteral("Text4"));
     panel.wert->setAccessibleName(QStringLiteral("Wert"));

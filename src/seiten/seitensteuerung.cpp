@@ -160,7 +160,6 @@ void Seitensteuerung::elementeZuruecksetzen() {
             m_e.eingabe.antwortfeld,
             m_e.eingabe.trennsymbol},
            false);
-    m_e.panel.liste->clear();
     for (QWidget* w : m_e.panel.feld->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
     m_e.eingabe.uebersetzungssymbol->setToolTip(QStringLiteral("Übersetzung anzeigen"));

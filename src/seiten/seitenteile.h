@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 class QTextBrowser;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 
@@ -48,7 +49,7 @@ using Panelknoepfe = JePanelknopf<QPushButton*>;
 struct Dateipanel {
     QWidget* feld;
     QTabBar* reiter;
-    QTreeWidget* liste;
+    QTreeView* liste; // over the panel pages' model of plain rows
     QLineEdit* wert;
     QComboBox* suche;
     QComboBox* trenner;

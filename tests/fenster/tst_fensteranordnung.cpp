@@ -2,14 +2,17 @@
 #include "adressleiste/adresszeile.h"
 #include "adressleiste/ganzezeile.h"
 #include "druckfrage.h"
+#include "einstellungen/gemerktedateien.h"
 #include "oberflaeche/statusleiste.h"
 #include "seiten/seitensteuerung.h"
 #include "symbolleiste/ueberlaufmenue.h"
 #include "symbolleiste/werkzeugleiste.h"
+#include "testdaten.h"
 #include "testfenster.h"
 #include "testmain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTabBar>
@@ -39,6 +42,9 @@ private:
 private Q_SLOTS:
     void init() {
         neuesHeim();
+        // With a Merkliste the "Dateien" tab opens without its notice.
+        QDir().mkpath(QFileInfo(GemerkteDateien::merkdatei()).path());
+        dateiSchreiben(GemerkteDateien::merkdatei(), QByteArray());
         m_t = std::make_unique<Testfenster>();
     }
     void cleanup() {

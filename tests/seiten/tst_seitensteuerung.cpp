@@ -1,4 +1,5 @@
 #include "druckfrage.h"
+#include "einstellungen/gemerktedateien.h"
 #include "listen/listenoeffner.h"
 #include "listen/textpruefung.h"
 #include "listen/textseite.h"
@@ -189,6 +190,9 @@ private Q_SLOTS:
     void panelseitenZeigenIhreKnoepfe() {
         QFETCH(int, seite);
         QFETCH(QStringList, sichtbar);
+        // With a Merkliste the "Dateien" tab asks nothing.
+        QDir().mkpath(QFileInfo(GemerkteDateien::merkdatei()).path());
+        dateiSchreiben(GemerkteDateien::merkdatei(), QByteArray());
         seiten().umschalten(*seiteAusNummer(seite));
         QStringList namen;
         for (const char* name :
@@ -330,28 +334,37 @@ private Q_SLOTS:
 
     void geaendertePanellisteWirdGeschuetzt_data() {
         QTest::addColumn<int>("von");
-        QTest::addColumn<bool>("gesichert");
+        QTest::addColumn<Antwort>("antwort");
         QTest::addColumn<int>("danach");
-        QTest::newRow("Dateien, nicht gesichert") << 14 << false << 14;
-        QTest::newRow("Ordner, nicht gesichert") << 13 << false << 13;
-        QTest::newRow("Dateien, gesichert") << 14 << true << 7;
+        QTest::newRow("Dateien, bleiben") << 14 << Antwort::Abbrechen << 14;
+        QTest::newRow("Ordner, bleiben") << 13 << Antwort::Abbrechen << 13;
+        QTest::newRow("Dateien, verlassen") << 14 << Antwort::Nein << 7;
         // Only the lists of remembered files and folders hold the page.
-        QTest::newRow("Einstellungen, nicht gesichert") << 12 << false << 7;
+        QTest::newRow("Einstellungen, bleiben") << 12 << Antwort::Abbrechen << 7;
     }
     void geaendertePanellisteWirdGeschuetzt() {
         QFETCH(int, von);
-        QFETCH(bool, gesichert);
+        QFETCH(Antwort, antwort);
         QFETCH(int, danach);
-        seiten().umschalten(*seiteAusNummer(von));
+        const Seite seite = *seiteAusNummer(von);
+        if (seite == Seite::Merkdateien)
+            m_t->rueckfrage.erwarten(
+                hinweis(GemerkteDateien::merkdatei() +
+                            QStringLiteral("\r\n\r\nDatei nicht gefunden. Verschoben, umbenannt, "
+                                           "gelöscht?\r\n\r\nTipp: Die Datei suchen oder den "
+                                           "neuen Inhalt speichern.\r\n"),
+                        kProgrammtitel, Symbol::Frage),
+                Antwort::Ok);
+        seiten().umschalten(seite);
         panelseiten().geaendertSetzen(true);
-        int gefragt = 0;
-        connect(&panelseiten(), &Panelseiten::verlassenGefragt, this, [&] {
-            ++gefragt;
-            if (gesichert)
-                panelseiten().geaendertSetzen(false);
-        });
+        m_t->rueckfrage.erwarten(
+            abbrechbareFrage(QStringLiteral("Der Inhalt wurde verändert.\r\n\r\nJa = "
+                                            "Speichern\r\n\r\nNein = Verlassen\r\n"),
+                             Knoepfe::JaNeinAbbrechen,
+                             QStringLiteral("Kartuma - ") + panelseiten().stand().reitertitel),
+            antwort);
         seiten().umschalten(Seite::Hilfe);
-        QCOMPARE(gefragt, 1);
+        m_t->rueckfrage.pruefenAllesGefragt();
         QCOMPARE(seitennummer(programm().seiteaktuell), danach);
         QCOMPARE(e().panel.feld->isVisible(), danach == von);
     }
