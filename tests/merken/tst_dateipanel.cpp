@@ -44,6 +44,14 @@ Frage speicherfrage(const QString& titel, bool geaendert) {
             titel, Symbol::Frage, Knoepfe::JaNeinAbbrechen, Antwort::Nein};
 }
 
+// "< Ändern" on the settings tab: the old value, the new one (empty: back to the default).
+Frage aendernfrage(const QString& alt, const QString& neu) {
+    return abbrechbareFrage(alt + kZe + kZe + "Ändern in..." + kZe + neu + kZe + kZe +
+                                "(Dateien bleiben unberührt. Kein Eintrag = Standard)" + kZe + kZe +
+                                "Ändern?" + kZe,
+                            Knoepfe::OkAbbrechen, "Kartuma - < Ändern");
+}
+
 Frage undofrage() {
     return abbrechbareFrage("Ja = Markierte Zeile(n) rückgängig machen" + kZe + kZe +
                                 "Nein = Alle Zeilen rückgängig machen" + kZe + kZe +
@@ -253,22 +261,12 @@ private Q_SLOTS:
         klicken(design);
         QCOMPARE(panel().wert->text(), QStringLiteral("3"));
         panel().wert->setText("5");
-        rueckfrage().erwarten(
-            abbrechbareFrage("3" + kZe + kZe + "Ändern in..." + kZe + "5" + kZe + kZe +
-                                 "(Dateien bleiben unberührt. Kein Eintrag = Standard)" + kZe +
-                                 kZe + "Ändern?" + kZe,
-                             Knoepfe::OkAbbrechen, "Kartuma - < Ändern"),
-            Antwort::Ok);
+        rueckfrage().erwarten(aendernfrage("3", "5"), Antwort::Ok);
         knopf(Panelknopf::Aendern);
         QCOMPARE(stand().modell.zeilen()[size_t(design)].symbol, QStringLiteral("AENDERN"));
         klicken(zeileMit(kVerzeichnis, "Breite"));
         panel().wert->clear();
-        rueckfrage().erwarten(
-            abbrechbareFrage("9" + kZe + kZe + "Ändern in..." + kZe + kZe + kZe +
-                                 "(Dateien bleiben unberührt. Kein Eintrag = Standard)" + kZe +
-                                 kZe + "Ändern?" + kZe,
-                             Knoepfe::OkAbbrechen, "Kartuma - < Ändern"),
-            Antwort::Ok);
+        rueckfrage().erwarten(aendernfrage("9", ""), Antwort::Ok);
         knopf(Panelknopf::Aendern);
         speicher.einstellungSchreiben("Optionen", "Farbe", "7");
         rueckfrage().erwarten(speicherfrage("Kartuma - Einstellungen", true), Antwort::Ja);
@@ -285,12 +283,7 @@ private Q_SLOTS:
         zeigen(Seite::Einstellungen);
         klicken(0);
         panel().wert->setText("4");
-        rueckfrage().erwarten(
-            abbrechbareFrage("3" + kZe + kZe + "Ändern in..." + kZe + "4" + kZe + kZe +
-                                 "(Dateien bleiben unberührt. Kein Eintrag = Standard)" + kZe +
-                                 kZe + "Ändern?" + kZe,
-                             Knoepfe::OkAbbrechen, "Kartuma - < Ändern"),
-            Antwort::Ok);
+        rueckfrage().erwarten(aendernfrage("3", "4"), Antwort::Ok);
         knopf(Panelknopf::Aendern);
         rueckfrage().erwarten(abbrechbareFrage("Der Inhalt wurde verändert." + kZe + kZe +
                                                    "Ja = Speichern" + kZe + kZe +
